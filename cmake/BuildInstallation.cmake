@@ -1,0 +1,30 @@
+# Lays out the bundled installation: the assets (with {{scramble:TEXT}} values
+# scrambled) and the built binaries.
+# -DASSETS=dir -DOUT=dir -DMULTIPLIER=n -DBINARIES=a;b;c
+include(${CMAKE_CURRENT_LIST_DIR}/Scramble.cmake)
+
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+file(GLOB_RECURSE assets RELATIVE "${ASSETS}" "${ASSETS}/*")
+foreach(asset IN LISTS assets)
+  get_filename_component(folder "${OUT}/${asset}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  if(asset MATCHES "\\.(cfg|dll|ini|txt|html)$")
+    file(READ "${ASSETS}/${asset}" text)
+    while(text MATCHES "{{scramble:([^}]*)}}")
+      set(plain "${CMAKE_MATCH_1}")
+      torva_scramble("${plain}" ${MULTIPLIER} scrambled)
+      string(REPLACE "{{scramble:${plain}}}" "${scrambled}" text "${text}")
+    endwhile()
+    # Profile files are read by Windows: give them Windows line ends.
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE "${OUT}/${asset}" "${text}")
+  else()
+    file(COPY "${ASSETS}/${asset}" DESTINATION "${folder}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" BINARIES "${BINARIES}")
+foreach(binary IN LISTS BINARIES)
+  file(COPY "${binary}" DESTINATION "${OUT}")
+endforeach()

@@ -1,0 +1,13 @@
+# Native (Linux) build: core/ and its tests under AddressSanitizer and UBSan.
+set(TORVA_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+target_compile_options(torva_core PRIVATE ${TORVA_SANITIZE} -g)
+target_link_options(torva_core PUBLIC ${TORVA_SANITIZE})
+
+file(GLOB core_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
+add_executable(core_tests ${core_test_sources})
+target_compile_options(core_tests PRIVATE ${TORVA_SANITIZE} -g -Wall -Wextra)
+target_link_libraries(core_tests PRIVATE torva_core gtest_main)
+add_test(NAME core_native COMMAND core_tests)
+set_tests_properties(core_native PROPERTIES LABELS core)
+
+include(${CMAKE_SOURCE_DIR}/cmake/Fuzz.cmake OPTIONAL)

@@ -1,0 +1,22 @@
+# torva_scramble(PLAIN MULTIPLIER OUT): the scrambled form of an ASCII text, as
+# the module decodes it: byte i = (i * M) XOR character i, 255 bytes in hex.
+function(torva_scramble plain multiplier out)
+  string(HEX "${plain}" hex)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR plain_length "${hex_length} / 2")
+  set(result "")
+  foreach(i RANGE 0 254)
+    set(c 0)
+    if(i LESS plain_length)
+      math(EXPR pos "${i} * 2")
+      string(SUBSTRING "${hex}" ${pos} 2 pair)
+      math(EXPR c "0x${pair}")
+    endif()
+    math(EXPR byte "((${i} * ${multiplier}) ^ ${c}) & 255 | 256" OUTPUT_FORMAT HEXADECIMAL)
+    # byte is 0x1XY: the 256 bit keeps two digits.
+    string(SUBSTRING "${byte}" 3 2 digits)
+    string(TOUPPER "${digits}" digits)
+    string(APPEND result "${digits}")
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()

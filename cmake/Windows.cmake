@@ -1,0 +1,102 @@
+# Windows build (MinGW-w64): the module, the stand-ins, the sample host and,
+# in the 64-bit build, the tests that run under Wine.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TORVA_DEFAULT_TESTS ON)
+else()
+  set(TORVA_DEFAULT_TESTS OFF)
+  # The .def files name stdcall exports undecorated; the ordinal is what counts.
+  add_link_options(-Wl,--enable-stdcall-fixup)
+endif()
+option(TORVA_BUILD_TESTS "Build the tests (run under 64-bit Wine)" ${TORVA_DEFAULT_TESTS})
+
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+set(TORVA_WARNINGS -Wall -Wextra)
+set(TORVA_WINDOWS_LIBRARIES shlwapi shell32 ole32 oleaut32 uuid advapi32 version ws2_32 wininet
+    user32 gdi32 msimg32 comctl32)
+
+# ---- the module's code, shared by the library and the tests ----
+set(TORVA_SUBSYSTEMS module config language system skin controls windows platform)
+set(module_sources "")
+set(module_includes ${CMAKE_SOURCE_DIR}/include)
+foreach(subsystem IN LISTS TORVA_SUBSYSTEMS)
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${subsystem}/*.cpp)
+  list(APPEND module_sources ${found})
+  list(APPEND module_includes ${CMAKE_SOURCE_DIR}/${subsystem})
+endforeach()
+add_library(torva_module OBJECT ${module_sources})
+target_include_directories(torva_module PUBLIC ${module_includes})
+target_compile_options(torva_module PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(torva_module PUBLIC torva_core ${TORVA_WINDOWS_LIBRARIES})
+
+file(GLOB module_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/module/*.rc)
+add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
+target_link_libraries(TorvaConfig PRIVATE torva_module)
+
+# ---- stand-ins ----
+add_library(VersionInfoModule SHARED standins/versioninfo/VersionInfoModule.cpp standins/versioninfo/VersionInfoModule.def)
+target_include_directories(VersionInfoModule PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_compile_options(VersionInfoModule PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(VersionInfoModule PRIVATE torva_core oleaut32)
+
+# ---- the sample host ----
+file(GLOB host_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/*.cpp ${CMAKE_SOURCE_DIR}/host/*.rc)
+add_executable(TorvaHost ${host_sources})
+target_include_directories(TorvaHost PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_compile_options(TorvaHost PRIVATE ${TORVA_WARNINGS})
+target_link_options(TorvaHost PRIVATE -municode)
+target_link_libraries(TorvaHost PRIVATE ${TORVA_WINDOWS_LIBRARIES})
+
+# ---- the bundled installation, laid out in the build folder ----
+set(TORVA_INSTALLATION ${CMAKE_BINARY_DIR}/installation)
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
+          -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:TorvaHost>"
+          -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
+  DEPENDS ${asset_files} TorvaConfig VersionInfoModule TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  COMMENT "Laying out the bundled installation" VERBATIM)
+add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
+
+# ---- tests ----
+if(TORVA_BUILD_TESTS)
+  # Each run of a Windows program gets a fresh copy of this template prefix.
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/cmake/wine-run.sh;${CMAKE_BINARY_DIR}/wine-template")
+
+  # Small libraries that tests load.
+  file(GLOB fixture_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/fixtures/*)
+  foreach(dir IN LISTS fixture_dirs)
+    if(IS_DIRECTORY ${dir})
+      get_filename_component(name ${dir} NAME)
+      file(GLOB fixture_sources ${dir}/*.cpp ${dir}/*.def)
+      add_library(${name} SHARED ${fixture_sources})
+      target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests/support)
+      target_link_libraries(${name} PRIVATE torva_core)
+      list(APPEND TORVA_FIXTURES ${name})
+    endif()
+  endforeach()
+
+  file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_library(torva_test_support STATIC ${support_sources})
+  target_include_directories(torva_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+  target_link_libraries(torva_test_support PUBLIC torva_module gtest)
+
+  set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
+  foreach(suite IN LISTS TORVA_TEST_SUITES)
+    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp)
+    if(suite_sources)
+      add_executable(${suite}_tests ${suite_sources})
+      target_compile_options(${suite}_tests PRIVATE ${TORVA_WARNINGS})
+      target_link_libraries(${suite}_tests PRIVATE torva_test_support gtest_main)
+      add_dependencies(${suite}_tests installation TorvaConfig VersionInfoModule ${TORVA_FIXTURES})
+      add_test(NAME ${suite} COMMAND ${suite}_tests)
+      set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
+    endif()
+  endforeach()
+endif()

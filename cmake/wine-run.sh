@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs one Windows program under 64-bit Wine in a fresh prefix.
+# Usage: wine-run.sh TEMPLATE_PREFIX PROGRAM [ARGS...]
+# The template prefix is made once (wineboot -i) and copied for every run, so
+# no run sees registry keys or files that another run left behind.
+set -u
+template=$1; shift
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINELOADER
+
+if [ ! -f "$template/.ready" ]; then
+  mkdir -p "$(dirname "$template")"
+  exec 9>"$template.lock"
+  flock 9
+  if [ ! -f "$template/.ready" ]; then
+    rm -rf "$template"
+    WINEPREFIX="$template" "$wine" wineboot -i >/dev/null 2>&1
+    WINEPREFIX="$template" "$wineserver" -w
+    touch "$template/.ready"
+  fi
+  exec 9>&-
+fi
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/torva-wine.XXXXXX")
+# The Windows folder is large and never written by a test: hard links make the
+# copy cheap. Registry files and user folders are real copies.
+mkdir -p "$scratch/prefix/drive_c"
+for entry in "$template"/* "$template"/.update-timestamp; do
+  [ -e "$entry" ] || continue
+  [ "$(basename "$entry")" = drive_c ] || cp -a "$entry" "$scratch/prefix/"
+done
+for entry in "$template"/drive_c/*; do
+  if [ "$(basename "$entry")" = windows ]; then
+    cp -al "$entry" "$scratch/prefix/drive_c/"
+  else
+    cp -a "$entry" "$scratch/prefix/drive_c/"
+  fi
+done
+export WINEPREFIX="$scratch/prefix"
+"$wine" "$@"
+rc=$?
+"$wineserver" -k >/dev/null 2>&1
+"$wineserver" -w >/dev/null 2>&1
+rm -rf "$scratch"
+exit $rc

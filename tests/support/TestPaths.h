@@ -1,0 +1,29 @@
+// Where the tests find the binaries they load, and scratch folders for files.
+#pragma once
+
+#include <string>
+
+// The folder of the running test program, with a trailing backslash. The
+// module library, the stand-ins and the fixture libraries are built there.
+std::wstring TestBinaryFolder();
+// The bundled installation laid out by the build.
+std::wstring BundledInstallationFolder();
+
+// A new empty folder below the temporary folder, removed with its content when
+// the object goes.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  // With a trailing backslash.
+  const std::wstring& Path() const { return m_path; }
+
+ private:
+  std::wstring m_path;
+};
+
+bool CopyFolder(const std::wstring& from, const std::wstring& to);
+void WriteTextFile(const std::wstring& path, const std::wstring& text);
+bool FileExists(const std::wstring& path);
