@@ -1,9 +1,15 @@
-// The sample host: loads the configuration module from its own folder, drives
-// its life and prints what it did.
+// The sample host: loads the configuration module from its own folder (or the
+// library named with --library), drives its life and prints what it did.
+//
+//   TorvaHost [--library PATH] [--set-int NAME=VALUE]... [--get-int NAME]... [--get-string NAME]...
+//
+// --set-int values are stored before Initialize; the --get values are printed
+// after it. Without --get options a standard set of parameters is printed.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "IConfig.h"
 #include "ITorvaAppModule.h"
@@ -15,6 +21,39 @@ namespace {
 // {6C1F3B0E-3E5B-4E0F-9A51-7D2C1B8E4A10}: this host's own module identifier.
 constexpr GUID kSampleHostModuleId = {0x6C1F3B0E, 0x3E5B, 0x4E0F, {0x9A, 0x51, 0x7D, 0x2C, 0x1B, 0x8E, 0x4A, 0x10}};
 
+struct Options {
+  std::wstring library;
+  std::vector<std::pair<std::wstring, int>> setInts;
+  std::vector<std::wstring> getInts;
+  std::vector<std::wstring> getStrings;
+};
+
+Options ParseOptions(int argc, wchar_t** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::wstring option = argv[i];
+    const std::wstring value = argv[i + 1];
+    if (option == L"--library") {
+      options.library = value;
+    } else if (option == L"--set-int") {
+      const std::size_t equals = value.find(L'=');
+      if (equals != std::wstring::npos) {
+        options.setInts.emplace_back(value.substr(0, equals), _wtoi(value.c_str() + equals + 1));
+      }
+    } else if (option == L"--get-int") {
+      options.getInts.push_back(value);
+    } else if (option == L"--get-string") {
+      options.getStrings.push_back(value);
+    }
+  }
+  if (options.getInts.empty() && options.getStrings.empty()) {
+    options.getInts = {L"NotFirstTimeRun", L"AmplifyTimes", L"VersionFlags"};
+    options.getStrings = {L"AppName", L"CompanyName", L"AppVersion", L"AppDataPath", L"ConfigFilePath",
+                          L"CurrentSkinPath", L"SkinPath", L"TempFolder"};
+  }
+  return options;
+}
+
 std::wstring ProgramFolder() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -22,16 +61,41 @@ std::wstring ProgramFolder() {
   return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
+std::string Utf8(const std::wstring& text) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string result(bytes > 0 ? static_cast<std::size_t>(bytes) : 1u, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), bytes, nullptr, nullptr);
+  result.resize(result.size() - 1);
+  return result;
+}
+
 void Report(const char* step, HRESULT status) {
   std::printf("%-16s 0x%08lX %s\n", step, static_cast<unsigned long>(status), SUCCEEDED(status) ? "ok" : "failed");
   std::fflush(stdout);
 }
 
+void PrintParameters(IConfigEx* config, const Options& options) {
+  for (const std::wstring& name : options.getInts) {
+    std::printf("int %s = %d\n", Utf8(name).c_str(), config->GetInt(name.c_str(), 0, 0));
+  }
+  for (const std::wstring& name : options.getStrings) {
+    wchar_t text[1024] = {};
+    if (config->GetString(name.c_str(), text, 1024, 0)) {
+      std::printf("string %s = %s\n", Utf8(name).c_str(), Utf8(text).c_str());
+    } else {
+      std::printf("string %s absent\n", Utf8(name).c_str());
+    }
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+  const Options options = ParseOptions(argc, argv);
   const std::wstring folder = ProgramFolder();
-  HMODULE library = LoadLibraryW((folder + L"TorvaConfig.dll").c_str());
+  const std::wstring libraryPath = options.library.empty() ? folder + L"TorvaConfig.dll" : options.library;
+  HMODULE library = LoadLibraryW(libraryPath.c_str());
   if (library == nullptr) {
     std::printf("LoadLibrary      failed (%lu)\n", GetLastError());
     return 1;
@@ -46,12 +110,15 @@ int wmain() {
     CSampleModuleHost host(folder);
     Report("SetModuleHost", module->SetModuleHost(&host));
     Report("SetModuleId", module->SetModuleId(&kSampleHostModuleId));
+    IConfigEx* config = nullptr;
+    Report("QueryInterface", module->QueryInterface(IID_IConfigEx, reinterpret_cast<void**>(&config)));
+    for (const auto& setting : options.setInts) config->SetInt(setting.first.c_str(), setting.second, 0);
+
     const HRESULT initialized = module->Initialize();
     Report("Initialize", initialized);
     if (FAILED(initialized)) exitCode = 2;
+    PrintParameters(config, options);
 
-    IConfigEx* config = nullptr;
-    Report("QueryInterface", module->QueryInterface(IID_IConfigEx, reinterpret_cast<void**>(&config)));
     Report("Uninitialize", module->Uninitialize());
     module->Release();
     std::printf("Release          done\n");

@@ -3,6 +3,7 @@
 // Buffer sizes are counted in characters.
 #pragma once
 
+#include <windows.h>
 #include <unknwn.h>
 
 struct IConfig : public IUnknown {

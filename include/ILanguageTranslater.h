@@ -2,6 +2,7 @@
 // the numbering of the operations this product calls.
 #pragma once
 
+#include <windows.h>
 #include <unknwn.h>
 
 inline constexpr GUID IID_IHelpDisplay = {0x08A2883E, 0xF719, 0x41CD, {0x86, 0xD2, 0xCC, 0x63, 0x74, 0xA6, 0x29, 0x11}};

@@ -2,6 +2,7 @@
 // GetModuleObject; the slots before it keep its position.
 #pragma once
 
+#include <windows.h>
 #include <unknwn.h>
 
 struct IModuleHost : public IUnknown {

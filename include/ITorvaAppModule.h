@@ -1,6 +1,7 @@
 // The module object's primary face: how a host drives a module's life.
 #pragma once
 
+#include <windows.h>
 #include <unknwn.h>
 
 struct IModuleHost;

@@ -1,6 +1,7 @@
 // The version-information module's interface (a sibling module the host gives).
 #pragma once
 
+#include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
 

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AdaptorFace.h"
 #include "ConfigFace.h"
@@ -11,7 +12,9 @@
 #include "ModuleInterface.h"
 #include "ParameterMaps.h"
 #include "TorvaAppModuleBase.h"
+#include "ShellIntegration.h"
 #include "TorvaIds.h"
+#include "VersionInfo.h"
 
 class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorvaConfig>, public CAdaptorFace {
  public:
@@ -67,15 +70,32 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
   bool BindVersionInformation();
   bool OpenVersionFileAndSkins();
   void StartParameters();
+  void StoreDiscCopyDefaults();
   bool StartLanguage();
   void LaunchUpdater(bool automatic);
+
+  // Registry and profile helpers.
+  std::wstring ResolveKeyPath(LPCWSTR subKey, LPCWSTR keyPath) const;
+  void LoadParameterNames(bool strings, std::vector<std::wstring>* names);
+  void SaveParameterNames(bool strings, const std::vector<std::wstring>& names);
+  bool IsScrambledKey(LPCWSTR key) const;
+  // The profile read with unscrambling; the count the profile read reported.
+  int ReadProfileUnscrambled(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size, const std::wstring& file);
+  std::wstring ReadProfileUnscrambledText(LPCWSTR section, LPCWSTR key, const std::wstring& file);
+  const std::wstring& ProfileFile(int fileSelector) const;
+  int GetComputedString(const std::wstring& text, LPWSTR buffer, int size) const;
+  // "SkinPath" and "AboutBmpFileName" of the current skin.
+  std::wstring CurrentSkinPath(bool aboutPicture);
+  int ReachabilityStatus();
 
   std::wstring m_registryPath;
   std::wstring m_versionFilePath;
   std::wstring m_configFilePath;
+  CVersionInfo m_versionInfoHolder;
   CModuleInterface<ILanguageTranslater> m_translator{IID_ILanguageTranslater};
   core::ParameterMaps m_parameters;
   std::set<std::wstring> m_scrambledKeys;
+  CShellIntegration m_shell{*this};
   IVersionInfo* m_versionInfo = nullptr;  // borrowed from the host's sibling module, never released
   bool m_autoUpdate = true;
 };

@@ -5,10 +5,12 @@
 #include <new>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BuiltInScrambledKeys.h"
 #include "IVersionInfo.h"
 #include "ModuleFactory.h"
+#include "NameList.h"
 #include "Scrambling.h"
 #include "TorvaIds.h"
 
@@ -45,16 +47,9 @@ class CVersionInfoModule final : public IVersionInfo {
     if (path == nullptr || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return E_FAIL;
     m_path = path;
     m_multiplier = static_cast<std::uint16_t>(key);
+    const std::vector<std::wstring> keys = core::SplitNonEmpty(ReadValue(L"EncryptedKeys"), L';');
     m_encryptedKeys.clear();
-    const std::wstring list = ReadValue(L"EncryptedKeys");
-    std::size_t start = 0;
-    while (start <= list.size()) {
-      const std::size_t end = list.find(L';', start);
-      const std::wstring piece = list.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
-      if (!piece.empty()) m_encryptedKeys.insert(piece);
-      if (end == std::wstring::npos) break;
-      start = end + 1;
-    }
+    m_encryptedKeys.insert(keys.begin(), keys.end());
     return S_OK;
   }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::wstring Fixture(const wchar_t* name) { return TestBinaryFolder() + name; }
+std::wstring Fixture(const wchar_t* name) { return BuildBinFolder() + name; }
 
 // What the loader looked like while the fixture object was being released.
 struct ReleaseSnapshot {

@@ -84,7 +84,7 @@ const wchar_t kNoVersionInfoMessage[] = L"Failed to init Config, query IVersionI
 }  // namespace
 
 TEST(ModuleExport, LibraryExportsDllCreateObjectUndecorated) {
-  HMODULE library = LoadLibraryW((TestBinaryFolder() + L"TorvaConfig.dll").c_str());
+  HMODULE library = LoadLibraryW((BuildBinFolder() + L"TorvaConfig.dll").c_str());
   ASSERT_NE(library, nullptr);
   auto create = reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")));
   ASSERT_NE(create, nullptr);

@@ -5,16 +5,17 @@
 
 #include <string>
 
-std::wstring TestBinaryFolder() {
+std::wstring TestProgramFolder() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring folder = path;
   return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
-std::wstring BundledInstallationFolder() { return TestBinaryFolder() + L"..\\installation\\"; }
+std::wstring BuildBinFolder() { return TestProgramFolder() + L"..\\..\\bin\\"; }
 
-namespace {
+std::wstring BundledInstallationFolder() { return TestProgramFolder() + L"..\\..\\installation\\"; }
+
 void RemoveTree(const std::wstring& folder) {
   std::wstring from = folder;
   if (!from.empty() && from.back() == L'\\') from.pop_back();
@@ -25,7 +26,6 @@ void RemoveTree(const std::wstring& folder) {
   operation.fFlags = FOF_NO_UI;
   SHFileOperationW(&operation);
 }
-}  // namespace
 
 ScratchFolder::ScratchFolder() {
   static unsigned counter = 0;

@@ -3,9 +3,12 @@
 
 #include <string>
 
-// The folder of the running test program, with a trailing backslash. The
-// module library, the stand-ins and the fixture libraries are built there.
-std::wstring TestBinaryFolder();
+// The folder of the running test program, with a trailing backslash: the
+// program folder of the code under test.
+std::wstring TestProgramFolder();
+// The build's binary folder: the module library, the stand-ins and the fixture
+// libraries.
+std::wstring BuildBinFolder();
 // The bundled installation laid out by the build.
 std::wstring BundledInstallationFolder();
 
@@ -24,6 +27,7 @@ class ScratchFolder {
   std::wstring m_path;
 };
 
+void RemoveTree(const std::wstring& folder);
 bool CopyFolder(const std::wstring& from, const std::wstring& to);
 void WriteTextFile(const std::wstring& path, const std::wstring& text);
 bool FileExists(const std::wstring& path);

@@ -1,0 +1,64 @@
+#include "RegistryKey.h"
+
+#include <vector>
+
+CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept {
+  if (this != &other) {
+    Close();
+    m_key = other.m_key;
+    other.m_key = nullptr;
+  }
+  return *this;
+}
+
+LONG CRegistryKey::Open(HKEY root, const std::wstring& path, REGSAM access) {
+  Close();
+  return RegOpenKeyExW(root, path.c_str(), 0, access, &m_key);
+}
+
+LONG CRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path, REGSAM access) {
+  if (Open(root, path, access) == ERROR_SUCCESS) return ERROR_SUCCESS;
+  return RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &m_key, nullptr);
+}
+
+void CRegistryKey::Close() {
+  if (m_key != nullptr) {
+    RegCloseKey(m_key);
+    m_key = nullptr;
+  }
+}
+
+std::wstring CRegistryKey::QueryString(const wchar_t* name, std::size_t maxChars) const {
+  DWORD type = 0;
+  DWORD bytes = 0;
+  if (RegQueryValueExW(m_key, name, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS) return std::wstring();
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
+  // Room for the text, its NUL and one more character in case it was stored without one.
+  if (bytes / sizeof(wchar_t) > maxChars + 1) return std::wstring();
+  std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 2, L'\0');
+  bytes = static_cast<DWORD>((text.size() - 1) * sizeof(wchar_t));
+  if (RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &bytes) != ERROR_SUCCESS) {
+    return std::wstring();
+  }
+  std::wstring value(text.data());
+  if (value.size() > maxChars) return std::wstring();
+  return value;
+}
+
+DWORD CRegistryKey::QueryDword(const wchar_t* name) const {
+  DWORD type = 0;
+  DWORD value = 0;
+  DWORD bytes = sizeof(value);
+  if (RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS) return 0;
+  if (type != REG_DWORD || bytes != sizeof(value)) return 0;
+  return value;
+}
+
+LONG CRegistryKey::SetString(const wchar_t* name, const std::wstring& value) {
+  const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  return RegSetValueExW(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
+}
+
+LONG CRegistryKey::SetDword(const wchar_t* name, DWORD value) {
+  return RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+}

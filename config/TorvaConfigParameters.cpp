@@ -1,0 +1,327 @@
+// The module object's parameter store: registry persistence, profile values and
+// the operations behind the IConfigEx face.
+#include <cwchar>
+#include <cwctype>
+#include <climits>
+#include <cstdlib>
+
+#include "BuiltInScrambledKeys.h"
+#include "NameList.h"
+#include "RegistryKey.h"
+#include "ScrambleKey.h"
+#include "Scrambling.h"
+#include "TextCase.h"
+#include "TorvaConfig.h"
+
+namespace {
+
+constexpr std::size_t kRegistryTextLimit = 1024;
+// Enough for a scrambled value and its NUL.
+constexpr int kScrambledReadSize = 1024;
+
+std::wstring TextOrEmpty(LPCWSTR text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+
+// Copies a text cut to fit the buffer with its NUL; nothing for a null or empty buffer.
+void CopyToBuffer(const std::wstring& text, LPWSTR buffer, int size) {
+  if (buffer == nullptr || size <= 0) return;
+  const std::size_t count = text.size() < static_cast<std::size_t>(size) ? text.size() : static_cast<std::size_t>(size) - 1;
+  wmemcpy(buffer, text.data(), count);
+  buffer[count] = L'\0';
+}
+
+struct MapNames {
+  const wchar_t* count;
+  const wchar_t* chunkFormat;
+};
+const MapNames kStringNames = {L"ItemStrCount", L"ItemStrIndex%d"};
+const MapNames kIntNames = {L"ItemIntCount", L"ItemIntIndex%d"};
+
+std::wstring ChunkName(const MapNames& names, std::size_t index) {
+  wchar_t name[32];
+  swprintf(name, 32, names.chunkFormat, static_cast<int>(index));
+  return name;
+}
+
+bool IsUnloadedIntName(const std::wstring& name) {
+  return core::EqualsIgnoringCase(name, L"IsSuperNode") || core::EqualsIgnoringCase(name, L"ShowSuperNode") ||
+         core::EqualsIgnoringCase(name, L"DisableLANTransfer");
+}
+
+// Decimal conversion: leading white space and a sign, stops at the first other
+// character, saturates out of range.
+int DecimalValue(const wchar_t* text) {
+  const long long value = wcstoll(text, nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+// ---- Registry slots
+
+std::wstring CTorvaConfig::ResolveKeyPath(LPCWSTR subKey, LPCWSTR keyPath) const {
+  std::wstring path = (keyPath == nullptr || *keyPath == L'\0') ? m_registryPath : std::wstring(keyPath);
+  if (subKey != nullptr && *subKey != L'\0') path += L"\\" + std::wstring(subKey);
+  return path;
+}
+
+std::wstring CTorvaConfig::ReadRegString(LPCWSTR name, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  const std::wstring path = ResolveKeyPath(subKey, keyPath);
+  if (toFile) {
+    if (m_versionFilePath.empty() || name == nullptr) return std::wstring();
+    wchar_t text[kRegistryTextLimit + 1] = {};
+    GetPrivateProfileStringW(path.c_str(), name, L"", text, kRegistryTextLimit + 1, m_versionFilePath.c_str());
+    return text;
+  }
+  CRegistryKey key;
+  if (key.Open(root, path, KEY_ALL_ACCESS) != ERROR_SUCCESS) return std::wstring();
+  return key.QueryString(name, kRegistryTextLimit);
+}
+
+int CTorvaConfig::ReadRegInt(LPCWSTR name, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  const std::wstring path = ResolveKeyPath(subKey, keyPath);
+  if (toFile) {
+    if (m_versionFilePath.empty() || name == nullptr) return 0;
+    return static_cast<int>(GetPrivateProfileIntW(path.c_str(), name, 0, m_versionFilePath.c_str()));
+  }
+  CRegistryKey key;
+  if (key.Open(root, path, KEY_ALL_ACCESS) != ERROR_SUCCESS) return 0;
+  return static_cast<int>(key.QueryDword(name));
+}
+
+LONG CTorvaConfig::WriteRegString(LPCWSTR name, LPCWSTR value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath,
+                                  HKEY root) {
+  if (m_registryPath.empty()) return 0;
+  const std::wstring path = ResolveKeyPath(subKey, keyPath);
+  const std::wstring text = TextOrEmpty(value).substr(0, kRegistryTextLimit);
+  if (toFile) {
+    if (!m_versionFilePath.empty() && name != nullptr) {
+      WritePrivateProfileStringW(path.c_str(), name, text.c_str(), m_versionFilePath.c_str());
+    }
+    return 0;
+  }
+  CRegistryKey key;
+  const LONG opened = key.OpenOrCreate(root, path, KEY_ALL_ACCESS);
+  if (opened != ERROR_SUCCESS) return opened;
+  return key.SetString(name, text);
+}
+
+LONG CTorvaConfig::WriteRegInt(LPCWSTR name, int value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  if (m_registryPath.empty()) return 0;
+  const std::wstring path = ResolveKeyPath(subKey, keyPath);
+  if (toFile) {
+    if (!m_versionFilePath.empty() && name != nullptr) {
+      wchar_t text[16];
+      swprintf(text, 16, L"%lu", static_cast<unsigned long>(static_cast<DWORD>(value)));
+      WritePrivateProfileStringW(path.c_str(), name, text, m_versionFilePath.c_str());
+    }
+    return 0;
+  }
+  CRegistryKey key;
+  const LONG opened = key.OpenOrCreate(root, path, KEY_ALL_ACCESS);
+  if (opened != ERROR_SUCCESS) return opened;
+  return key.SetDword(name, static_cast<DWORD>(value));
+}
+
+int CTorvaConfig::ReadRegBinary(LPCWSTR name, BYTE* data, DWORD* size, LPCWSTR subKey, LPCWSTR keyPath) {
+  if (size == nullptr) return 0;
+  CRegistryKey key;
+  if (key.Open(HKEY_CURRENT_USER, ResolveKeyPath(subKey, keyPath), KEY_ALL_ACCESS) != ERROR_SUCCESS) return 0;
+  if (data == nullptr) *size = 0;
+  RegQueryValueExW(key.Handle(), name, nullptr, nullptr, data, size);
+  return 1;
+}
+
+void CTorvaConfig::WriteRegBinary(LPCWSTR name, const BYTE* data, DWORD size, LPCWSTR subKey, LPCWSTR keyPath) {
+  if (m_registryPath.empty() || (data == nullptr && size != 0)) return;
+  CRegistryKey key;
+  if (key.OpenOrCreate(HKEY_CURRENT_USER, ResolveKeyPath(subKey, keyPath), KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
+  RegSetValueExW(key.Handle(), name, 0, REG_BINARY, data, size);
+}
+
+// ---- Persistence of the parameter maps
+
+// The name chunks are read and written whole: a chunk of 20 long names may pass
+// the 1,024-character limit of single values, and cutting it would lose names.
+void CTorvaConfig::LoadParameterNames(bool strings, std::vector<std::wstring>* names) {
+  const MapNames& valueNames = strings ? kStringNames : kIntNames;
+  const int count = ReadRegInt(valueNames.count, FALSE, L"", L"", HKEY_CURRENT_USER);
+  if (count < 1) return;
+  CRegistryKey key;
+  if (key.Open(HKEY_CURRENT_USER, m_registryPath, KEY_READ) != ERROR_SUCCESS) return;
+  std::wstring joined;
+  for (int k = 0; k < count; ++k) {
+    joined += key.QueryString(ChunkName(valueNames, static_cast<std::size_t>(k)).c_str(), SIZE_MAX / 4);
+  }
+  *names = core::SplitNonEmpty(joined, L';');
+}
+
+void CTorvaConfig::SaveParameterNames(bool strings, const std::vector<std::wstring>& names) {
+  const MapNames& valueNames = strings ? kStringNames : kIntNames;
+  const std::vector<std::wstring> chunks = core::BuildNameChunks(names);
+  WriteRegInt(valueNames.count, static_cast<int>(chunks.size()), FALSE, L"", L"", HKEY_CURRENT_USER);
+  if (m_registryPath.empty()) return;
+  CRegistryKey key;
+  if (key.OpenOrCreate(HKEY_CURRENT_USER, m_registryPath, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
+  for (std::size_t k = 0; k < chunks.size(); ++k) key.SetString(ChunkName(valueNames, k).c_str(), chunks[k]);
+}
+
+void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) {
+  auto& strings = m_parameters.Strings();
+  auto& ints = m_parameters.Ints();
+  if (load && useDefaults) {
+    for (auto& entry : strings) entry.second.current = entry.second.defaultValue;
+    for (auto& entry : ints) entry.second.current = entry.second.defaultValue;
+    return;
+  }
+  const int selector = useDefaults ? 1 : 0;
+  if (load) {
+    std::vector<std::wstring> names;
+    LoadParameterNames(true, &names);
+    for (const std::wstring& name : names) {
+      m_parameters.SetString(name, ReadRegString(name.c_str(), FALSE, L"", L"", HKEY_CURRENT_USER), 0);
+    }
+    names.clear();
+    LoadParameterNames(false, &names);
+    for (const std::wstring& name : names) {
+      if (IsUnloadedIntName(name)) continue;
+      m_parameters.SetInt(name, ReadRegInt(name.c_str(), FALSE, L"", L"", HKEY_CURRENT_USER), 0);
+    }
+    return;
+  }
+  // Names that cannot come back through the ";"-separated lists are not saved.
+  std::vector<std::wstring> names;
+  for (const auto& entry : strings) {
+    if (core::IsPersistableName(entry.first)) names.push_back(entry.first);
+  }
+  SaveParameterNames(true, names);
+  for (const std::wstring& name : names) {
+    WriteRegString(name.c_str(), core::SelectedValue(strings.at(name), selector).c_str(), FALSE, L"", L"",
+                   HKEY_CURRENT_USER);
+  }
+  names.clear();
+  for (const auto& entry : ints) {
+    if (core::IsPersistableName(entry.first)) names.push_back(entry.first);
+  }
+  SaveParameterNames(false, names);
+  for (const std::wstring& name : names) {
+    WriteRegInt(name.c_str(), core::SelectedValue(ints.at(name), selector), FALSE, L"", L"", HKEY_CURRENT_USER);
+  }
+}
+
+// ---- Profile files
+
+const std::wstring& CTorvaConfig::ProfileFile(int fileSelector) const {
+  return fileSelector == 0 ? m_configFilePath : m_versionFilePath;
+}
+
+bool CTorvaConfig::IsScrambledKey(LPCWSTR key) const {
+  return key != nullptr && (m_scrambledKeys.count(key) != 0 || core::IsBuiltInScrambledKey(key));
+}
+
+int CTorvaConfig::ReadProfileUnscrambled(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size,
+                                         const std::wstring& file) {
+  if (buffer == nullptr || size <= 0) return 0;
+  if (file.empty()) {
+    buffer[0] = L'\0';
+    return 0;
+  }
+  if (!IsScrambledKey(key)) {
+    return static_cast<int>(GetPrivateProfileStringW(section, key, L"", buffer, static_cast<DWORD>(size), file.c_str()));
+  }
+  // A scrambled value is read whole, whatever the caller's buffer, so that a
+  // short plain text still decodes into a short buffer.
+  wchar_t raw[kScrambledReadSize] = {};
+  const DWORD read = GetPrivateProfileStringW(section, key, L"", raw, kScrambledReadSize, file.c_str());
+  CopyToBuffer(core::Unscramble(raw, core::kScrambleMultiplier), buffer, size);
+  return static_cast<int>(read < static_cast<DWORD>(size) ? read : static_cast<DWORD>(size) - 1);
+}
+
+std::wstring CTorvaConfig::ReadProfileUnscrambledText(LPCWSTR section, LPCWSTR key, const std::wstring& file) {
+  wchar_t text[kRegistryTextLimit] = {};
+  ReadProfileUnscrambled(section, key, text, kRegistryTextLimit, file);
+  return text;
+}
+
+int CTorvaConfig::ReadProfileInt(LPCWSTR section, LPCWSTR key, LPCWSTR filePath) {
+  const std::wstring file = filePath != nullptr ? std::wstring(filePath) : m_configFilePath;
+  if (key != nullptr && m_scrambledKeys.count(key) != 0) {
+    return DecimalValue(ReadProfileUnscrambledText(section, key, file).c_str());
+  }
+  if (file.empty()) return 0;
+  return static_cast<int>(GetPrivateProfileIntW(section, key, 0, file.c_str()));
+}
+
+void CTorvaConfig::WriteProfileInt(LPCWSTR section, LPCWSTR key, UINT value, int fileSelector) {
+  wchar_t text[16];
+  swprintf(text, 16, L"%lu", static_cast<unsigned long>(value));
+  WriteProfileString(section, key, text, fileSelector);
+}
+
+int CTorvaConfig::ReadProfileString(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size, LPCWSTR filePath) {
+  return ReadProfileUnscrambled(section, key, buffer, size, filePath != nullptr ? std::wstring(filePath) : m_configFilePath);
+}
+
+BOOL CTorvaConfig::WriteProfileString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int fileSelector) {
+  const std::wstring& file = ProfileFile(fileSelector);
+  if (file.empty()) return FALSE;
+  return WritePrivateProfileStringW(section, key, value, file.c_str());
+}
+
+// ---- Parameters by name
+
+int CTorvaConfig::GetIntParameter(LPCWSTR name, int selector) {
+  if (name == nullptr) return 0;
+  if (wcscmp(name, L"VersionFlags") == 0) return m_versionInfoHolder.VersionFlags();
+  if (wcscmp(name, L"InternetStatus") == 0) return ReachabilityStatus();
+  std::int32_t value = 0;
+  m_parameters.FindInt(name, selector, &value);
+  return value;
+}
+
+void CTorvaConfig::SetIntParameter(LPCWSTR name, int value, int selector) {
+  if (name == nullptr) return;
+  if (core::EqualsIgnoringCase(name, L"AutoUpdate")) {
+    m_autoUpdate = value != 0;
+    return;
+  }
+  m_shell.RunShellCommand(name, value);
+  m_parameters.SetInt(name, value, selector);
+}
+
+int CTorvaConfig::GetComputedString(const std::wstring& text, LPWSTR buffer, int size) const {
+  CopyToBuffer(text, buffer, size);
+  return 1;
+}
+
+int CTorvaConfig::GetStringParameter(LPCWSTR name, LPWSTR buffer, int size, int selector) {
+  if (name == nullptr) return 0;
+  if (wcscmp(name, L"SkinPath") == 0) return GetComputedString(CurrentSkinPath(false), buffer, size);
+  if (wcscmp(name, L"AboutBmpFileName") == 0) return GetComputedString(CurrentSkinPath(true), buffer, size);
+  if (wcscmp(name, L"ConfigFilePath") == 0) return GetComputedString(m_configFilePath, buffer, size);
+  if (wcscmp(name, L"AppVersion") == 0) {
+    const std::wstring version = m_versionInfoHolder.AppVersion();
+    if (!version.empty()) CopyToBuffer(version, buffer, size);
+    return 1;
+  }
+  const std::wstring* text = m_parameters.FindString(name, selector);
+  if (text == nullptr) return 0;
+  CopyToBuffer(*text, buffer, size);
+  return 1;
+}
+
+void CTorvaConfig::SetStringParameter(LPCWSTR name, LPCWSTR value, int selector) {
+  if (name == nullptr || value == nullptr) return;
+  if (selector == 0 && !core::EqualsIgnoringCase(name, L"TempFolder")) {
+    WriteProfileString(name, L"1", value, 0);
+  }
+  m_parameters.SetString(name, value, selector);
+}
+
+int CTorvaConfig::ShowConfigDialog(int) { return 0; }
+
+int CTorvaConfig::SaveParameters() {
+  LoadSaveParameters(FALSE, FALSE);
+  return 1;
+}

@@ -1,0 +1,85 @@
+// The module object's start-up: the installation's files, the start-up
+// defaults and the first-run handling.
+#include "KnownFolders.h"
+#include "NameList.h"
+#include "TorvaConfig.h"
+#include "TorvaConfigApp.h"
+
+namespace {
+
+// This library's own file name, extension included.
+std::wstring LibraryFileName() {
+  wchar_t path[MAX_PATH] = {};
+  if (!CTorvaConfigApp::ModuleFileName(path, MAX_PATH)) return std::wstring();
+  const std::wstring full = path;
+  return full.substr(full.find_last_of(L'\\') + 1);
+}
+
+}  // namespace
+
+void CTorvaConfig::LoadStartupFiles() {
+  const std::wstring programFolder = ProgramFolder();
+  const std::wstring launcherFile = programFolder + LibraryFileName() + L".cfg";
+  const std::wstring versionFileName = ReadProfileUnscrambledText(L"Config", L"VersionFileName", launcherFile) + L".dll";
+  const std::wstring installedVersionFile = programFolder + versionFileName;
+  m_versionFilePath = installedVersionFile;
+  if (!PathExists(installedVersionFile)) return;
+
+  const std::wstring appName = ReadProfileUnscrambledText(L"VersionInfo", L"AppName", installedVersionFile);
+  const std::wstring companyName = ReadProfileUnscrambledText(L"VersionInfo", L"CompanyName", installedVersionFile);
+  SetStringParameter(L"AppName", appName.c_str(), 1);
+  SetStringParameter(L"CompanyName", companyName.c_str(), 1);
+
+  m_registryPath = ReadProfileUnscrambledText(L"VersionInfo", L"RegisterPath", installedVersionFile);
+  if (m_registryPath.empty()) m_registryPath = L"Software\\" + companyName + L"\\" + appName;
+  SetStringParameter(L"ConfigFileName", versionFileName.c_str(), 1);
+
+  const std::wstring appDataPath = ReadProfileUnscrambledText(L"VersionInfo", L"AppDataPath", installedVersionFile);
+  for (const std::wstring& key :
+       core::SplitNonEmpty(ReadProfileUnscrambledText(L"VersionInfo", L"EncryptedKeys", installedVersionFile), L';')) {
+    m_scrambledKeys.insert(key);
+  }
+
+  std::wstring dataFolder = CommonAppDataFolder();
+  dataFolder = dataFolder.empty() ? programFolder : dataFolder + L"\\";
+  if (!appDataPath.empty()) {
+    dataFolder += appDataPath;
+  } else {
+    dataFolder += *m_parameters.FindString(L"CompanyName", 1) + L"\\" + *m_parameters.FindString(L"AppName", 1);
+  }
+  EnsureFolder(dataFolder);
+  SetStringParameter(L"AppDataPath", dataFolder.c_str(), 1);
+
+  m_versionFilePath = dataFolder + L"\\" + versionFileName;
+  SetStringParameter(L"VersionFilePath", m_versionFilePath.c_str(), 1);
+  CopyFileW(installedVersionFile.c_str(), m_versionFilePath.c_str(), TRUE);
+  m_configFilePath = m_versionFilePath;
+
+  SetStringParameter(L"CurrentSkinPath", (programFolder + L"Skins\\Default").c_str(), 1);
+  SetStringParameter(L"ExecuteFolder", programFolder.c_str(), 1);
+  SetStringParameter(L"InstallDirectory", programFolder.c_str(), 1);
+  SetIntParameter(L"AmplifyTimes", 100, 1);
+  SetStringParameter(L"TempFolder", TempFolder().c_str(), 1);
+  SetIntParameter(L"ClickHyperlinkToPlay", 1, 1);
+}
+
+void CTorvaConfig::StartParameters() {
+  LoadSaveParameters(TRUE, FALSE);
+  if (GetIntParameter(L"NotFirstTimeRun", 0) != 0) return;
+  LoadStartupFiles();
+  SetIntParameter(L"NotFirstTimeRun", 1, 1);
+  if (GetIntParameter(L"IsCloneDVD", 0) == 1) StoreDiscCopyDefaults();
+  LoadSaveParameters(FALSE, TRUE);
+  LoadSaveParameters(TRUE, FALSE);
+}
+
+void CTorvaConfig::StoreDiscCopyDefaults() {
+  const std::wstring dvdSource = FirstCdRomRoot();
+  if (!dvdSource.empty()) SetStringParameter(L"DvdSourcePath", dvdSource.c_str(), 1);
+  const std::wstring videoFolder = UserVideoFolder();
+  SetStringParameter(L"DVDTargetPath", videoFolder.empty() ? L"C:\\" : videoFolder.c_str(), 1);
+  SetStringParameter(L"WorkSpaceFolder", TempFolder().c_str(), 1);
+  SetIntParameter(L"WritableSize", 4483, 1);
+}
+
+std::wstring CTorvaConfig::CurrentSkinPath(bool) { return std::wstring(); }

@@ -1,0 +1,31 @@
+#include "NameList.h"
+
+namespace core {
+
+std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> pieces;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::wstring::npos) end = text.size();
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+std::size_t NameChunkCount(std::size_t names) { return (names + kNamesPerChunk - 1) / kNamesPerChunk; }
+
+std::vector<std::wstring> BuildNameChunks(const std::vector<std::wstring>& names) {
+  std::vector<std::wstring> chunks(NameChunkCount(names.size()));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::wstring& chunk = chunks[i / kNamesPerChunk];
+    chunk += names[i];
+    chunk += L';';
+  }
+  return chunks;
+}
+
+bool IsPersistableName(const std::wstring& name) { return !name.empty() && name.find(L';') == std::wstring::npos; }
+
+}  // namespace core

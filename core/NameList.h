@@ -1,0 +1,24 @@
+// ";"-separated name lists: the persisted parameter name chunks and the version
+// file's "EncryptedKeys".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+inline constexpr std::size_t kNamesPerChunk = 20;
+
+// The pieces between separators, empty pieces dropped.
+std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator);
+
+// Number of chunks for a number of names: (count + 19) / 20.
+std::size_t NameChunkCount(std::size_t names);
+
+// Consecutive runs of 20 names, each name followed by ";".
+std::vector<std::wstring> BuildNameChunks(const std::vector<std::wstring>& names);
+
+// A name that survives a save and a load: not empty and without ";".
+bool IsPersistableName(const std::wstring& name);
+
+}  // namespace core

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "NameList.h"
+
+using Names = std::vector<std::wstring>;
+
+TEST(NameList, SplitDropsEmptyPieces) {
+  const struct {
+    const wchar_t* text;
+    Names pieces;
+  } cases[] = {
+      {L"", {}},           {L";", {}},          {L";;;", {}},           {L"A", {L"A"}},
+      {L"A;;B;", {L"A", L"B"}}, {L";A;B", {L"A", L"B"}}, {L"a b; c", {L"a b", L" c"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::SplitNonEmpty(c.text, L';'), c.pieces) << "text '" << c.text << "'";
+}
+
+TEST(NameList, ChunkCountsAreRunsOfTwenty) {
+  const struct {
+    std::size_t names, chunks;
+  } cases[] = {{0, 0}, {1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {5000, 250}, {5001, 251}};
+  for (const auto& c : cases) EXPECT_EQ(core::NameChunkCount(c.names), c.chunks) << c.names << " names";
+}
+
+TEST(NameList, ChunksHoldTwentyNamesEachFollowedBySeparator) {
+  Names names;
+  for (int i = 0; i < 41; ++i) names.push_back(L"n" + std::to_wstring(i));
+  const Names chunks = core::BuildNameChunks(names);
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(core::SplitNonEmpty(chunks[0], L';').size(), 20u);
+  EXPECT_EQ(core::SplitNonEmpty(chunks[1], L';').size(), 20u);
+  EXPECT_EQ(chunks[2], L"n40;");
+  EXPECT_EQ(chunks[0].substr(0, 6), L"n0;n1;");
+  // Joined chunks split back into the same names.
+  EXPECT_EQ(core::SplitNonEmpty(chunks[0] + chunks[1] + chunks[2], L';'), names);
+}
+
+TEST(NameList, PersistableNames) {
+  EXPECT_TRUE(core::IsPersistableName(L"Volume"));
+  EXPECT_TRUE(core::IsPersistableName(L"with space"));
+  EXPECT_FALSE(core::IsPersistableName(L""));
+  EXPECT_FALSE(core::IsPersistableName(L"a;b"));
+  EXPECT_FALSE(core::IsPersistableName(L";"));
+}
