@@ -87,6 +87,17 @@ if(TORVA_BUILD_TESTS)
   target_include_directories(torva_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host)
   target_link_libraries(torva_test_support PUBLIC torva_module gtest)
 
+  # Bench programs: one per bench/*Bench.cpp, run by scripts/bench.sh, not by the tests.
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*Bench.cpp)
+  foreach(source IN LISTS bench_sources)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+    target_link_libraries(${name} PRIVATE torva_test_support)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/${name})
+    add_dependencies(${name} installation ${TORVA_FIXTURES})
+  endforeach()
+
   set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp)
