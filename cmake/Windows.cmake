@@ -42,6 +42,11 @@ target_include_directories(VersionInfoModule PRIVATE ${CMAKE_SOURCE_DIR}/include
 target_compile_options(VersionInfoModule PRIVATE ${TORVA_WARNINGS})
 target_link_libraries(VersionInfoModule PRIVATE torva_core oleaut32)
 
+add_library(mlutil SHARED standins/mlutil/Translator.cpp standins/mlutil/mlutil.def)
+target_include_directories(mlutil PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_compile_options(mlutil PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(mlutil PRIVATE torva_core shell32 user32)
+
 # ---- the sample host ----
 file(GLOB host_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/*.cpp ${CMAKE_SOURCE_DIR}/host/*.rc)
 add_executable(TorvaHost ${host_sources})
@@ -57,10 +62,10 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:TorvaHost>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:TorvaHost>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
-  DEPENDS ${asset_files} TorvaConfig VersionInfoModule TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  DEPENDS ${asset_files} TorvaConfig VersionInfoModule mlutil TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMENT "Laying out the bundled installation" VERBATIM)
 add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "IConfig.h"
+#include "ILanguageTranslater.h"
 #include "ITorvaAppModule.h"
 #include "SampleModuleHost.h"
 #include "TorvaIds.h"
@@ -89,6 +90,16 @@ void PrintParameters(IConfigEx* config, const Options& options) {
   std::fflush(stdout);
 }
 
+// A text of the host, translated by the product's translation module.
+void PrintTranslation(ITorvaAppModule* module) {
+  ILanguageTranslater* translator = nullptr;
+  module->QueryInterface(IID_ILanguageTranslater, reinterpret_cast<void**>(&translator));
+  if (translator == nullptr) return;
+  wchar_t text[128] = L"Welcome to <%APPNAME%>";
+  if (SUCCEEDED(translator->TranslateString(text, L"Host"))) std::printf("translated %s\n", Utf8(text).c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -118,6 +129,7 @@ int wmain(int argc, wchar_t** argv) {
     Report("Initialize", initialized);
     if (FAILED(initialized)) exitCode = 2;
     PrintParameters(config, options);
+    PrintTranslation(module);
 
     Report("Uninitialize", module->Uninitialize());
     module->Release();

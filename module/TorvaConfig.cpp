@@ -3,6 +3,8 @@
 #include <cwchar>
 
 #include "DebugOutput.h"
+#include "KnownFolders.h"
+#include "LanguageStartup.h"
 #include "ScrambleKey.h"
 #include "TorvaIds.h"
 
@@ -73,9 +75,12 @@ bool CTorvaConfig::OpenVersionFileAndSkins() {
   return m_versionInfoHolder.Open(m_versionFilePath, m_versionInfo, core::kScrambleMultiplier) != 0;
 }
 
-// ---- Placeholders filled in by the language service, the probe and the updater.
+bool CTorvaConfig::StartLanguage() {
+  return StartLanguageModule(m_translator, m_versionInfoHolder, ProgramFolder(), m_versionFilePath);
+}
 
-bool CTorvaConfig::StartLanguage() { return true; }
+// ---- Placeholders filled in by the probe and the updater.
+
 void CTorvaConfig::LaunchUpdater(bool) {}
 int CTorvaConfig::ReachabilityStatus() { return 0; }
 void CTorvaConfig::ShowHelpPages() {}

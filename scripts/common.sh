@@ -23,7 +23,12 @@ build_windows() {  # x86_64 | i686
 
 start_display() {
   export DISPLAY=${TORVA_DISPLAY:-:97}
-  local socket=/tmp/.X11-unix/X${DISPLAY#:}
+  local number=${DISPLAY#:}
+  local socket=/tmp/.X11-unix/X$number
+  # A socket left by a server that has gone would make every window fail.
+  if [ -S "$socket" ] && ! pgrep -f "Xvfb $DISPLAY " >/dev/null; then
+    rm -f "$socket" "/tmp/.X$number-lock"
+  fi
   if [ ! -S "$socket" ]; then
     Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!

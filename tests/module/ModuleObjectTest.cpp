@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "ConfigInstallation.h"
 #include "DebugOutputCapture.h"
 #include "IAppModuleAdaptor.h"
 #include "IConfig.h"
@@ -185,6 +186,8 @@ TEST(ModuleLifecycle, VersionInformationFromTheHost) {
       {"sibling lacks IVersionInfo", S_OK, true, false, E_ABORT},
       {"sibling gives IVersionInfo", S_OK, true, true, S_OK},
   };
+  // A complete installation, so that only the version information decides.
+  ConfigInstallation installation;
   for (const Case& c : cases) {
     ModuleObject object;
     FakeSibling sibling;

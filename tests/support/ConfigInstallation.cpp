@@ -56,6 +56,10 @@ ConfigInstallation::ConfigInstallation(std::vector<std::wstring> versionInfoLine
   std::wstring text = L"[VersionInfo]\r\n";
   for (const std::wstring& line : versionInfoLines) text += core::ReplaceAll(line, L"{{data}}", m_appDataPath) + L"\r\n";
   WriteTextFile(m_versionFile, ExpandScrambled(text));
+
+  CopyFileW((BuildBinFolder() + L"mlutil.dll").c_str(), (TestProgramFolder() + L"mlutil.dll").c_str(), FALSE);
+  CreateDirectoryW((TestProgramFolder() + L"Languages").c_str(), nullptr);
+  WriteTextFile(TestProgramFolder() + L"Languages\\Internal.ini", L"[Messages]\r\n");
 }
 
 ConfigInstallation::~ConfigInstallation() {
@@ -63,6 +67,8 @@ ConfigInstallation::~ConfigInstallation() {
   DeleteFileW(m_versionFile.c_str());
   RemoveTree(m_dataFolder);
   RemoveTree(TestProgramFolder() + L"Skins");
+  DeleteFileW((TestProgramFolder() + L"mlutil.dll").c_str());
+  RemoveTree(TestProgramFolder() + L"Languages");
 }
 
 void ConfigInstallation::AddSkin(const std::wstring& name) const {

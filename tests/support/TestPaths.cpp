@@ -1,7 +1,6 @@
 #include "TestPaths.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
@@ -16,15 +15,28 @@ std::wstring BuildBinFolder() { return TestProgramFolder() + L"..\\..\\bin\\"; }
 
 std::wstring BundledInstallationFolder() { return TestProgramFolder() + L"..\\..\\installation\\"; }
 
+// Removes a folder and everything below it. (The shell's file operation is
+// avoided: under Wine it leaves the process unable to create windows.)
 void RemoveTree(const std::wstring& folder) {
-  std::wstring from = folder;
-  if (!from.empty() && from.back() == L'\\') from.pop_back();
-  from.push_back(L'\0');  // SHFileOperation wants a double NUL
-  SHFILEOPSTRUCTW operation = {};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_NO_UI;
-  SHFileOperationW(&operation);
+  std::wstring base = folder;
+  if (!base.empty() && base.back() != L'\\') base.push_back(L'\\');
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((base + L"*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = base + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(base.c_str());
 }
 
 ScratchFolder::ScratchFolder() {
