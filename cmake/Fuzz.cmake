@@ -1,0 +1,65 @@
+# Fuzz targets for the skin parsers in core/. With clang's libFuzzer they are
+# built by clang directly (the rest of the native build uses the default
+# compiler) and each runs for a bounded time as a test; without libFuzzer the
+# same targets run from a seeded random driver under the sanitizers.
+# Inputs under tests/fuzz/<target>/ (seeds and kept crash inputs) run first.
+set(TORVA_FUZZ_SECONDS 10 CACHE STRING "Time budget of each libFuzzer test, in seconds")
+set(TORVA_FUZZ_RANDOM_RUNS 20000 CACHE STRING "Inputs of each random-driver test when libFuzzer is missing")
+
+set(fuzz_source_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
+set(fuzz_core_sources ${CMAKE_SOURCE_DIR}/core/SkinFields.cpp ${CMAKE_SOURCE_DIR}/core/SkinValueSyntax.cpp
+    ${CMAKE_SOURCE_DIR}/core/SkinSectionLines.cpp)
+# target name -> harness source
+set(fuzz_targets skin_fields skin_values skin_section)
+set(fuzz_harness_skin_fields SkinFieldsFuzzer.cpp)
+set(fuzz_harness_skin_values SkinValuesFuzzer.cpp)
+set(fuzz_harness_skin_section SkinSectionFuzzer.cpp)
+
+set(fuzz_flags -std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+
+# Is libFuzzer usable? Build a trivial target once at configure time.
+find_program(TORVA_CLANGXX NAMES clang++ clang++-14)
+set(TORVA_HAVE_LIBFUZZER OFF)
+if(TORVA_CLANGXX)
+  set(probe_dir ${CMAKE_BINARY_DIR}/fuzz-probe)
+  file(WRITE ${probe_dir}/probe.cpp
+       "#include <cstddef>\n#include <cstdint>\n"
+       "extern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n")
+  execute_process(COMMAND ${TORVA_CLANGXX} ${fuzz_flags} ${probe_dir}/probe.cpp -o ${probe_dir}/probe
+                  RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_QUIET)
+  if(probe_result EQUAL 0)
+    set(TORVA_HAVE_LIBFUZZER ON)
+  endif()
+endif()
+message(STATUS "Fuzz targets: libFuzzer ${TORVA_HAVE_LIBFUZZER}")
+
+file(GLOB fuzz_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${fuzz_source_dir}/*.h)
+foreach(target IN LISTS fuzz_targets)
+  set(harness ${fuzz_source_dir}/${fuzz_harness_${target}})
+  set(inputs ${fuzz_source_dir}/${target})
+  if(TORVA_HAVE_LIBFUZZER)
+    set(binary ${CMAKE_BINARY_DIR}/fuzz/fuzz_${target})
+    add_custom_command(
+      OUTPUT ${binary}
+      COMMAND ${TORVA_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR}/core ${harness} ${fuzz_core_sources} -o ${binary}
+      DEPENDS ${harness} ${fuzz_core_sources} ${fuzz_headers}
+      COMMENT "Building fuzz target ${target} with libFuzzer" VERBATIM)
+    add_custom_target(fuzz_${target} ALL DEPENDS ${binary})
+    # New inputs go to the build folder; a crash input is written there too,
+    # to be kept under tests/fuzz/<target>/ as a regression case.
+    set(work ${CMAKE_BINARY_DIR}/fuzz/${target}-corpus)
+    set(artifacts ${CMAKE_BINARY_DIR}/fuzz/${target}-crashes)
+    file(MAKE_DIRECTORY ${work} ${artifacts})
+    add_test(NAME fuzz_${target}
+             COMMAND ${binary} -max_total_time=${TORVA_FUZZ_SECONDS} -timeout=10 -max_len=8192 -rss_limit_mb=2048
+                     -print_final_stats=1 -artifact_prefix=${artifacts}/ ${work} ${inputs})
+    math(EXPR fuzz_timeout "${TORVA_FUZZ_SECONDS} + 120")
+  else()
+    add_executable(fuzz_${target} ${harness} ${fuzz_source_dir}/RandomInputDriver.cpp)
+    target_compile_options(fuzz_${target} PRIVATE ${TORVA_SANITIZE} -g -Wall -Wextra)
+    target_link_libraries(fuzz_${target} PRIVATE torva_core)
+    add_test(NAME fuzz_${target} COMMAND fuzz_${target} -runs=${TORVA_FUZZ_RANDOM_RUNS} -seed=1 ${inputs})
+    set(fuzz_timeout 300)
+  endif()
+  set_tests_properties(fuzz_${target} PROPERTIES LABELS fuzz TIMEOUT ${fuzz_timeout})
+endforeach()

@@ -1,0 +1,52 @@
+// The value syntaxes that all skin sections share: integers, rectangles,
+// colours, prefixed numbers and flags. Malformed input never fails; every
+// function answers a defined value for any text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+struct SkinRect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+inline bool operator==(const SkinRect& a, const SkinRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline bool operator!=(const SkinRect& a, const SkinRect& b) { return !(a == b); }
+
+// The C library's text-to-int rule: leading white space, an optional sign,
+// then decimal digits up to the first other character; 0 without digits.
+// Values beyond 32 bits saturate at the int32 limits.
+std::int32_t ParseInteger(const std::wstring& field);
+
+// Takes the next field off the text and reads it with the integer rule.
+std::int32_t NextInteger(std::wstring& text);
+
+// Four fields x, y, width, height: (x, y, x + width, y + height). A missing
+// field reads as 0; sums beyond 32 bits saturate at the int32 limits.
+SkinRect ParseRect(std::wstring& text);
+
+// Four fields left, top, right, bottom, taken as they are.
+SkinRect ParseEdgeRect(std::wstring& text);
+
+// Three integer fields red, green, blue in COLORREF layout (red in bits 0-7),
+// each component reduced to its low 8 bits.
+std::uint32_t ParseColor(std::wstring& text);
+
+// An optional "-", then "0x"/"0X" and hexadecimal digits, "0" and octal
+// digits, or decimal digits. No character is rejected: in base 16 anything
+// but 0-9 counts as its lower-case letter minus 'a' plus 10, in bases 8 and 10
+// as itself minus '0'. The value wraps modulo 2^32, as the 32-bit accumulator
+// that skins were written for does.
+std::int32_t ParseNumber(const std::wstring& text);
+
+// True when the field starts with an upper-case "T".
+bool ParseFlag(const std::wstring& field);
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#include "SkinIniFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "SkinFolderPath.h"
+#include "SkinSectionLines.h"
+
+namespace nsSkin {
+
+CSkinIniFile::CSkinIniFile(std::wstring path) : m_path(std::move(path)) {}
+
+bool CSkinIniFile::ReadSection(const wchar_t* section, std::vector<std::wstring>& lines) const {
+  lines.clear();
+  // An empty name would make the profile functions read win.ini.
+  if (section == nullptr || m_path.empty()) return false;
+  std::vector<wchar_t> buffer(kSectionBufferChars, L'\0');
+  const DWORD count = GetPrivateProfileSectionW(section, buffer.data(), kSectionBufferChars, m_path.c_str());
+  if (count == 0) return false;
+  lines = core::SplitSectionBuffer(buffer.data(), std::min<std::size_t>(count, buffer.size()));
+  // This count means the platform cut the section, possibly inside its last
+  // line; a cut value would name another file or number, so drop that line.
+  if (count >= kSectionBufferChars - 2 && !lines.empty()) lines.pop_back();
+  return !lines.empty();
+}
+
+std::wstring CSkinIniFile::ReadString(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText) const {
+  const wchar_t* fallback = defaultText != nullptr ? defaultText : L"";
+  // A null section or key would list names instead of reading a value.
+  if (section == nullptr || key == nullptr || m_path.empty()) return fallback;
+  std::vector<wchar_t> buffer(kValueBufferChars, L'\0');
+  const DWORD count =
+      GetPrivateProfileStringW(section, key, fallback, buffer.data(), kValueBufferChars, m_path.c_str());
+  return std::wstring(buffer.data(), std::min<std::size_t>(count, kValueBufferChars - 1));
+}
+
+std::vector<std::wstring> CSkinIniFile::ReadNumberedList(const wchar_t* section) const {
+  std::vector<std::wstring> lines;
+  ReadSection(section, lines);
+  return core::ReadNumberedList(lines);
+}
+
+std::wstring CSkinIniFile::FindValue(const std::vector<std::wstring>& lines, const wchar_t* key,
+                                     const wchar_t* defaultText) {
+  const wchar_t* fallback = defaultText != nullptr ? defaultText : L"";
+  if (key == nullptr) return fallback;
+  return core::FindValue(lines, key, fallback);
+}
+
+std::wstring GetSkinFolder(const std::wstring& definitionFile) {
+  if (definitionFile.empty()) return std::wstring();
+  // No MAX_PATH limit: a cut path would name another folder.
+  std::vector<wchar_t> buffer(MAX_PATH, L'\0');
+  DWORD length = GetFullPathNameW(definitionFile.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+  if (length >= buffer.size()) {
+    buffer.assign(length + 1, L'\0');
+    length = GetFullPathNameW(definitionFile.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+  }
+  if (length == 0 || length >= buffer.size()) return std::wstring();
+  return core::FolderOfAbsolutePath(std::wstring(buffer.data(), length));
+}
+
+std::wstring& CurrentSkinFile() {
+  static std::wstring path;
+  return path;
+}
+
+}  // namespace nsSkin

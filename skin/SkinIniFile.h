@@ -1,0 +1,55 @@
+// Reading a skin definition file ("skin.ini"): whole sections as key=value
+// lines, single keys through the platform's profile rules, and the process-wide
+// name of the current definition file. Nothing is cached: every read goes to
+// the file, so edits show at once. Missing files, sections and keys read as
+// empty; the reader reports no errors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nsSkin {
+
+class CSkinIniFile {
+ public:
+  // Section reads are cut by the platform at this many characters.
+  static constexpr unsigned kSectionBufferChars = 16384;
+  // Single values are cut at one character less than this.
+  static constexpr unsigned kValueBufferChars = 4096;
+
+  explicit CSkinIniFile(std::wstring path);
+
+  const std::wstring& Path() const { return m_path; }
+
+  // Replaces `lines` with the section's lines in file order; true when there
+  // was at least one. Keys inside them are found with FindValue, which is
+  // case-sensitive. A section longer than the buffer loses its tail, whole
+  // lines only.
+  bool ReadSection(const wchar_t* section, std::vector<std::wstring>& lines) const;
+
+  // One key with the platform's rules: keys match without regard to case and
+  // enclosing quotes and spaces are removed. The default for a missing key.
+  std::wstring ReadString(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText = L"") const;
+
+  // The values of the keys "1", "2", ... of a section, up to the first missing
+  // or empty one.
+  std::vector<std::wstring> ReadNumberedList(const wchar_t* section) const;
+
+  // The text after "key=" in the first line that starts with exactly that.
+  static std::wstring FindValue(const std::vector<std::wstring>& lines, const wchar_t* key,
+                                const wchar_t* defaultText = L"");
+
+ private:
+  std::wstring m_path;
+};
+
+// The folder of a definition file as an absolute path ending in one backslash;
+// skin files are opened as this folder + their name. Empty for an empty path.
+std::wstring GetSkinFolder(const std::wstring& definitionFile);
+
+// The full path of the current definition file, shared by every skinned
+// dialog of the process; empty until the first dialog picks a skin. Used on
+// the user-interface thread only. Assign to it to switch skins.
+std::wstring& CurrentSkinFile();
+
+}  // namespace nsSkin
