@@ -82,4 +82,16 @@ void CTorvaConfig::StoreDiscCopyDefaults() {
   SetIntParameter(L"WritableSize", 4483, 1);
 }
 
-std::wstring CTorvaConfig::CurrentSkinPath(bool) { return std::wstring(); }
+std::wstring CTorvaConfig::CurrentSkinPath(bool aboutPicture) {
+  nsSkin::SkinCatalogEntry entry = {};
+  int index = GetIntParameter(L"CurrentSkinIndex", 0);
+  if (index == -1) {
+    index = m_skinManager.GetDefaultSkinIndex();
+    m_skinManager.GetSkinInfo(index, &entry);
+    SetIntParameter(L"CurrentSkinIndex", index, 0);
+  } else {
+    m_skinManager.GetSkinInfo(index, &entry);
+  }
+  // The entry's fields as they stand, complete or not.
+  return aboutPicture ? entry.aboutPicture : entry.folder;
+}

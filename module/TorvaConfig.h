@@ -13,6 +13,7 @@
 #include "ParameterMaps.h"
 #include "TorvaAppModuleBase.h"
 #include "ShellIntegration.h"
+#include "SkinManager.h"
 #include "TorvaIds.h"
 #include "VersionInfo.h"
 
@@ -92,6 +93,7 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
   std::wstring m_versionFilePath;
   std::wstring m_configFilePath;
   CVersionInfo m_versionInfoHolder;
+  nsSkin::CSkinManager m_skinManager;
   CModuleInterface<ILanguageTranslater> m_translator{IID_ILanguageTranslater};
   core::ParameterMaps m_parameters;
   std::set<std::wstring> m_scrambledKeys;

@@ -179,3 +179,32 @@ TEST(EnsureFolder, CreatesMissingParentsAndTreatsDottedLastNameAsFile) {
   WriteTextFile(scratch.Path() + L"file", L"x");
   EXPECT_FALSE(EnsureFolder(scratch.Path() + L"file\\below"));
 }
+
+TEST(CurrentSkin, AnswersFollowTheStoredIndex) {
+  ConfigInstallation installation;
+  ModuleUnderTest module;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  IConfigEx* config = module.Config();
+  const std::wstring skin = TestProgramFolder() + L"Skins\\Default";
+  // Never stored: the first skin of the catalogue.
+  EXPECT_EQ(GetText(config, L"SkinPath"), skin);
+  EXPECT_EQ(GetText(config, L"AboutBmpFileName"), skin + L"\\about.jpg");
+  // No such skin: empty answers, still found.
+  config->SetInt(L"CurrentSkinIndex", 5, 0);
+  wchar_t text[64] = L"keep";
+  EXPECT_EQ(config->GetString(L"SkinPath", text, 64, 0), 1);
+  EXPECT_STREQ(text, L"");
+  // -1: the default skin, whose index is stored back.
+  config->SetInt(L"CurrentSkinIndex", -1, 0);
+  EXPECT_EQ(GetText(config, L"SkinPath"), skin);
+  EXPECT_EQ(config->GetInt(L"CurrentSkinIndex", 0, 0), 0);
+}
+
+TEST(CurrentSkin, NoSkinFailsTheStartUp) {
+  ConfigInstallation installation;
+  RemoveTree(TestProgramFolder() + L"Skins");
+  ModuleUnderTest module;
+  DebugOutputCapture debug;
+  EXPECT_EQ(module.Initialize(), E_ABORT);
+  EXPECT_TRUE(debug.Contains(L"Failed to init cfg file\n"));
+}

@@ -60,6 +60,7 @@ ConfigInstallation::ConfigInstallation(std::vector<std::wstring> versionInfoLine
   CopyFileW((BuildBinFolder() + L"mlutil.dll").c_str(), (TestProgramFolder() + L"mlutil.dll").c_str(), FALSE);
   CreateDirectoryW((TestProgramFolder() + L"Languages").c_str(), nullptr);
   WriteTextFile(TestProgramFolder() + L"Languages\\Internal.ini", L"[Messages]\r\n");
+  AddSkin(L"Default");
 }
 
 ConfigInstallation::~ConfigInstallation() {

@@ -1,7 +1,8 @@
 // An installation laid out in the test program's folder, which is the program
 // folder of the linked module code: the launcher file (named after the test
 // program, since the module's code lives in it), a version file, the
-// translation module with "Languages\Internal.ini", a data folder below the
+// translation module with "Languages\Internal.ini", a "Default" skin below
+// "Skins", a data folder below the
 // all-users application data folder, and an empty user registry.
 // Everything is removed again when the object goes.
 #pragma once
