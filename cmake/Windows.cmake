@@ -47,6 +47,10 @@ target_include_directories(mlutil PRIVATE ${CMAKE_SOURCE_DIR}/include)
 target_compile_options(mlutil PRIVATE ${TORVA_WARNINGS})
 target_link_libraries(mlutil PRIVATE torva_core shell32 user32)
 
+add_executable(Ostrel WIN32 standins/updater/Ostrel.cpp)
+target_compile_options(Ostrel PRIVATE ${TORVA_WARNINGS})
+target_link_options(Ostrel PRIVATE -municode)
+
 # ---- the sample host ----
 file(GLOB host_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/*.cpp ${CMAKE_SOURCE_DIR}/host/*.rc)
 add_executable(TorvaHost ${host_sources})
@@ -62,10 +66,10 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:TorvaHost>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
-  DEPENDS ${asset_files} TorvaConfig VersionInfoModule mlutil TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  DEPENDS ${asset_files} TorvaConfig VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMENT "Laying out the bundled installation" VERBATIM)
 add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "PlatformServices.h"
+
 CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept {
   if (this != &other) {
     Close();
@@ -17,6 +19,8 @@ LONG CRegistryKey::Open(HKEY root, const std::wstring& path, REGSAM access) {
 }
 
 LONG CRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path, REGSAM access) {
+  const LONG refused = Platform().registryWriteCheck(root, path);
+  if (refused != ERROR_SUCCESS) return refused;
   if (Open(root, path, access) == ERROR_SUCCESS) return ERROR_SUCCESS;
   return RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &m_key, nullptr);
 }

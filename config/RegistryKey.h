@@ -15,7 +15,7 @@ class CRegistryKey {
   CRegistryKey& operator=(CRegistryKey&& other) noexcept;
 
   LONG Open(HKEY root, const std::wstring& path, REGSAM access);
-  // Opens the key, or creates it with its missing parents.
+  // Opens the key for writing, or creates it with its missing parents.
   LONG OpenOrCreate(HKEY root, const std::wstring& path, REGSAM access);
   void Close();
   HKEY Handle() const { return m_key; }

@@ -100,6 +100,36 @@ void PrintTranslation(ITorvaAppModule* module) {
   std::fflush(stdout);
 }
 
+// "InternetStatus" from the first question (the probe starts) to its answer.
+void PrintReachability(IConfigEx* config) {
+  int status = config->GetInt(L"InternetStatus", 0, 0);
+  std::printf("int InternetStatus = %d\n", status);
+  for (int i = 0; i < 150 && status == -1; ++i) {
+    Sleep(100);
+    status = config->GetInt(L"InternetStatus", 0, 0);
+  }
+  std::printf("int InternetStatus = %d\n", status);
+  std::fflush(stdout);
+}
+
+// The command line the updater stand-in recorded beside itself.
+void PrintUpdaterLog(const std::wstring& folder) {
+  const std::wstring log = folder + L"Ostrel.log";
+  for (int i = 0; i < 50 && GetFileAttributesW(log.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
+  HANDLE file = CreateFileW(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    std::printf("updater          not started\n");
+    return;
+  }
+  char text[2048] = {};
+  DWORD read = 0;
+  ReadFile(file, text, sizeof(text) - 1, &read, nullptr);
+  CloseHandle(file);
+  std::printf("updater          %s", text);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -130,6 +160,8 @@ int wmain(int argc, wchar_t** argv) {
     if (FAILED(initialized)) exitCode = 2;
     PrintParameters(config, options);
     PrintTranslation(module);
+    PrintReachability(config);
+    PrintUpdaterLog(folder);
 
     Report("Uninitialize", module->Uninitialize());
     module->Release();

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "DebugOutput.h"
+#include "HelpPages.h"
 #include "KnownFolders.h"
 #include "LanguageStartup.h"
 #include "ScrambleKey.h"
@@ -61,6 +62,8 @@ HRESULT CTorvaConfig::RunStartupSteps() {
 
 HRESULT STDMETHODCALLTYPE CTorvaConfig::Uninitialize() {
   LoadSaveParameters(FALSE, FALSE);
+  m_reachability.Stop();
+  m_updater.Terminate();
   return S_OK;
 }
 
@@ -80,9 +83,31 @@ bool CTorvaConfig::StartLanguage() {
   return StartLanguageModule(m_translator, m_versionInfoHolder, ProgramFolder(), m_versionFilePath);
 }
 
-// ---- Placeholders filled in by the probe and the updater.
+void CTorvaConfig::LaunchUpdater(bool automatic) {
+  m_updater.Launch(ProgramFolder(), m_versionInfoHolder.InfoString(L"WebCheckUpdateAddress"), automatic);
+}
 
-void CTorvaConfig::LaunchUpdater(bool) {}
-int CTorvaConfig::ReachabilityStatus() { return 0; }
-void CTorvaConfig::ShowHelpPages() {}
 void CTorvaConfig::CheckForUpdateByUser() { LaunchUpdater(false); }
+
+int CTorvaConfig::ReachabilityStatus() {
+  return m_reachability.Status(
+      [this] { return ReadProfileUnscrambledText(L"VersionInfo", L"NetStatAddress", m_versionFilePath); });
+}
+
+void CTorvaConfig::ShowHelpPages() {
+  const std::wstring programFolder = ProgramFolder();
+  if (GetFileAttributesW((programFolder + L"Helps\\English.chm").c_str()) == INVALID_FILE_ATTRIBUTES) {
+    OpenWebPage(m_versionInfoHolder.InfoString(L"OnlineHelpURL"), programFolder);
+    return;
+  }
+  void* translator = nullptr;
+  if (FAILED(QueryInterface(IID_ILanguageTranslater, &translator)) || translator == nullptr) return;
+  IHelpDisplay* help = nullptr;
+  if (FAILED(static_cast<ILanguageTranslater*>(translator)->QueryInterface(IID_IHelpDisplay,
+                                                                          reinterpret_cast<void**>(&help))) ||
+      help == nullptr) {
+    return;
+  }
+  help->ShowHelpTopic(0, L"index.htm");
+  help->Release();
+}

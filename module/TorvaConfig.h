@@ -12,9 +12,11 @@
 #include "ModuleInterface.h"
 #include "ParameterMaps.h"
 #include "TorvaAppModuleBase.h"
+#include "ReachabilityProbe.h"
 #include "ShellIntegration.h"
 #include "SkinManager.h"
 #include "TorvaIds.h"
+#include "UpdaterLauncher.h"
 #include "VersionInfo.h"
 
 class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorvaConfig>, public CAdaptorFace {
@@ -60,6 +62,8 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
   IConfigEx* ConfigFace() { return this; }
   IAppModuleAdaptor* AdaptorFace() { return this; }
   IVersionInfo* VersionInfoInterface() const { return m_versionInfo; }
+  bool HasProbeThread() const { return m_reachability.HasThread(); }
+  HANDLE UpdaterProcess() const { return m_updater.Process(); }
   bool AutoUpdate() const { return m_autoUpdate; }
 
  private:
@@ -100,6 +104,8 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
   CShellIntegration m_shell{*this};
   IVersionInfo* m_versionInfo = nullptr;  // borrowed from the host's sibling module, never released
   bool m_autoUpdate = true;
+  CReachabilityProbe m_reachability;
+  CUpdaterLauncher m_updater;
 };
 
 // The most recently created module object; null before the first.

@@ -6,4 +6,8 @@ source "$(dirname "$0")/common.sh"
 "$root/scripts/install-deps.sh"
 build_windows x86_64
 start_display
-"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/x86_64/installation/TorvaHost.exe" "$@"
+# A fresh copy of the installation, so the files a run leaves (the updater's
+# log, say) never reach the build's own.
+rm -rf "$build/main-job"
+cp -a "$build/x86_64/installation" "$build/main-job"
+"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@"

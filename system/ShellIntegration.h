@@ -1,6 +1,11 @@
 // Integer parameters that are also commands: setting one changes the shell's
 // registry entries before the value is stored.
+//   "DownloadEd2kLink"       non-zero: take over "ed2k" links; 0: give them back
+//   "AutoRunWithWindows"     non-zero: start with Windows; 0: empty the Run entry
+//   "CheckRealLibAndResore"  any value: repair the RealNetworks codec folders
 #pragma once
+
+#include <string>
 
 class CTorvaConfig;
 
@@ -10,9 +15,20 @@ class CShellIntegration {
   CShellIntegration(const CShellIntegration&) = delete;
   CShellIntegration& operator=(const CShellIntegration&) = delete;
 
-  // Runs the command named by a parameter name; other names do nothing.
-  void RunShellCommand(const wchar_t* name, int value);
+  // Runs the command a parameter name stands for (names compared ignoring
+  // case); other names do nothing. Always true.
+  bool RunShellCommand(const wchar_t* name, int value);
 
  private:
-  CTorvaConfig& m_owner;  // the module object that owns this one
+  void TakeOverEd2kLinks();
+  void GiveBackEd2kLinks();
+  void SetAutoRun(bool enabled);
+  void RepairRealNetworksFolders();
+
+  std::wstring m_productName;  // the Run entry's name, "AppName" when a command runs
+  CTorvaConfig& m_owner;       // the module object that owns this one
 };
+
+// The texts of the message shown when the "ed2k" keys may not be written.
+extern const wchar_t kAccessDeniedText[];
+extern const wchar_t kAccessDeniedCaption[];

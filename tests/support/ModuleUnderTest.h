@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "IConfig.h"
+#include "PlatformOverride.h"
 #include "SampleModuleHost.h"
 #include "TorvaConfig.h"
 
@@ -25,6 +26,8 @@ class ModuleUnderTest {
   void Finish();
 
  private:
+  // No module under test may show a message box or open a viewer.
+  PlatformOverride m_platform;
   std::unique_ptr<CSampleModuleHost> m_host;
   ITorvaAppModule* m_module = nullptr;
 };

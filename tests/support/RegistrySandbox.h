@@ -1,19 +1,23 @@
-// Redirects HKEY_CURRENT_USER to an empty scratch key for the life of the
-// object, so a test starts from an empty user registry and leaves nothing.
+// Redirects predefined registry keys (HKEY_CURRENT_USER unless told otherwise)
+// to empty scratch keys for the life of the object, so a test starts from an
+// empty registry there and leaves nothing behind.
 #pragma once
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class RegistrySandbox {
  public:
-  RegistrySandbox();
+  explicit RegistrySandbox(std::initializer_list<HKEY> roots = {HKEY_CURRENT_USER});
   ~RegistrySandbox();
   RegistrySandbox(const RegistrySandbox&) = delete;
   RegistrySandbox& operator=(const RegistrySandbox&) = delete;
 
  private:
   std::wstring m_path;  // below the real HKEY_CURRENT_USER
-  HKEY m_key = nullptr;
+  std::vector<HKEY> m_roots;
+  std::vector<HKEY> m_keys;
 };

@@ -1,0 +1,25 @@
+// Starts the product's updater ("Ostrel.exe" in the program folder) and keeps
+// at most one updater process: a new launch ends the previous one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class CUpdaterLauncher {
+ public:
+  CUpdaterLauncher() = default;
+  ~CUpdaterLauncher();
+  CUpdaterLauncher(const CUpdaterLauncher&) = delete;
+  CUpdaterLauncher& operator=(const CUpdaterLauncher&) = delete;
+
+  // automatic: the launch at start-up (marker 1) rather than the user's (0).
+  // A missing updater fails silently and nothing is recorded.
+  void Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic);
+  // Ends the recorded updater process, if any, and forgets it.
+  void Terminate();
+  HANDLE Process() const { return m_process; }
+
+ private:
+  HANDLE m_process = nullptr;  // owned
+};

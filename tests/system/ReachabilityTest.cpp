@@ -1,0 +1,196 @@
+// The reachability probe against 127.0.0.1 only: raw ICMP echo under Wine.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "ConfigInstallation.h"
+#include "ModuleUnderTest.h"
+#include "Ping.h"
+#include "PlatformOverride.h"
+#include "ReachabilityProbe.h"
+
+namespace {
+
+// Receives that time out for the first n calls, then the real receive.
+std::atomic<int> g_timeoutsLeft{0};
+int TimingOutReceive(SOCKET socket, char* buffer, int length, int flags, sockaddr* from, int* fromLength) {
+  if (g_timeoutsLeft > 0) {
+    --g_timeoutsLeft;
+    WSASetLastError(WSAETIMEDOUT);
+    return SOCKET_ERROR;
+  }
+  return recvfrom(socket, buffer, length, flags, from, fromLength);
+}
+
+int FailingReceive(SOCKET, char*, int, int, sockaddr*, int*) {
+  WSASetLastError(WSAECONNRESET);
+  return SOCKET_ERROR;
+}
+
+// Waits like a receive that gets no answer, until its socket is closed (at
+// most 20 seconds, so a fault cannot hang the tests).
+std::atomic<bool> g_waiting{false};
+int WaitingReceive(SOCKET socket, char*, int, int, sockaddr*, int*) {
+  g_waiting = true;
+  for (int i = 0; i < 2000; ++i) {
+    int type = 0;
+    int size = sizeof(type);
+    if (getsockopt(socket, SOL_SOCKET, SO_TYPE, reinterpret_cast<char*>(&type), &size) == SOCKET_ERROR) {
+      WSASetLastError(WSAENOTSOCK);
+      return SOCKET_ERROR;
+    }
+    Sleep(10);
+  }
+  WSASetLastError(WSAETIMEDOUT);
+  return SOCKET_ERROR;
+}
+
+DWORD g_now = 1000;
+DWORD FakeTicks() { return g_now; }
+BOOL Online() { return TRUE; }
+BOOL Offline() { return FALSE; }
+
+int WaitForStatus(IConfigEx* config) {
+  int status = -1;
+  for (int i = 0; i < 300 && status == -1; ++i) {
+    Sleep(50);
+    status = config->GetInt(L"InternetStatus", 0, 0);
+  }
+  return status;
+}
+
+std::vector<std::wstring> WithProbeHost(const wchar_t* host) {
+  std::vector<std::wstring> lines = ConfigInstallation::DefaultVersionInfo();
+  lines.push_back(std::wstring(L"NetStatAddress={{scramble:") + host + L"}}");
+  return lines;
+}
+
+}  // namespace
+
+TEST(Ping, EchoOfLoopbackIsAnswered) {
+  CPing ping;
+  EXPECT_EQ(ping.Ping(), -1);
+  ASSERT_EQ(ping.Open("127.0.0.1", 2, 3), 0);
+  EXPECT_TRUE(ping.IsReady());
+  EXPECT_EQ(ping.Ping(), 0);
+  // A second Open fails and keeps the first setup.
+  EXPECT_EQ(ping.Open("127.0.0.1", 2, 3), -1);
+  EXPECT_EQ(ping.Ping(), 0);
+}
+
+TEST(Ping, OpenRefusesBadArguments) {
+  const struct {
+    const char* what;
+    const char* host;
+    int send, receive;
+  } cases[] = {{"null host", nullptr, 2, 3}, {"empty host", "", 2, 3}, {"zero send timeout", "127.0.0.1", 0, 3},
+               {"negative receive timeout", "127.0.0.1", 2, -1}};
+  for (const auto& c : cases) {
+    CPing ping;
+    EXPECT_EQ(ping.Open(c.host, c.send, c.receive), -1) << c.what;
+    EXPECT_FALSE(ping.IsReady()) << c.what;
+    EXPECT_EQ(ping.Ping(), -1) << c.what;
+  }
+}
+
+TEST(Ping, UnansweredAttemptsAndReceiveErrors) {
+  PlatformOverride platform;
+  const struct {
+    const char* what;
+    decltype(PlatformServices::receiveFrom) receive;
+    int timeouts;
+    int expected;
+  } cases[] = {{"one attempt unanswered", TimingOutReceive, 1, 1},
+               {"both unanswered", TimingOutReceive, 2, 2},
+               {"receive error", FailingReceive, 0, -3}};
+  for (const auto& c : cases) {
+    platform.Services().receiveFrom = c.receive;
+    g_timeoutsLeft = c.timeouts;
+    CPing ping;
+    ASSERT_EQ(ping.Open("127.0.0.1", 2, 3), 0) << c.what;
+    EXPECT_EQ(ping.Ping(), c.expected) << c.what;
+  }
+}
+
+TEST(InternetStatus, FirstQuestionStartsTheProbeThenAnswers) {
+  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  IConfigEx* config = module.Config();
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
+  EXPECT_TRUE(module.Object()->HasProbeThread());
+  EXPECT_EQ(WaitForStatus(config), 1);
+  // Cached: no new probe while the period lasts.
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
+}
+
+TEST(InternetStatus, BothAttemptsUnansweredGivesZero) {
+  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  platform.Services().receiveFrom = TimingOutReceive;
+  g_timeoutsLeft = 2;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), -1);
+  EXPECT_EQ(WaitForStatus(module.Config()), 0);
+}
+
+TEST(InternetStatus, OfflineAnswersZeroAndStartsNothing) {
+  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Offline;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
+  EXPECT_FALSE(module.Object()->HasProbeThread());
+}
+
+TEST(InternetStatus, NoHostSetMakesNoProbe) {
+  ConfigInstallation installation;
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
+  EXPECT_FALSE(module.Object()->HasProbeThread());
+}
+
+TEST(InternetStatus, CacheLastsExactly60000000Milliseconds) {
+  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  platform.Services().tickCount = FakeTicks;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  IConfigEx* config = module.Config();
+  g_now = 5000;
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
+  ASSERT_EQ(WaitForStatus(config), 1);
+  g_now = 5000 + 60000000;
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
+  g_now = 5000 + 60000001;
+  // Still the cached answer, but the next question starts a new probe.
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
+  EXPECT_EQ(WaitForStatus(config), 1);
+}
+
+TEST(InternetStatus, UninitializeStopsAWaitingProbe) {
+  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  platform.Services().receiveFrom = WaitingReceive;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  g_waiting = false;
+  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), -1);
+  for (int i = 0; i < 500 && !g_waiting; ++i) Sleep(10);
+  ASSERT_TRUE(g_waiting);
+  EXPECT_EQ(module.Module()->Uninitialize(), S_OK);
+  EXPECT_FALSE(module.Object()->HasProbeThread());
+  // The interrupted probe failed: not reachable.
+  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
+}
