@@ -186,13 +186,7 @@ HRESULT STDMETHODCALLTYPE CTranslator::ShowHelpTopic(LONG, LPCWSTR topic) {
 
 // Ordinal 1: the module's factory.
 extern "C" HRESULT STDAPICALLTYPE CreateTranslator(REFIID interfaceId, void** object) {
-  if (object == nullptr) return E_POINTER;
-  *object = nullptr;
-  auto* translator = new (std::nothrow) CTranslator();
-  if (translator == nullptr) return E_OUTOFMEMORY;
-  const HRESULT status = translator->QueryInterface(interfaceId, object);
-  translator->Release();
-  return status;
+  return CreateModuleObject<CTranslator>(interfaceId, object);
 }
 
 // Ordinal 2: replaces the shell opener (tests); null restores the shell's.

@@ -90,11 +90,5 @@ class CVersionInfoModule final : public IVersionInfo {
 
 // Ordinal 1: the module's factory.
 extern "C" HRESULT STDAPICALLTYPE CreateVersionInfoModule(REFIID interfaceId, void** object) {
-  if (object == nullptr) return E_POINTER;
-  *object = nullptr;
-  CVersionInfoModule* module = new (std::nothrow) CVersionInfoModule();
-  if (module == nullptr) return E_OUTOFMEMORY;
-  const HRESULT status = module->QueryInterface(interfaceId, object);
-  module->Release();
-  return status;
+  return CreateModuleObject<CVersionInfoModule>(interfaceId, object);
 }

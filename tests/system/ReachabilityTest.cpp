@@ -112,40 +112,66 @@ TEST(Ping, UnansweredAttemptsAndReceiveErrors) {
   }
 }
 
-TEST(InternetStatus, FirstQuestionStartsTheProbeThenAnswers) {
-  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
+// An initialised module whose version file names 127.0.0.1 as the probed host,
+// with the connection state and other services in the test's hands.
+struct ProbeFixture : ::testing::Test {
+  ConfigInstallation installation{WithProbeHost(L"127.0.0.1")};
   ModuleUnderTest module;
   PlatformOverride platform;
-  platform.Services().isConnected = Online;
-  ASSERT_EQ(module.Initialize(), S_OK);
   IConfigEx* config = module.Config();
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
+  void SetUp() override {
+    platform.Services().isConnected = Online;
+    config->SetInt(L"AutoUpdate", 0, 0);
+    ASSERT_EQ(module.Initialize(), S_OK);
+  }
+  int Status() { return config->GetInt(L"InternetStatus", 0, 0); }
+};
+
+TEST_F(ProbeFixture, FirstQuestionStartsTheProbeThenAnswers) {
+  EXPECT_EQ(Status(), -1);
   EXPECT_TRUE(module.Object()->HasProbeThread());
   EXPECT_EQ(WaitForStatus(config), 1);
   // Cached: no new probe while the period lasts.
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
+  EXPECT_EQ(Status(), 1);
 }
 
-TEST(InternetStatus, BothAttemptsUnansweredGivesZero) {
-  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
-  ModuleUnderTest module;
-  PlatformOverride platform;
-  platform.Services().isConnected = Online;
+TEST_F(ProbeFixture, BothAttemptsUnansweredGivesZero) {
   platform.Services().receiveFrom = TimingOutReceive;
   g_timeoutsLeft = 2;
-  ASSERT_EQ(module.Initialize(), S_OK);
-  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), -1);
-  EXPECT_EQ(WaitForStatus(module.Config()), 0);
+  EXPECT_EQ(Status(), -1);
+  EXPECT_EQ(WaitForStatus(config), 0);
 }
 
-TEST(InternetStatus, OfflineAnswersZeroAndStartsNothing) {
-  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
-  ModuleUnderTest module;
-  PlatformOverride platform;
+TEST_F(ProbeFixture, OfflineAnswersZeroAndStartsNothing) {
   platform.Services().isConnected = Offline;
-  ASSERT_EQ(module.Initialize(), S_OK);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Status(), 0);
   EXPECT_FALSE(module.Object()->HasProbeThread());
+}
+
+TEST_F(ProbeFixture, CacheLastsExactly60000000Milliseconds) {
+  platform.Services().tickCount = FakeTicks;
+  g_now = 5000;
+  EXPECT_EQ(Status(), -1);
+  ASSERT_EQ(WaitForStatus(config), 1);
+  g_now = 5000 + 60000000;
+  EXPECT_EQ(Status(), 1);
+  g_now = 5000 + 60000001;
+  // Still the cached answer, but the next question starts a new probe.
+  EXPECT_EQ(Status(), 1);
+  EXPECT_EQ(Status(), -1);
+  EXPECT_EQ(WaitForStatus(config), 1);
+}
+
+TEST_F(ProbeFixture, UninitializeStopsAWaitingProbe) {
+  platform.Services().receiveFrom = WaitingReceive;
+  g_waiting = false;
+  EXPECT_EQ(Status(), -1);
+  for (int i = 0; i < 500 && !g_waiting; ++i) Sleep(10);
+  ASSERT_TRUE(g_waiting);
+  EXPECT_EQ(module.Module()->Uninitialize(), S_OK);
+  EXPECT_FALSE(module.Object()->HasProbeThread());
+  // The interrupted probe failed: not reachable.
+  EXPECT_EQ(Status(), 0);
 }
 
 TEST(InternetStatus, NoHostSetMakesNoProbe) {
@@ -156,41 +182,4 @@ TEST(InternetStatus, NoHostSetMakesNoProbe) {
   ASSERT_EQ(module.Initialize(), S_OK);
   EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
   EXPECT_FALSE(module.Object()->HasProbeThread());
-}
-
-TEST(InternetStatus, CacheLastsExactly60000000Milliseconds) {
-  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
-  ModuleUnderTest module;
-  PlatformOverride platform;
-  platform.Services().isConnected = Online;
-  platform.Services().tickCount = FakeTicks;
-  ASSERT_EQ(module.Initialize(), S_OK);
-  IConfigEx* config = module.Config();
-  g_now = 5000;
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
-  ASSERT_EQ(WaitForStatus(config), 1);
-  g_now = 5000 + 60000000;
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
-  g_now = 5000 + 60000001;
-  // Still the cached answer, but the next question starts a new probe.
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 1);
-  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
-  EXPECT_EQ(WaitForStatus(config), 1);
-}
-
-TEST(InternetStatus, UninitializeStopsAWaitingProbe) {
-  ConfigInstallation installation(WithProbeHost(L"127.0.0.1"));
-  ModuleUnderTest module;
-  PlatformOverride platform;
-  platform.Services().isConnected = Online;
-  platform.Services().receiveFrom = WaitingReceive;
-  ASSERT_EQ(module.Initialize(), S_OK);
-  g_waiting = false;
-  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), -1);
-  for (int i = 0; i < 500 && !g_waiting; ++i) Sleep(10);
-  ASSERT_TRUE(g_waiting);
-  EXPECT_EQ(module.Module()->Uninitialize(), S_OK);
-  EXPECT_FALSE(module.Object()->HasProbeThread());
-  // The interrupted probe failed: not reachable.
-  EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
 }
