@@ -9,10 +9,22 @@
 #include "ScrambleKey.h"
 #include "TorvaIds.h"
 
+namespace {
+
+// A host written in C passes the identifier by pointer and may pass null; the
+// compiler must not assume the reference it arrives as is never null.
+bool IsNullIdentifier(const IID& iid) {
+  const IID* address = &iid;
+  asm volatile("" : "+r"(address));
+  return address == nullptr;
+}
+
+}  // namespace
+
 CTorvaConfig::CTorvaConfig() = default;
 
 HRESULT STDMETHODCALLTYPE CTorvaConfig::QueryInterface(REFIID iid, void** object) {
-  if (object == nullptr) return E_POINTER;
+  if (object == nullptr || IsNullIdentifier(iid)) return E_POINTER;
   if (IsEqualGUID(iid, IID_IConfig) || IsEqualGUID(iid, IID_IConfigEx)) {
     *object = ConfigFace();
   } else if (IsEqualGUID(iid, IID_IAppModuleAdaptor)) {

@@ -250,6 +250,34 @@ TEST(ModuleSlots, FacesAnswerAtTheirSlotNumbers) {
   EXPECT_EQ(reinterpret_cast<CheckSlot>(adaptorSlots[2])(face, 1, &two), S_OK);
 }
 
+TEST(ModuleSlots, NullIdentifierPointerIsRefused) {
+  ModuleObject object;
+  using QuerySlot = HRESULT(STDMETHODCALLTYPE*)(void*, const IID*, void**);
+  void* faces[] = {object.module, object.Config()};
+  for (void* face : faces) {
+    void** slots = *reinterpret_cast<void***>(face);
+    void* out = reinterpret_cast<void*>(0x1234);
+    EXPECT_EQ(reinterpret_cast<QuerySlot>(slots[0])(face, nullptr, &out), E_POINTER);
+    EXPECT_EQ(out, reinterpret_cast<void*>(0x1234));
+  }
+}
+
+TEST(ModuleSlots, NullArgumentsNeverCrash) {
+  ModuleObject object;
+  IConfigEx* config = object.Config();
+  wchar_t buffer[8] = L"keep";
+  EXPECT_EQ(config->GetInt(nullptr, 0, 0), 0);
+  EXPECT_EQ(config->GetString(nullptr, buffer, 8, 0), 0);
+  EXPECT_EQ(config->ReadIniInt(nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(config->ReadIniString(nullptr, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(config->ReadIniString(nullptr, nullptr, buffer, 8, 0, nullptr), 0);
+  config->WriteIniInt(nullptr, nullptr, 1, 0, 0);
+  EXPECT_FALSE(config->WriteIniString(nullptr, nullptr, nullptr, 0, 1));
+  EXPECT_EQ(config->ShowDialog(5, 0), 0);
+  EXPECT_EQ(config->Save(), 1);
+  EXPECT_EQ(object.module->SetModuleHost(nullptr), S_OK);
+}
+
 TEST(ModuleSlots, ReleaseThroughSlotEightDestroys) {
   ITorvaAppModule* module = DllCreateObject();
   void** slots = *reinterpret_cast<void***>(module);
