@@ -10,7 +10,7 @@
 
 struct PlatformServices {
   // A modal message box (blocks until the user answers).
-  int (*messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+  int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
   // Opens a document or URL with the shell's "Open" verb.
   void (*shellOpen)(LPCWSTR target);
   // Whether the machine has an Internet connection.

@@ -25,19 +25,18 @@ std::wstring HostExecutablePath() {
   return path;
 }
 
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM result) {
+  if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr) {
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The first visible top-level window of this thread that has no owner.
 HWND ThreadMainWindow() {
   HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM result) -> BOOL {
-        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr) {
-          *reinterpret_cast<HWND*>(result) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumThreadWindows(GetCurrentThreadId(), FindMainWindow, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

@@ -139,6 +139,12 @@ HRESULT STDMETHODCALLTYPE CTranslator::TranslateString(LPWSTR text, LPCWSTR sect
   return S_OK;
 }
 
+BOOL CALLBACK CTranslator::TranslateChild(HWND child, LPARAM parameter) {
+  const auto* context = reinterpret_cast<const TranslationContext*>(parameter);
+  context->self->TranslateOneWindow(child, context->section);
+  return TRUE;
+}
+
 void CTranslator::TranslateOneWindow(HWND window, LPCWSTR section) const {
   const std::wstring text = WindowText(window);
   std::wstring translation;
@@ -157,18 +163,8 @@ void CTranslator::TranslateOneWindow(HWND window, LPCWSTR section) const {
 HRESULT STDMETHODCALLTYPE CTranslator::TranslateWindow(HWND window, LPCWSTR section) {
   if (!IsWindow(window)) return E_INVALIDARG;
   TranslateOneWindow(window, section);
-  struct Context {
-    const CTranslator* self;
-    LPCWSTR section;
-  } context = {this, section};
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM parameter) -> BOOL {
-        const auto* c = reinterpret_cast<const Context*>(parameter);
-        c->self->TranslateOneWindow(child, c->section);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&context));
+  TranslationContext context = {this, section};
+  EnumChildWindows(window, TranslateChild, reinterpret_cast<LPARAM>(&context));
   return S_OK;
 }
 

@@ -67,6 +67,11 @@ class CTranslator final : public ILanguageTranslater, public IHelpDisplay {
   std::wstring Lookup(const std::wstring& key, const std::wstring& section) const;
   std::wstring Substitute(std::wstring text) const;
   void TranslateOneWindow(HWND window, LPCWSTR section) const;
+  struct TranslationContext {
+    const CTranslator* self;
+    LPCWSTR section;
+  };
+  static BOOL CALLBACK TranslateChild(HWND child, LPARAM context);
 
   LONG m_references = 1;
   std::wstring m_folder;        // the library's folder, with a trailing backslash

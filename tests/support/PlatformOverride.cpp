@@ -2,7 +2,7 @@
 
 namespace {
 
-int RecordMessage(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+int WINAPI RecordMessage(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   PlatformOverride::Messages().push_back({owner, text ? text : L"", caption ? caption : L"", type});
   return IDOK;
 }
