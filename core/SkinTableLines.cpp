@@ -1,0 +1,73 @@
+#include "SkinTableLines.h"
+
+#include "SkinFields.h"
+
+namespace core {
+namespace {
+
+std::uint32_t NextUnsigned(std::wstring& text) { return static_cast<std::uint32_t>(NextInteger(text)); }
+
+wchar_t UpperAscii(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+}  // namespace
+
+SkinFontLine ParseFontLine(std::wstring line) {
+  SkinFontLine font;
+  font.name = NextField(line).substr(0, kMaxFontEntryName);
+  font.sizePoints = NextInteger(line);
+  font.weight = NextInteger(line);
+  font.face = NextField(line);
+  font.underline = NextInteger(line);
+  font.italic = NextInteger(line);
+  font.format = NextUnsigned(line);
+  font.shadow = NextInteger(line);
+  font.shadowColor = ParseColor(line);
+  font.shadowX = NextInteger(line);
+  font.shadowY = NextInteger(line);
+  font.margins = ParseEdgeRect(line);
+  for (std::uint32_t& color : font.textColors) color = ParseColor(line);
+  font.hoverOffsets = ParseEdgeRect(line);
+  font.pressedOffsets = ParseEdgeRect(line);
+  return font;
+}
+
+ImagePartLine ParseImagePartLine(std::wstring line) {
+  ImagePartLine part;
+  for (wchar_t c : NextSimpleField(line)) part.name.push_back(UpperAscii(c));
+  const std::int32_t x = ParseInteger(NextSimpleField(line));
+  const std::int32_t y = ParseInteger(NextSimpleField(line));
+  const std::int32_t width = ParseInteger(NextSimpleField(line));
+  const std::int32_t height = ParseInteger(NextSimpleField(line));
+  // Sums wrap like the 32-bit arithmetic skins were written for, without
+  // signed overflow.
+  part.rect = {x, y, static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(width)),
+               static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(height))};
+  return part;
+}
+
+SkinEnumeration SkinEnumeration::FromLine(std::wstring line) {
+  SkinEnumeration enumeration;
+  enumeration.m_name = NextSimpleField(line);
+  enumeration.m_first = ParseInteger(NextSimpleField(line));
+  enumeration.m_last = ParseInteger(NextSimpleField(line));
+  enumeration.m_repeat = ParseInteger(NextSimpleField(line));
+  if (enumeration.m_repeat <= 0 || enumeration.m_last < enumeration.m_first) return enumeration;
+  const std::int64_t values = static_cast<std::int64_t>(enumeration.m_last) - enumeration.m_first + 1;
+  for (std::int64_t v = 0; v < values; ++v) {
+    const std::wstring text = NextSimpleField(line);
+    for (std::int32_t r = 0; r < enumeration.m_repeat; ++r) {
+      if (enumeration.m_texts.size() >= kMaxTexts) return enumeration;
+      enumeration.m_texts.push_back(text);
+    }
+  }
+  return enumeration;
+}
+
+std::wstring SkinEnumeration::GetText(std::int32_t value) const {
+  if (m_texts.empty() || value < m_first || value > m_last) return std::wstring();
+  const std::int64_t position = static_cast<std::int64_t>(value) - m_first;
+  return position < static_cast<std::int64_t>(m_texts.size()) ? m_texts[static_cast<std::size_t>(position)]
+                                                               : std::wstring();
+}
+
+}  // namespace core
