@@ -89,7 +89,7 @@ if(TORVA_BUILD_TESTS)
 
   set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
-    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp)
+    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     if(suite_sources)
       add_executable(${suite}_tests ${suite_sources})
       target_compile_options(${suite}_tests PRIVATE ${TORVA_WARNINGS})
