@@ -104,6 +104,14 @@ PictureInspection InspectBmp(const std::uint8_t* p, std::size_t size, std::uint6
   return result;
 }
 
+// Entropy-coded data escapes 0xFF as FF 00, so after the frame header FF D9
+// is the end-of-image marker; a file cut short has none.
+bool HasEndMarker(const std::uint8_t* p, std::size_t from, std::size_t size) {
+  for (std::size_t i = size; i >= from + 2; --i)
+    if (p[i - 2] == 0xFF && p[i - 1] == 0xD9) return true;
+  return false;
+}
+
 // Markers up to the first frame header (SOF0-SOF15 without DHT, JPG and DAC).
 PictureInspection InspectJpeg(const std::uint8_t* p, std::size_t size) {
   const PictureFormat kJpeg = PictureFormat::Jpeg;
@@ -123,7 +131,10 @@ PictureInspection InspectJpeg(const std::uint8_t* p, std::size_t size) {
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
       if (length < 7) return Verdict(kJpeg, PictureVerdict::Malformed);
       if (pos + 9 > size) return Verdict(kJpeg, PictureVerdict::Truncated);
-      return WithDimensions(kJpeg, Be16(p + pos + 7), Be16(p + pos + 5));
+      PictureInspection result = WithDimensions(kJpeg, Be16(p + pos + 7), Be16(p + pos + 5));
+      if (result.verdict == PictureVerdict::Acceptable && !HasEndMarker(p, pos + 9, size))
+        result.verdict = PictureVerdict::Truncated;
+      return result;
     }
     pos += 2 + length;
   }

@@ -22,6 +22,7 @@ enum class PictureVerdict {
 // Far above any skin picture, far below what would exhaust memory.
 inline constexpr std::uint32_t kMaxPictureSide = 16384;
 inline constexpr std::uint64_t kMaxPicturePixels = 32ull * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
 
 struct PictureInspection {
   PictureFormat format = PictureFormat::Unknown;
@@ -33,7 +34,8 @@ struct PictureInspection {
 bool PictureDimensionsAcceptable(std::int64_t width, std::int64_t height);
 
 // prefix: the first bytes of the file (at least 64 when the file has them; a
-// JPEG needs the bytes up to its frame header); fileSize: the whole file.
+// JPEG needs the whole file, whose end marker shows that it is complete);
+// fileSize: the whole file.
 PictureInspection InspectPicture(const std::uint8_t* prefix, std::size_t prefixSize, std::uint64_t fileSize);
 
 // Acceptable and Unrecognised files may go to a decoder.

@@ -47,7 +47,10 @@ Bytes Jpeg(std::uint16_t width, std::uint16_t height) {
              0xFF, 0xFF,                                  // fill byte
              0xFF, 0xC0, 0x00, 0x0B, 0x08,                // baseline frame header
              static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
-             static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00};
+             static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00,
+             0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,  // start of scan
+             0x12, 0xFF, 0x00, 0x34,                                      // entropy-coded data
+             0xFF, 0xD9};                                                 // end of image
   return b;
 }
 
@@ -92,6 +95,8 @@ TEST(PictureHeader, RejectsTruncatedOversizedAndImpossibleHeaders) {
   PutLe(offsetInHeader, 10, 20, 4);
   Bytes jpegCut = Jpeg(64, 64);
   jpegCut.resize(12);
+  Bytes jpegNoEnd = Jpeg(64, 64);
+  jpegNoEnd.resize(jpegNoEnd.size() - 2);
   Bytes jpegNoFrame = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 2, 3, 4, 5, 6};
   Bytes jpegZeroLength = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x00, 0, 0, 0, 0};
   Bytes pngHuge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
@@ -114,6 +119,7 @@ TEST(PictureHeader, RejectsTruncatedOversizedAndImpossibleHeaders) {
       {"bitmap with embedded JPEG", Bmp(4, 4, 24, 4), PictureVerdict::Malformed},
       {"bitmap with more colours than its depth", Bmp(4, 4, 1, 0, 3), PictureVerdict::Malformed},
       {"JPEG cut before its frame header", jpegCut, PictureVerdict::Truncated},
+      {"JPEG cut inside its data", jpegNoEnd, PictureVerdict::Truncated},
       {"JPEG without a frame header", jpegNoFrame, PictureVerdict::Malformed},
       {"JPEG segment of length 0", jpegZeroLength, PictureVerdict::Malformed},
       {"JPEG of 0 x 0", Jpeg(0, 0), PictureVerdict::Malformed},
