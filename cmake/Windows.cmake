@@ -50,6 +50,14 @@ target_compile_options(TorvaHost PRIVATE ${TORVA_WARNINGS})
 target_link_options(TorvaHost PRIVATE -municode)
 target_link_libraries(TorvaHost PRIVATE ${TORVA_WINDOWS_LIBRARIES})
 
+# ---- benchmarks: built here, run by hand (scripts/bench.sh), never by ctest ----
+file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(bench_sources)
+  add_executable(torva_bench ${bench_sources})
+  target_compile_options(torva_bench PRIVATE ${TORVA_WARNINGS})
+  target_link_libraries(torva_bench PRIVATE torva_module)
+endif()
+
 # ---- the bundled installation, laid out in the build folder ----
 set(TORVA_INSTALLATION ${CMAKE_BINARY_DIR}/installation)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -99,4 +107,10 @@ if(TORVA_BUILD_TESTS)
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()
   endforeach()
+
+  # Renders a window or a picture to a BMP file for review (scripts/render.sh).
+  add_executable(render_window ${CMAKE_SOURCE_DIR}/tests/render/RenderWindow.cpp)
+  target_compile_options(render_window PRIVATE ${TORVA_WARNINGS})
+  target_link_options(render_window PRIVATE -municode)
+  target_link_libraries(render_window PRIVATE torva_module)
 endif()

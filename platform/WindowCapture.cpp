@@ -71,6 +71,15 @@ CBitmap CaptureWindow(HWND window) {
   } else {
     PrintWindowTree(window, dc, POINT{rect.left, rect.top});
   }
+  // Outside the window's region the screen shows whatever lies there; white
+  // makes the shape plain to see.
+  CRgn shape(::CreateRectRgn(0, 0, 0, 0));
+  const int kind = ::GetWindowRgn(window, shape);
+  if (kind == SIMPLEREGION || kind == COMPLEXREGION) {
+    CRgn outside(::CreateRectRgn(0, 0, width, height));
+    ::CombineRgn(outside, outside, shape, RGN_DIFF);
+    ::FillRgn(dc, outside, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  }
   ::GdiFlush();
   return picture;
 }

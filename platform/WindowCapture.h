@@ -10,7 +10,8 @@
 
 // What the window shows, frame included, as a 32-bit top-down DIB section. A
 // visible window is repainted and copied from its window DC; a hidden one is
-// asked to print itself and its children (WM_PRINT). None for no window.
+// asked to print itself and its children (WM_PRINT). Pixels outside the
+// window's region are white. None for no window.
 CBitmap CaptureWindow(HWND window);
 
 // Writes a bitmap as a 24-bit BMP file (bottom-up rows, no alpha channel, so
