@@ -60,9 +60,7 @@ BOOL CSliderCtrl::Create(DWORD style, const RECT& rect, HWND parent, UINT id) {
 BOOL CToolTipCtrl::Create(HWND parent, DWORD style) {
   EnsureCommonControls();
   const RECT anywhere = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-  if (!CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style, anywhere, parent, 0))
-    return FALSE;
-  return TRUE;
+  return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style, anywhere, parent, 0);
 }
 
 // The size of the structure up to lParam: version 5 of the common controls
