@@ -17,7 +17,8 @@ double MedianMilliseconds(int runs, Body&& body) {
     ::QueryPerformanceCounter(&start);
     body();
     ::QueryPerformanceCounter(&end);
-    times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
+    times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                    static_cast<double>(frequency.QuadPart));
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

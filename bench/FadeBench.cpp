@@ -37,15 +37,21 @@ void RunFadeBenchmark() {
   CDCSelection selectDest(dest, target), selectSource(source, from);
   const RECT whole = {0, 0, width, height};
 
-  const double fade = MedianMilliseconds(5, [&] {
-    for (int i = 0; i < frames; ++i)
-      nsSkin::AlphaFadeStep(dest, from, whole, to, whole, static_cast<BYTE>((i * 60) % 300), nullptr);
-    ::GdiFlush();
-  }) / frames;
-  const double copy = MedianMilliseconds(5, [&] {
-    for (int i = 0; i < frames; ++i) ::BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    ::GdiFlush();
-  }) / frames;
+  const double fade = MedianMilliseconds(5,
+                                         [&] {
+                                           for (int i = 0; i < frames; ++i)
+                                             nsSkin::AlphaFadeStep(dest, from, whole, to, whole,
+                                                                   static_cast<BYTE>((i * 60) % 300), nullptr);
+                                           ::GdiFlush();
+                                         }) /
+                      frames;
+  const double copy = MedianMilliseconds(5,
+                                         [&] {
+                                           for (int i = 0; i < frames; ++i)
+                                             ::BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY);
+                                           ::GdiFlush();
+                                         }) /
+                      frames;
   std::printf("  400x300 frame: AlphaFadeStep %.3f ms, plain copy %.3f ms, ratio %.1fx\n", fade, copy, fade / copy);
   std::printf("  a fade frame uses %.1f%% of the 30 ms fade tick\n", 100.0 * fade / 30.0);
 }

@@ -82,8 +82,10 @@ CRgn GrowingUnionOfBatches(HBITMAP mask) {
   CollectRuns(mask, [&result](const core::RegionRectBuffer& batch) {
     CRgn region(
         ::ExtCreateRegion(nullptr, static_cast<DWORD>(batch.ByteSize()), static_cast<const RGNDATA*>(batch.Data())));
-    if (result.IsNull()) result = std::move(region);
-    else ::CombineRgn(result, result, region, RGN_OR);
+    if (result.IsNull())
+      result = std::move(region);
+    else
+      ::CombineRgn(result, result, region, RGN_OR);
     return true;
   });
   return result;
@@ -116,8 +118,7 @@ void RunRegionBenchmark() {
   const double growing = MedianMilliseconds(5, [&] { GrowingUnionOfBatches(hd); });
   std::printf("  reading the mask alone (no runs)       %9.1f ms\n", readOnly);
   std::printf("  CreateRegionFromBitmap                 %9.1f ms\n", ours);
-  std::printf("  baseline: one region per run           %9.1f ms   %6.1fx the time of ours\n", perRun,
-              perRun / ours);
+  std::printf("  baseline: one region per run           %9.1f ms   %6.1fx the time of ours\n", perRun, perRun / ours);
   std::printf("  baseline: growing union of batches     %9.1f ms   %6.1fx\n", growing, growing / ours);
 
   std::printf("  scaling with the number of runs (time relative to 1920x1080):\n");
@@ -125,8 +126,7 @@ void RunRegionBenchmark() {
     const CBitmap large = MakeMask(1920 * scale, 1080 * scale, true);
     const double oursLarge = MedianMilliseconds(1, [&] { Ours(large); });
     const double growingLarge = MedianMilliseconds(1, [&] { GrowingUnionOfBatches(large); });
-    std::printf("    %5dx%-5d (%2dx the runs): ours %8.1f ms (%5.1fx), growing union %8.1f ms (%5.1fx)\n",
-                1920 * scale, 1080 * scale, scale * scale, oursLarge, oursLarge / ours, growingLarge,
-                growingLarge / growing);
+    std::printf("    %5dx%-5d (%2dx the runs): ours %8.1f ms (%5.1fx), growing union %8.1f ms (%5.1fx)\n", 1920 * scale,
+                1080 * scale, scale * scale, oursLarge, oursLarge / ours, growingLarge, growingLarge / growing);
   }
 }

@@ -151,8 +151,8 @@ void DrawTransparentBitmap(HDC dest, HBITMAP bitmap, COLORREF key, int x, int y)
     return;
   CDCSelection selectMask(maskDC, mask), selectInverse(inverseDC, inverse), selectWork(workDC, work),
       selectPicture(pictureDC, picture);
-  for (HDC dc : {static_cast<HDC>(maskDC), static_cast<HDC>(inverseDC), static_cast<HDC>(workDC),
-                 static_cast<HDC>(pictureDC)}) {
+  for (HDC dc :
+       {static_cast<HDC>(maskDC), static_cast<HDC>(inverseDC), static_cast<HDC>(workDC), static_cast<HDC>(pictureDC)}) {
     ::SetMapMode(dc, ::GetMapMode(dest));
     ::SetBkColor(dc, RGB(255, 255, 255));
     ::SetTextColor(dc, RGB(0, 0, 0));

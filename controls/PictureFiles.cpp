@@ -84,8 +84,7 @@ CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
     return CBitmap();
   SHORT type = PICTYPE_NONE;
   OLE_HANDLE handle = 0;
-  if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle)) ||
-      handle == 0)
+  if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle)) || handle == 0)
     return CBitmap();
   // GDI handles carry 32 significant bits, sign-extended on 64-bit Windows.
   const HBITMAP decoded = reinterpret_cast<HBITMAP>(static_cast<LONG_PTR>(static_cast<LONG>(handle)));

@@ -9,8 +9,9 @@ namespace core {
 SkinFontKey MakeSkinFontKey(int weight, bool underline, bool italic, int sizePoints, const std::wstring& faceName) {
   SkinFontKey key;
   key.faceName = faceName;
-  key.attributes = (static_cast<std::uint32_t>(sizePoints) << 8) | (static_cast<std::uint32_t>(weight / 100 * 16) & 0xFF) |
-                   (underline ? 0x2u : 0u) | (italic ? 0x1u : 0u);
+  key.attributes = (static_cast<std::uint32_t>(sizePoints) << 8) |
+                   (static_cast<std::uint32_t>(weight / 100 * 16) & 0xFF) | (underline ? 0x2u : 0u) |
+                   (italic ? 0x1u : 0u);
   return key;
 }
 

@@ -90,7 +90,8 @@ class CPaintDC {
 // the scope. The object stays owned by its owner.
 class CDCSelection {
  public:
-  CDCSelection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object != nullptr ? ::SelectObject(dc, object) : nullptr) {}
+  CDCSelection(HDC dc, HGDIOBJ object)
+      : m_dc(dc), m_previous(object != nullptr ? ::SelectObject(dc, object) : nullptr) {}
   ~CDCSelection() {
     if (m_previous != nullptr && m_previous != HGDI_ERROR) ::SelectObject(m_dc, m_previous);
   }

@@ -15,10 +15,10 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND, UINT, WPARAM, LPARAM) { return 
 HWND CDialog::CreateFromTemplate(HWND parent) {
   if (m_hWnd != nullptr) return nullptr;
   BeginCreation();
-  HWND window = m_memoryTemplate != nullptr
-                    ? ::CreateDialogIndirectParamW(m_resources, m_memoryTemplate, parent, &CDialog::StaticDialogProc, 0)
-                    : ::CreateDialogParamW(m_resources, MAKEINTRESOURCEW(m_templateId), parent,
-                                           &CDialog::StaticDialogProc, 0);
+  HWND window =
+      m_memoryTemplate != nullptr
+          ? ::CreateDialogIndirectParamW(m_resources, m_memoryTemplate, parent, &CDialog::StaticDialogProc, 0)
+          : ::CreateDialogParamW(m_resources, MAKEINTRESOURCEW(m_templateId), parent, &CDialog::StaticDialogProc, 0);
   EndCreation();
   if (window == nullptr || window != m_hWnd) return nullptr;
   return window;

@@ -1,6 +1,5 @@
 #include "DialogTemplate.h"
 
-
 namespace {
 // Offset of the item count in the header: style and extended style come first.
 constexpr size_t kCountWord = 4;
@@ -8,8 +7,10 @@ constexpr size_t kCountWord = 4;
 
 CDialogTemplate::CDialogTemplate(DWORD style, short x, short y, short cx, short cy, const wchar_t* title,
                                  const wchar_t* fontFace, WORD pointSize, DWORD exStyle) {
-  if (fontFace != nullptr) style |= DS_SETFONT;
-  else style &= ~static_cast<DWORD>(DS_SETFONT);
+  if (fontFace != nullptr)
+    style |= DS_SETFONT;
+  else
+    style &= ~static_cast<DWORD>(DS_SETFONT);
   AppendDword(style);
   AppendDword(exStyle);
   AppendWord(0);  // item count

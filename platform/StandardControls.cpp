@@ -77,8 +77,10 @@ TTTOOLINFOW CToolTipCtrl::ToolInfo(HWND window, UINT_PTR id, UINT flags, LPCWSTR
 
 BOOL CToolTipCtrl::AddTool(HWND window, LPCWSTR text, const RECT* rect, UINT_PTR id) {
   TTTOOLINFOW info = ToolInfo(window, id, 0, text);
-  if (rect != nullptr) info.rect = *rect;
-  else ::GetClientRect(window, &info.rect);
+  if (rect != nullptr)
+    info.rect = *rect;
+  else
+    ::GetClientRect(window, &info.rect);
   return static_cast<BOOL>(::SendMessageW(m_hWnd, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
 }
 

@@ -97,8 +97,8 @@ bool SaveBitmapFile(HBITMAP bitmap, const std::wstring& path) {
   const size_t stride = (static_cast<size_t>(size.cx) * 3 + 3) & ~static_cast<size_t>(3);
   std::vector<BYTE> pixels(stride * static_cast<size_t>(size.cy));
   CMemoryDC dc;
-  if (dc.IsNull() || ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS) !=
-                         size.cy)
+  if (dc.IsNull() ||
+      ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS) != size.cy)
     return false;
 
   BITMAPFILEHEADER header = {};

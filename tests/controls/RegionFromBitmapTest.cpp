@@ -69,13 +69,8 @@ TEST(CreateRegionFromBitmap, ShapeFollowsTheMaskForAnySourceBitmap) {
       "........",  //
       "#......#",
   };
-  const CRgn expected = RegionOf({{2, 0, 6, 1},
-                                  {1, 1, 7, 2},
-                                  {0, 2, 2, 3},
-                                  {3, 2, 5, 3},
-                                  {6, 2, 8, 3},
-                                  {0, 4, 1, 5},
-                                  {7, 4, 8, 5}});
+  const CRgn expected =
+      RegionOf({{2, 0, 6, 1}, {1, 1, 7, 2}, {0, 2, 2, 3}, {3, 2, 5, 3}, {6, 2, 8, 3}, {0, 4, 1, 5}, {7, 4, 8, 5}});
   for (bool screenBitmap : {false, true}) {
     const char* what = screenBitmap ? "device-dependent bitmap" : "top-down DIB section";
     const CBitmap mask = MaskFromRows(rows, kWhite, screenBitmap);

@@ -40,8 +40,7 @@ void ExpectKeyedCopy(const CPixelCanvas& dest, int left, int top, int width, int
         const COLORREF source = Picture((x - left) / scale, (y - top) / scale);
         if (source != kKey) expected = source;
       }
-      ASSERT_EQ(DescribeColour(dest.Pixel(x, y)), DescribeColour(expected))
-          << what << ", pixel " << x << "," << y;
+      ASSERT_EQ(DescribeColour(dest.Pixel(x, y)), DescribeColour(expected)) << what << ", pixel " << x << "," << y;
     }
   }
 }

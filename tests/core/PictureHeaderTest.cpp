@@ -42,15 +42,47 @@ Bytes Bmp(std::int32_t width, std::int32_t height, int bitCount, std::uint32_t c
 }
 
 Bytes Jpeg(std::uint16_t width, std::uint16_t height) {
-  Bytes b = {0xFF, 0xD8,                                  // start of image
-             0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F',  // an application segment
-             0xFF, 0xFF,                                  // fill byte
-             0xFF, 0xC0, 0x00, 0x0B, 0x08,                // baseline frame header
-             static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
-             static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00,
-             0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,  // start of scan
-             0x12, 0xFF, 0x00, 0x34,                                      // entropy-coded data
-             0xFF, 0xD9};                                                 // end of image
+  Bytes b = {0xFF,
+             0xD8,  // start of image
+             0xFF,
+             0xE0,
+             0x00,
+             0x06,
+             'J',
+             'F',
+             'I',
+             'F',  // an application segment
+             0xFF,
+             0xFF,  // fill byte
+             0xFF,
+             0xC0,
+             0x00,
+             0x0B,
+             0x08,  // baseline frame header
+             static_cast<std::uint8_t>(height >> 8),
+             static_cast<std::uint8_t>(height),
+             static_cast<std::uint8_t>(width >> 8),
+             static_cast<std::uint8_t>(width),
+             0x01,
+             0x01,
+             0x11,
+             0x00,
+             0xFF,
+             0xDA,
+             0x00,
+             0x08,
+             0x01,
+             0x01,
+             0x00,
+             0x00,
+             0x3F,
+             0x00,  // start of scan
+             0x12,
+             0xFF,
+             0x00,
+             0x34,  // entropy-coded data
+             0xFF,
+             0xD9};  // end of image
   return b;
 }
 
@@ -99,8 +131,8 @@ TEST(PictureHeader, RejectsTruncatedOversizedAndImpossibleHeaders) {
   jpegNoEnd.resize(jpegNoEnd.size() - 2);
   Bytes jpegNoFrame = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 2, 3, 4, 5, 6};
   Bytes jpegZeroLength = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x00, 0, 0, 0, 0};
-  Bytes pngHuge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                   0,    1,   0,   0,   0,    1,    0,    0};
+  Bytes pngHuge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
+                   'I',  'H', 'D', 'R', 0,    1,    0,    0,    0, 1, 0, 0};
   struct Case {
     const char* what;
     Bytes bytes;

@@ -121,6 +121,9 @@ TEST(DialogFramework, ResourceTemplateDialogReflectsDrawItemToTheButton) {
   EXPECT_GE(form.drawn.draws, 1);
   EXPECT_EQ(form.drawn.drawnItem, form.drawn.m_hWnd);
   EXPECT_FALSE(Contains(form.seen, WM_DRAWITEM)) << "the button consumed its reflected WM_DRAWITEM";
+  form.edit.PostMessage(kProbeMessage);
+  PumpMessages();
+  EXPECT_TRUE(Contains(form.edit.pretranslated, kProbeMessage)) << "our loop pre-translates for modeless dialogs too";
 
   // Both ways of taking a picture show the button's drawing.
   const RECT formRect = form.GetWindowRect(), buttonRect = form.drawn.GetWindowRect();

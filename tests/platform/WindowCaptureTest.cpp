@@ -12,7 +12,8 @@ TEST(WindowCapture, SavedBitmapFileReadsBackPixelForPixel) {
   const std::wstring path = folder.Path() + L"picture.bmp";
   ASSERT_TRUE(SaveBitmapFile(picture, path));
 
-  CBitmap loaded(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+  CBitmap loaded(static_cast<HBITMAP>(
+      ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
   ASSERT_FALSE(loaded.IsNull());
   const SIZE size = loaded.GetSize();
   EXPECT_EQ(size.cx, 7);
@@ -27,6 +28,4 @@ TEST(WindowCapture, SavedBitmapFileReadsBackPixelForPixel) {
   EXPECT_FALSE(SaveBitmapFile(picture, folder.Path() + L"missing\\picture.bmp"));
 }
 
-TEST(WindowCapture, NoPictureOfNoWindow) {
-  EXPECT_TRUE(CaptureWindow(nullptr).IsNull());
-}
+TEST(WindowCapture, NoPictureOfNoWindow) { EXPECT_TRUE(CaptureWindow(nullptr).IsNull()); }

@@ -24,7 +24,10 @@ HBITMAP CreateTopDownDib(int width, int height, DWORD** bits) {
 }  // namespace
 
 CPixelCanvas::CPixelCanvas(int width, int height, COLORREF fill)
-    : m_width(width), m_height(height), m_bitmap(CreateTopDownDib(width, height, &m_bits)), m_selection(m_dc, m_bitmap) {
+    : m_width(width),
+      m_height(height),
+      m_bitmap(CreateTopDownDib(width, height, &m_bits)),
+      m_selection(m_dc, m_bitmap) {
   Fill(fill);
 }
 
