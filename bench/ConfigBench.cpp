@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchTimer.h"
+#include "BenchTiming.h"
+#include "Benchmarks.h"
 #include "ConfigInstallation.h"
 #include "ModuleUnderTest.h"
 #include "RegistryKey.h"
@@ -85,9 +86,9 @@ void MeasurePersistence(int parameters) {
 
 }  // namespace
 
-int main() {
+void RunConfigBenchmark() {
+  std::printf("Parameter access by name (ns per call) and persistence (ns), against direct registry calls\n");
   MeasureAccess(100);
   MeasureAccess(10000);
   MeasurePersistence(1000);
-  return 0;
 }

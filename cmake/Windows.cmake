@@ -96,20 +96,18 @@ if(TORVA_BUILD_TESTS)
   target_include_directories(torva_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host)
   target_link_libraries(torva_test_support PUBLIC torva_module gtest)
 
-  # Bench programs: one per bench/*Bench.cpp, run by scripts/bench.sh, not by the tests.
-  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*Bench.cpp)
-  foreach(source IN LISTS bench_sources)
-    get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
-    target_link_libraries(${name} PRIVATE torva_test_support)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/${name})
-    add_dependencies(${name} installation ${TORVA_FIXTURES})
-  endforeach()
+  # Benchmarks: built here, run by hand (scripts/bench.sh), never by ctest. Its
+  # own folder is the program folder of the configuration benchmark.
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  add_executable(torva_bench ${bench_sources})
+  target_compile_options(torva_bench PRIVATE ${TORVA_WARNINGS})
+  target_link_libraries(torva_bench PRIVATE torva_test_support)
+  set_target_properties(torva_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/torva_bench)
+  add_dependencies(torva_bench installation ${TORVA_FIXTURES})
 
   set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
-    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp)
+    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     if(suite_sources)
       add_executable(${suite}_tests ${suite_sources})
       # Each suite's folder is its own program folder: the files a test lays out
@@ -122,4 +120,10 @@ if(TORVA_BUILD_TESTS)
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()
   endforeach()
+
+  # Renders a window or a picture to a BMP file for review (scripts/render.sh).
+  add_executable(render_window ${CMAKE_SOURCE_DIR}/tests/render/RenderWindow.cpp)
+  target_compile_options(render_window PRIVATE ${TORVA_WARNINGS})
+  target_link_options(render_window PRIVATE -municode)
+  target_link_libraries(render_window PRIVATE torva_module)
 endif()

@@ -19,6 +19,8 @@ if [ ! -f "$template/.ready" ]; then
   if [ ! -f "$template/.ready" ]; then
     rm -rf "$template"
     WINEPREFIX="$template" "$wine" wineboot -i >/dev/null 2>&1
+    # Without a window manager, hiding a "managed" window waits 2 s for one.
+    WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     WINEPREFIX="$template" "$wineserver" -w
     touch "$template/.ready"
   fi

@@ -1,0 +1,6 @@
+// The benchmarks; each prints its figures and ratios to baselines of the same run.
+#pragma once
+
+void RunRegionBenchmark();
+void RunFadeBenchmark();
+void RunConfigBenchmark();

@@ -1,0 +1,215 @@
+#include "BitmapDrawing.h"
+
+#include <utility>
+#include <vector>
+
+#include "DeviceContexts.h"
+#include "FadeStep.h"
+#include "RegionRuns.h"
+
+namespace nsSkin {
+
+namespace {
+
+static_assert(sizeof(RGNDATAHEADER) == 32, "the run buffer is laid out as a region-data header");
+
+// Unions regions like a binary counter: level i holds the union of 2^i
+// batches. Every rectangle is copied a logarithmic number of times, where
+// adding each batch to one growing region would copy the region every time
+// (quadratic in the number of batches for masks of many runs).
+class RegionUnion {
+ public:
+  bool Add(CRgn region) {
+    for (size_t level = 0;; ++level) {
+      if (level == m_levels.size()) {
+        m_levels.push_back(std::move(region));
+        return true;
+      }
+      if (m_levels[level].IsNull()) {
+        m_levels[level] = std::move(region);
+        return true;
+      }
+      if (::CombineRgn(region, m_levels[level], region, RGN_OR) == ERROR) return false;
+      m_levels[level].DeleteObject();
+    }
+  }
+
+  CRgn Result() {
+    CRgn result;
+    for (CRgn& level : m_levels) {
+      if (level.IsNull()) continue;
+      if (result.IsNull()) {
+        result = std::move(level);
+      } else if (::CombineRgn(result, result, level, RGN_OR) == ERROR) {
+        return CRgn();
+      }
+    }
+    return result;
+  }
+
+ private:
+  std::vector<CRgn> m_levels;
+};
+
+}  // namespace
+
+CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
+  if (bitmap == nullptr) return CRgn();
+  const SIZE size = BitmapSize(bitmap);
+  if (size.cx <= 0 || size.cy <= 0) return CRgn();
+  CMemoryDC sourceDC, copyDC;
+  if (sourceDC.IsNull() || copyDC.IsNull()) return CRgn();
+
+  // A 32-bit bottom-up copy whose pixels can be read directly.
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  CBitmap copy(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (copy.IsNull() || bits == nullptr) return CRgn();
+  {
+    CDCSelection selectSource(sourceDC, bitmap);
+    CDCSelection selectCopy(copyDC, copy);
+    if (!selectSource.Succeeded() || !selectCopy.Succeeded()) return CRgn();
+    if (!::BitBlt(copyDC, 0, 0, size.cx, size.cy, sourceDC, 0, 0, SRCCOPY)) return CRgn();
+    ::GdiFlush();
+  }
+
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(size.cx) * 4;
+  core::PixelView pixels;
+  pixels.width = size.cx;
+  pixels.height = size.cy;
+  pixels.rowStride = -stride;  // image row 0 is the last row in memory
+  pixels.topRow = static_cast<const std::uint8_t*>(bits) + stride * (size.cy - 1);
+
+  core::RegionRectBuffer buffer;
+  RegionUnion merged;
+  const bool collected = core::CollectRegionRects(
+      pixels, core::ColourKeyRange::FromColours(low, tolerance), buffer, [&merged](const core::RegionRectBuffer& b) {
+        CRgn batch(::ExtCreateRegion(nullptr, static_cast<DWORD>(b.ByteSize()), static_cast<const RGNDATA*>(b.Data())));
+        return !batch.IsNull() && merged.Add(std::move(batch));
+      });
+  if (!collected) return CRgn();
+  return merged.Result();
+}
+
+void StretchTransparentBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                           int sourceWidth, int sourceHeight, COLORREF key) {
+  if (dest == nullptr || source == nullptr || width <= 0 || height <= 0) return;
+  CBitmap colour(::CreateCompatibleBitmap(dest, width, height));
+  CBitmap mask(::CreateBitmap(width, height, 1, 1, nullptr));
+  CMemoryDC colourDC(dest), maskDC(dest);
+  if (colour.IsNull() || mask.IsNull() || colourDC.IsNull() || maskDC.IsNull()) return;
+  CDCSelection selectColour(colourDC, colour), selectMask(maskDC, mask);
+
+  if (sourceWidth == width && sourceHeight == height) {
+    ::BitBlt(colourDC, 0, 0, width, height, source, sourceX, sourceY, SRCCOPY);
+  } else {
+    // Whole pixels only: a blended edge would no longer match the key.
+    ::SetStretchBltMode(colourDC, COLORONCOLOR);
+    ::StretchBlt(colourDC, 0, 0, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY);
+  }
+  // Mask: key pixels white, the others black.
+  ::SetBkColor(colourDC, key);
+  ::BitBlt(maskDC, 0, 0, width, height, colourDC, 0, 0, SRCCOPY);
+  // Key pixels of the colour copy become black.
+  ::SetBkColor(colourDC, RGB(0, 0, 0));
+  ::SetTextColor(colourDC, RGB(255, 255, 255));
+  ::BitBlt(colourDC, 0, 0, width, height, maskDC, 0, 0, SRCAND);
+  // Clear the destination under opaque pixels, then put them in.
+  const COLORREF oldBackground = ::SetBkColor(dest, RGB(255, 255, 255));
+  const COLORREF oldText = ::SetTextColor(dest, RGB(0, 0, 0));
+  ::BitBlt(dest, x, y, width, height, maskDC, 0, 0, SRCAND);
+  ::BitBlt(dest, x, y, width, height, colourDC, 0, 0, SRCPAINT);
+  ::SetBkColor(dest, oldBackground);
+  ::SetTextColor(dest, oldText);
+}
+
+void DrawTransparentBitmap(HDC dest, HBITMAP bitmap, COLORREF key, int x, int y) {
+  if (dest == nullptr || bitmap == nullptr) return;
+  CMemoryDC bitmapDC(dest);
+  if (bitmapDC.IsNull()) return;
+  CDCSelection selectBitmap(bitmapDC, bitmap);
+  if (!selectBitmap.Succeeded()) return;
+  ::SetMapMode(bitmapDC, ::GetMapMode(dest));
+  const SIZE pixels = BitmapSize(bitmap);
+  POINT size = {pixels.cx, pixels.cy};
+  ::DPtoLP(bitmapDC, &size, 1);
+  if (size.x <= 0 || size.y <= 0) return;
+
+  CMemoryDC maskDC(dest), inverseDC(dest), workDC(dest), pictureDC(dest);
+  CBitmap mask(::CreateBitmap(size.x, size.y, 1, 1, nullptr));
+  CBitmap inverse(::CreateBitmap(size.x, size.y, 1, 1, nullptr));
+  CBitmap work(::CreateCompatibleBitmap(dest, size.x, size.y));
+  CBitmap picture(::CreateCompatibleBitmap(dest, size.x, size.y));
+  if (maskDC.IsNull() || inverseDC.IsNull() || workDC.IsNull() || pictureDC.IsNull() || mask.IsNull() ||
+      inverse.IsNull() || work.IsNull() || picture.IsNull())
+    return;
+  CDCSelection selectMask(maskDC, mask), selectInverse(inverseDC, inverse), selectWork(workDC, work),
+      selectPicture(pictureDC, picture);
+  for (HDC dc :
+       {static_cast<HDC>(maskDC), static_cast<HDC>(inverseDC), static_cast<HDC>(workDC), static_cast<HDC>(pictureDC)}) {
+    ::SetMapMode(dc, ::GetMapMode(dest));
+    ::SetBkColor(dc, RGB(255, 255, 255));
+    ::SetTextColor(dc, RGB(0, 0, 0));
+  }
+
+  // A copy of the picture is masked, so the caller's bitmap is never changed.
+  ::BitBlt(pictureDC, 0, 0, size.x, size.y, bitmapDC, 0, 0, SRCCOPY);
+  // Mask: key pixels set; and its inverse.
+  const COLORREF oldBackground = ::SetBkColor(bitmapDC, key);
+  ::BitBlt(maskDC, 0, 0, size.x, size.y, bitmapDC, 0, 0, SRCCOPY);
+  ::SetBkColor(bitmapDC, oldBackground);
+  ::BitBlt(inverseDC, 0, 0, size.x, size.y, maskDC, 0, 0, NOTSRCCOPY);
+  // The destination area with black under the opaque pixels.
+  ::BitBlt(workDC, 0, 0, size.x, size.y, dest, x, y, SRCCOPY);
+  ::BitBlt(workDC, 0, 0, size.x, size.y, maskDC, 0, 0, SRCAND);
+  // The picture with black key pixels, put over it.
+  ::BitBlt(pictureDC, 0, 0, size.x, size.y, inverseDC, 0, 0, SRCAND);
+  ::BitBlt(workDC, 0, 0, size.x, size.y, pictureDC, 0, 0, SRCPAINT);
+  ::BitBlt(dest, x, y, size.x, size.y, workDC, 0, 0, SRCCOPY);
+}
+
+bool AlphaFadeStep(HDC dest, HBITMAP from, const RECT& fromRect, HBITMAP to, const RECT& toRect, BYTE step, HRGN clip) {
+  if (dest == nullptr || from == nullptr || to == nullptr) return false;
+  if (clip != nullptr) ::SelectClipRgn(dest, clip);
+  const core::FadeFrame frame = core::FadeFrameForStep(step);
+  const HBITMAP bitmap = frame.drawsNewImage ? to : from;
+  const RECT& part = frame.drawsNewImage ? toRect : fromRect;
+  CMemoryDC sourceDC(dest);
+  if (sourceDC.IsNull()) return false;
+  CDCSelection selectSource(sourceDC, bitmap);
+  if (!selectSource.Succeeded()) return false;
+  const int width = part.right - part.left, height = part.bottom - part.top;
+  const BLENDFUNCTION blend = {AC_SRC_OVER, 0, frame.opacity, 0};  // constant opacity, no per-pixel alpha
+  return ::AlphaBlend(dest, 0, 0, width, height, sourceDC, part.left, part.top, width, height, blend) != FALSE;
+}
+
+bool CopyBitmapPart(HDC dc, CBitmap* out, HBITMAP source, const RECT* part) {
+  if (dc == nullptr || out == nullptr || source == nullptr) return false;
+  const SIZE whole = BitmapSize(source);
+  const int width = part != nullptr ? part->right - part->left : whole.cx;
+  const int height = part != nullptr ? part->bottom - part->top : whole.cy;
+  if (width <= 0 || height <= 0) return false;
+  CBitmap copy(::CreateCompatibleBitmap(dc, width, height));
+  if (copy.IsNull()) return false;
+  bool copied = false;
+  {
+    CMemoryDC sourceDC(dc), copyDC(dc);
+    if (!sourceDC.IsNull() && !copyDC.IsNull()) {
+      CDCSelection selectSource(sourceDC, source), selectCopy(copyDC, copy);
+      const int left = part != nullptr ? part->left : 0, top = part != nullptr ? part->top : 0;
+      copied = selectSource.Succeeded() && selectCopy.Succeeded() &&
+               ::BitBlt(copyDC, 0, 0, width, height, sourceDC, left, top, SRCCOPY) != FALSE;
+    }
+  }
+  // Stored after copying, so that source may be the bitmap out held.
+  *out = std::move(copy);
+  return copied;
+}
+
+}  // namespace nsSkin

@@ -1,0 +1,114 @@
+#include "PictureFiles.h"
+
+#include <objbase.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "PictureHeader.h"
+#include "ScopedHandles.h"
+
+namespace nsSkin {
+
+namespace {
+
+// COM for the calls of one function; the decoder may create COM objects.
+class CComScope {
+ public:
+  CComScope() : m_initialized(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~CComScope() {
+    if (m_initialized) ::CoUninitialize();
+  }
+  CComScope(const CComScope&) = delete;
+  CComScope& operator=(const CComScope&) = delete;
+
+ private:
+  bool m_initialized;
+};
+
+bool FileLength(const CFileHandle& file, DWORD* length) {
+  LARGE_INTEGER size = {};
+  if (!::GetFileSizeEx(file.Handle(), &size) || size.QuadPart <= 0 ||
+      static_cast<std::uint64_t>(size.QuadPart) > core::kMaxPictureFileBytes)
+    return false;
+  *length = static_cast<DWORD>(size.QuadPart);
+  return true;
+}
+
+CFileHandle OpenForReading(const std::wstring& path) {
+  return CFileHandle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The image-file loader reads bitmap files as their headers say; a header is
+// checked before the file goes to it.
+bool BitmapFileHeaderIsSound(const std::wstring& path) {
+  CFileHandle file = OpenForReading(path);
+  DWORD length = 0;
+  if (file.IsNull() || !FileLength(file, &length)) return false;
+  std::uint8_t prefix[64] = {};
+  DWORD read = 0;
+  if (!::ReadFile(file.Handle(), prefix, sizeof(prefix), &read, nullptr)) return false;
+  return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
+}
+
+}  // namespace
+
+CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
+  CComScope com;  // declared first: released last, after the picture and the stream
+
+  CFileHandle file = OpenForReading(path);
+  DWORD length = 0;
+  if (file.IsNull() || !FileLength(file, &length)) return CBitmap();
+  CGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length));
+  if (memory.IsNull()) return CBitmap();
+  {
+    CGlobalLock lock(memory.Handle());
+    if (lock.Pointer() == nullptr) return CBitmap();
+    DWORD read = 0;
+    if (!::ReadFile(file.Handle(), lock.Pointer(), length, &read, nullptr) || read != length) return CBitmap();
+    const core::PictureInspection inspection =
+        core::InspectPicture(static_cast<const std::uint8_t*>(lock.Pointer()), length, length);
+    if (!core::MayDecode(inspection.verdict)) return CBitmap();
+  }
+
+  CComPtr<IStream> stream;
+  if (FAILED(::CreateStreamOnHGlobal(memory.Handle(), TRUE, stream.Receive()))) return CBitmap();
+  memory.Detach();  // the stream frees the block
+  CComPtr<IPicture> picture;
+  if (FAILED(::OleLoadPicture(stream.Get(), static_cast<LONG>(length), FALSE, IID_IPicture,
+                              reinterpret_cast<void**>(picture.Receive()))))
+    return CBitmap();
+  SHORT type = PICTYPE_NONE;
+  OLE_HANDLE handle = 0;
+  if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle)) || handle == 0)
+    return CBitmap();
+  // GDI handles carry 32 significant bits, sign-extended on 64-bit Windows.
+  const HBITMAP decoded = reinterpret_cast<HBITMAP>(static_cast<LONG_PTR>(static_cast<LONG>(handle)));
+  const SIZE decodedSize = BitmapSize(decoded);
+  if (!core::PictureDimensionsAcceptable(decodedSize.cx, decodedSize.cy)) return CBitmap();
+
+  // The picture deletes its own bitmap; ours is an independent copy.
+  CBitmap copy(static_cast<HBITMAP>(::CopyImage(decoded, IMAGE_BITMAP, 0, 0, 0)));
+  if (!copy.IsNull() && size != nullptr) *size = copy.GetSize();
+  return copy;
+}
+
+CBitmap* GetCachedBitmap(const std::wstring& path) {
+  static std::unordered_map<std::wstring, std::unique_ptr<CBitmap>> cache;
+  const auto found = cache.find(path);
+  if (found != cache.end()) return found->second.get();
+
+  if (!BitmapFileHeaderIsSound(path)) return nullptr;
+  auto bitmap = std::make_unique<CBitmap>(
+      static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  if (bitmap->IsNull()) return nullptr;
+  CBitmap* shared = bitmap.get();
+  cache.emplace(path, std::move(bitmap));
+  return shared;
+}
+
+}  // namespace nsSkin

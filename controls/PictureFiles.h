@@ -1,0 +1,26 @@
+// Pictures from files: decoding with the system picture decoder, and the
+// process-wide cache of bitmaps loaded with the image-file loader.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "GdiObjects.h"
+
+namespace nsSkin {
+
+// Decodes a picture file (any format the system picture decoder turns into a
+// bitmap: BMP, JPEG, GIF, ...) into a new bitmap. None for a file that cannot
+// be read or decoded, is truncated, or claims dimensions beyond the picture
+// limits; every intermediate resource is released on every path. When size is
+// given and a bitmap is made, it receives the bitmap's width and height.
+CBitmap LoadPictureFile(const std::wstring& path, SIZE* size = nullptr);
+
+// The bitmap loaded from path (exact, case-sensitive) on its first use, shared
+// by every caller and owned by the cache until the module unloads; callers
+// never delete it. None for a file that cannot be loaded; nothing is cached
+// then, so a later call tries again.
+CBitmap* GetCachedBitmap(const std::wstring& path);
+
+}  // namespace nsSkin

@@ -1,0 +1,29 @@
+// Skin fonts: the compact key that describes one, and the process-wide cache
+// that makes each font once.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "GdiObjects.h"
+#include "SkinFontKey.h"
+
+namespace nsSkin {
+
+using core::MakeSkinFontKey;
+using core::SkinFontKey;
+
+// The font for key, made on its first use from the main window's font (or the
+// default GUI font) with the key's weight, italic, underline, size and face
+// (when not empty, at most 31 characters). Shared and owned by the cache until
+// the module unloads; callers never delete it. None for a key of size 0.
+CFont* GetSkinFont(const SkinFontKey& key);
+
+// Font height for a LOGFONT: negative, in device units of the screen.
+int PointsToFontHeight(int points);
+
+// The key that describes a LOGFONT (the size converted back to points).
+SkinFontKey SkinFontKeyFromLogFont(const LOGFONTW& font);
+
+}  // namespace nsSkin

@@ -1,0 +1,28 @@
+// The compact description of a skin font and its ordering in the font cache.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+// Attributes, low 16 bits: bits 8-15 size in points (0: no font), bits 4-7
+// weight / 100, bit 1 underline, bit 0 italic. Higher bits are kept but do not
+// count.
+struct SkinFontKey {
+  std::wstring faceName;  // empty: keep the base font's face
+  std::uint32_t attributes = 0;
+
+  int SizePoints() const { return static_cast<int>((attributes >> 8) & 0xFF); }
+  int Weight() const { return static_cast<int>((attributes >> 4) & 0x0F) * 100; }
+  bool Underline() const { return (attributes & 0x2) != 0; }
+  bool Italic() const { return (attributes & 0x1) != 0; }
+};
+
+SkinFontKey MakeSkinFontKey(int weight, bool underline, bool italic, int sizePoints, const std::wstring& faceName);
+
+// Attributes as unsigned 16-bit numbers first, then the face names compared
+// without regard to ASCII case.
+bool operator<(const SkinFontKey& a, const SkinFontKey& b);
+
+}  // namespace core

@@ -1,0 +1,71 @@
+// Owners of GDI objects. A raw handle is always borrowed; an owned handle has
+// exactly one of these owners, which deletes it. Owners move, never copy, so a
+// handle cannot be deleted twice.
+#pragma once
+
+#include <windows.h>
+
+template <class THandle>
+class CGdiObjectT {
+ public:
+  CGdiObjectT() = default;
+  explicit CGdiObjectT(THandle handle) : m_handle(handle) {}
+  ~CGdiObjectT() { DeleteObject(); }
+  CGdiObjectT(const CGdiObjectT&) = delete;
+  CGdiObjectT& operator=(const CGdiObjectT&) = delete;
+  CGdiObjectT(CGdiObjectT&& other) noexcept : m_handle(other.Detach()) {}
+  CGdiObjectT& operator=(CGdiObjectT&& other) noexcept {
+    if (this != &other) Attach(other.Detach());
+    return *this;
+  }
+
+  // ---- attributes
+  THandle Handle() const { return m_handle; }
+  operator THandle() const { return m_handle; }
+  bool IsNull() const { return m_handle == nullptr; }
+
+  // ---- operations
+  // Takes ownership of handle; the object held so far is deleted.
+  void Attach(THandle handle) {
+    if (handle == m_handle) return;
+    DeleteObject();
+    m_handle = handle;
+  }
+  // Gives up ownership: the caller (or the system) deletes the handle.
+  THandle Detach() {
+    THandle handle = m_handle;
+    m_handle = nullptr;
+    return handle;
+  }
+  void DeleteObject() {
+    if (m_handle != nullptr) ::DeleteObject(m_handle);
+    m_handle = nullptr;
+  }
+
+ protected:
+  THandle m_handle = nullptr;
+};
+
+// Width and height of a bitmap; 0 x 0 for none.
+SIZE BitmapSize(HBITMAP bitmap);
+
+class CBitmap : public CGdiObjectT<HBITMAP> {
+ public:
+  using CGdiObjectT::CGdiObjectT;
+  SIZE GetSize() const { return BitmapSize(m_handle); }
+};
+
+class CRgn : public CGdiObjectT<HRGN> {
+ public:
+  using CGdiObjectT::CGdiObjectT;
+};
+
+class CFont : public CGdiObjectT<HFONT> {
+ public:
+  using CGdiObjectT::CGdiObjectT;
+};
+
+class CBrush : public CGdiObjectT<HBRUSH> {
+ public:
+  using CGdiObjectT::CGdiObjectT;
+};

@@ -1,0 +1,114 @@
+// Owners of kernel, memory and COM objects used next to the window code. Each
+// owned handle or interface has exactly one owner; owners move, never copy.
+#pragma once
+
+#include <windows.h>
+#include <unknwn.h>
+
+#include <utility>
+
+// A file or other kernel handle (CloseHandle). INVALID_HANDLE_VALUE is none.
+class CFileHandle {
+ public:
+  CFileHandle() = default;
+  explicit CFileHandle(HANDLE handle) : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  ~CFileHandle() { Close(); }
+  CFileHandle(const CFileHandle&) = delete;
+  CFileHandle& operator=(const CFileHandle&) = delete;
+  CFileHandle(CFileHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+  CFileHandle& operator=(CFileHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      m_handle = std::exchange(other.m_handle, nullptr);
+    }
+    return *this;
+  }
+
+  HANDLE Handle() const { return m_handle; }
+  bool IsNull() const { return m_handle == nullptr; }
+  void Close() {
+    if (m_handle != nullptr) ::CloseHandle(m_handle);
+    m_handle = nullptr;
+  }
+
+ private:
+  HANDLE m_handle = nullptr;
+};
+
+// A global memory block (GlobalFree), until something else takes it (Detach).
+class CGlobalMemory {
+ public:
+  CGlobalMemory() = default;
+  explicit CGlobalMemory(HGLOBAL memory) : m_memory(memory) {}
+  ~CGlobalMemory() {
+    if (m_memory != nullptr) ::GlobalFree(m_memory);
+  }
+  CGlobalMemory(const CGlobalMemory&) = delete;
+  CGlobalMemory& operator=(const CGlobalMemory&) = delete;
+  CGlobalMemory(CGlobalMemory&& other) noexcept : m_memory(std::exchange(other.m_memory, nullptr)) {}
+  CGlobalMemory& operator=(CGlobalMemory&& other) noexcept {
+    if (this != &other) {
+      if (m_memory != nullptr) ::GlobalFree(m_memory);
+      m_memory = std::exchange(other.m_memory, nullptr);
+    }
+    return *this;
+  }
+
+  HGLOBAL Handle() const { return m_memory; }
+  bool IsNull() const { return m_memory == nullptr; }
+  HGLOBAL Detach() { return std::exchange(m_memory, nullptr); }
+
+ private:
+  HGLOBAL m_memory = nullptr;
+};
+
+// Locks a movable global block for the scope.
+class CGlobalLock {
+ public:
+  explicit CGlobalLock(HGLOBAL memory) : m_memory(memory), m_pointer(::GlobalLock(memory)) {}
+  ~CGlobalLock() {
+    if (m_pointer != nullptr) ::GlobalUnlock(m_memory);
+  }
+  CGlobalLock(const CGlobalLock&) = delete;
+  CGlobalLock& operator=(const CGlobalLock&) = delete;
+
+  void* Pointer() const { return m_pointer; }
+
+ private:
+  HGLOBAL m_memory;
+  void* m_pointer;
+};
+
+// One reference to a COM interface, released with the owner.
+template <class T>
+class CComPtr {
+ public:
+  CComPtr() = default;
+  ~CComPtr() { Release(); }
+  CComPtr(const CComPtr&) = delete;
+  CComPtr& operator=(const CComPtr&) = delete;
+  CComPtr(CComPtr&& other) noexcept : m_pointer(std::exchange(other.m_pointer, nullptr)) {}
+  CComPtr& operator=(CComPtr&& other) noexcept {
+    if (this != &other) {
+      Release();
+      m_pointer = std::exchange(other.m_pointer, nullptr);
+    }
+    return *this;
+  }
+
+  T* operator->() const { return m_pointer; }
+  T* Get() const { return m_pointer; }
+  bool IsNull() const { return m_pointer == nullptr; }
+  // For functions that return a new reference through an out parameter.
+  T** Receive() {
+    Release();
+    return &m_pointer;
+  }
+  void Release() {
+    if (m_pointer != nullptr) m_pointer->Release();
+    m_pointer = nullptr;
+  }
+
+ private:
+  T* m_pointer = nullptr;
+};

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PictureFiles.h"
+#include "PixelCanvas.h"
+#include "TestPaths.h"
+#include "WindowCapture.h"
+
+using nsSkin::GetCachedBitmap;
+using nsSkin::LoadPictureFile;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// 16 x 8 pixels: the left half (200,30,30), the right half (30,30,200).
+const Bytes kSmallJpeg = {
+    0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
+    0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0xFF, 0xDB, 0x00, 0x43, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x08, 0x00, 0x10, 0x03, 0x01, 0x11, 0x00,
+    0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0xFF, 0xC4, 0x00, 0x14, 0x10, 0x01, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xC4, 0x00, 0x15, 0x01, 0x01, 0x01,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x08, 0xFF, 0xC4, 0x00,
+    0x14, 0x11, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0xFF, 0xDA, 0x00, 0x0C, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3F, 0x00, 0x21, 0xD0, 0xB9, 0x54, 0x0F,
+    0xF3, 0x90, 0x0E, 0x77, 0xFF, 0xD9,
+};
+
+void WriteBytes(const std::wstring& path, const Bytes& bytes) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  if (!bytes.empty()) ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ::CloseHandle(file);
+}
+
+Bytes ReadBytes(const std::wstring& path) {
+  Bytes bytes;
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  bytes.resize(::GetFileSize(file, nullptr));
+  DWORD read = 0;
+  ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  ::CloseHandle(file);
+  return bytes;
+}
+
+// True when nothing holds the file open any more.
+bool FileIsClosed(const std::wstring& path) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+}
+
+COLORREF Numbered(int x, int y) { return RGB(x * 20, y * 30, 150); }
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+void PutLe32(Bytes& bytes, size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+TEST(LoadPictureFile, DecodesBitmapAndJpegFiles) {
+  ScratchFolder folder;
+  const std::wstring bmpPath = folder.Path() + L"numbered.bmp", jpegPath = folder.Path() + L"halves.jpg";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(7, 5, Numbered), bmpPath));
+  WriteBytes(jpegPath, kSmallJpeg);
+
+  SIZE size = {};
+  const CBitmap bmp = LoadPictureFile(bmpPath, &size);
+  ASSERT_FALSE(bmp.IsNull());
+  EXPECT_EQ(size.cx, 7);
+  EXPECT_EQ(size.cy, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) ASSERT_EQ(BitmapPixel(bmp, x, y), Numbered(x, y)) << "pixel " << x << "," << y;
+
+  const CBitmap jpeg = LoadPictureFile(jpegPath);
+  ASSERT_FALSE(jpeg.IsNull());
+  EXPECT_EQ(jpeg.GetSize().cx, 16);
+  EXPECT_EQ(jpeg.GetSize().cy, 8);
+  EXPECT_TRUE(Near(BitmapPixel(jpeg, 2, 4), RGB(200, 30, 30), 12)) << DescribeColour(BitmapPixel(jpeg, 2, 4));
+  EXPECT_TRUE(Near(BitmapPixel(jpeg, 13, 4), RGB(30, 30, 200), 12)) << DescribeColour(BitmapPixel(jpeg, 13, 4));
+  EXPECT_TRUE(FileIsClosed(bmpPath));
+  EXPECT_TRUE(FileIsClosed(jpegPath));
+}
+
+TEST(LoadPictureFile, BadFilesGiveNoneAndStayClosed) {
+  ScratchFolder folder;
+  const std::wstring goodBmp = folder.Path() + L"good.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(40, 30, Numbered), goodBmp));
+  const Bytes bmp = ReadBytes(goodBmp);
+
+  Bytes truncatedBmp(bmp.begin(), bmp.end() - 100);
+  Bytes hugeBmp(bmp.begin(), bmp.begin() + 200);  // claims 60000 x 60000
+  PutLe32(hugeBmp, 18, 60000);
+  PutLe32(hugeBmp, 22, 60000);
+  Bytes truncatedJpeg(kSmallJpeg.begin(), kSmallJpeg.end() - 40);
+  Bytes hugeJpeg = kSmallJpeg;
+  for (size_t i = 0; i + 9 < hugeJpeg.size(); ++i) {
+    if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0) {  // frame header: height, then width
+      hugeJpeg[i + 5] = hugeJpeg[i + 7] = 0xFD;
+      hugeJpeg[i + 6] = hugeJpeg[i + 8] = 0xE8;
+      break;
+    }
+  }
+  const std::string text = "not a picture at all, just some words\r\n";
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"empty file", {}},
+      {"text file", Bytes(text.begin(), text.end())},
+      {"bitmap cut short", truncatedBmp},
+      {"bitmap claiming 60000 x 60000", hugeBmp},
+      {"JPEG cut short", truncatedJpeg},
+      {"JPEG claiming 65000 x 65000", hugeJpeg},
+  };
+  for (const Case& c : cases) {
+    const std::wstring path = folder.Path() + L"bad.pic";
+    WriteBytes(path, c.bytes);
+    SIZE size = {-1, -1};
+    EXPECT_TRUE(LoadPictureFile(path, &size).IsNull()) << c.what;
+    EXPECT_EQ(size.cx, -1) << c.what << ": the size is stored only for a bitmap";
+    EXPECT_TRUE(FileIsClosed(path)) << c.what;
+    EXPECT_TRUE(GetCachedBitmap(path) == nullptr) << c.what << " (cache)";
+    EXPECT_TRUE(FileIsClosed(path)) << c.what << " (cache)";
+  }
+  EXPECT_TRUE(LoadPictureFile(folder.Path() + L"missing.bmp").IsNull());
+}
+
+TEST(GetCachedBitmap, OnePathOneSharedBitmap) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"Shared.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3, 2, Numbered), path));
+
+  CBitmap* first = GetCachedBitmap(path);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(GetCachedBitmap(path), first) << "same path, same object";
+  EXPECT_EQ(BitmapPixel(*first, 2, 1), Numbered(2, 1));
+  CBitmap* otherCase = GetCachedBitmap(folder.Path() + L"SHARED.bmp");
+  ASSERT_NE(otherCase, nullptr) << "the file system finds the file";
+  EXPECT_NE(otherCase, first) << "the path in another case is another entry";
+}
+
+TEST(GetCachedBitmap, FailureIsNotCached) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"later.bmp";
+  EXPECT_EQ(GetCachedBitmap(path), nullptr);
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(2, 2, Numbered), path));
+  EXPECT_NE(GetCachedBitmap(path), nullptr) << "a later call loads the file";
+}
