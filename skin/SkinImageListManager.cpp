@@ -1,0 +1,65 @@
+#include "SkinImageListManager.h"
+
+#include "BitmapDrawing.h"
+#include "DeviceContexts.h"
+#include "PictureFiles.h"
+#include "SkinIniFile.h"
+#include "SkinTableLines.h"
+#include "TextCase.h"
+
+namespace nsSkin {
+
+bool CSkinImageListManager::LoadImageList(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    m_folder = path;
+  } else {
+    const std::size_t slash = path.find_last_of(L'\\');
+    m_folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+  }
+  if (!m_folder.empty() && m_folder.back() == L'\\') m_folder.pop_back();
+  m_names.clear();
+  m_parts.clear();
+
+  const CSkinIniFile skin(m_folder + L"\\skin.ini");
+  const std::wstring pictureName = skin.ReadString(L"SKININFO", L"ImageList");
+  if (pictureName.empty()) return true;
+  CBitmap picture = LoadPictureFile(m_folder + L"\\" + pictureName);
+  if (picture.IsNull()) return true;
+  m_picture = std::move(picture);
+  for (const std::wstring& line : skin.ReadNumberedList(L"IMAGELISTINFO")) {
+    const core::ImagePartLine part = core::ParseImagePartLine(line);
+    m_names.push_back(part.name);
+    m_parts.push_back(RECT{part.rect.left, part.rect.top, part.rect.right, part.rect.bottom});
+  }
+  return true;
+}
+
+const RECT* CSkinImageListManager::FindPart(const std::wstring& name) const {
+  for (std::size_t i = 0; i < m_names.size(); ++i) {
+    if (core::EqualsIgnoringCase(m_names[i], name)) return &m_parts[i];
+  }
+  return nullptr;
+}
+
+HBITMAP CSkinImageListManager::GetImagePart(const std::wstring& name, RECT* part) const {
+  const RECT* found = FindPart(name);
+  if (part != nullptr) *part = found != nullptr ? *found : RECT{0, 0, 0, 0};
+  return m_picture;
+}
+
+CBitmap CSkinImageListManager::CopyImagePart(const std::wstring& name) const {
+  CBitmap copy;
+  const RECT* found = FindPart(name);
+  if (found == nullptr || m_picture.IsNull()) return copy;
+  CClientDC screen(nullptr);
+  CopyBitmapPart(screen, &copy, m_picture, found);
+  return copy;
+}
+
+CSkinImageListManager& SkinImageList() {
+  static CSkinImageListManager imageList;
+  return imageList;
+}
+
+}  // namespace nsSkin
