@@ -12,15 +12,8 @@
 namespace {
 
 CBitmap MakeImage(int width, int height, DWORD seed) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  CBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  CBitmap bitmap = CreateTopDownDib(width, height, &bits);
   auto* pixels = static_cast<DWORD*>(bits);
   for (int i = 0; i < width * height; ++i) pixels[i] = (static_cast<DWORD>(i) * 2654435761u + seed) & 0xFFFFFF;
   return bitmap;

@@ -19,22 +19,12 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTolerance = RGB(16, 16, 16);
 
-CBitmap MakeDib(int width, int height, void** bits) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return CBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
-}
 
 // Diagonal stripes 48 pixels wide: width / 96 runs a row and no two rows alike,
 // so the region keeps one rectangle per run. striped = false: all transparent.
 CBitmap MakeMask(int width, int height, bool striped) {
   void* bits = nullptr;
-  CBitmap mask = MakeDib(width, height, &bits);
+  CBitmap mask = CreateTopDownDib(width, height, &bits);
   auto* pixels = static_cast<DWORD*>(bits);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
@@ -48,7 +38,7 @@ template <class Flush>
 void CollectRuns(HBITMAP mask, Flush&& flush) {
   const SIZE size = BitmapSize(mask);
   void* bits = nullptr;
-  CBitmap copy = MakeDib(size.cx, size.cy, &bits);
+  CBitmap copy = CreateTopDownDib(size.cx, size.cy, &bits);
   CMemoryDC from, to;
   {
     CDCSelection selectFrom(from, mask), selectTo(to, copy);

@@ -55,6 +55,9 @@ class CBitmap : public CGdiObjectT<HBITMAP> {
   SIZE GetSize() const { return BitmapSize(m_handle); }
 };
 
+// A 32-bit top-down DIB section; *bits receives its pixels (BGRX, row 0 first).
+CBitmap CreateTopDownDib(int width, int height, void** bits);
+
 class CRgn : public CGdiObjectT<HRGN> {
  public:
   using CGdiObjectT::CGdiObjectT;

@@ -8,25 +8,19 @@ namespace {
 DWORD ToDib(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 COLORREF FromDib(DWORD d) { return RGB((d >> 16) & 0xFF, (d >> 8) & 0xFF, d & 0xFF); }
 
-HBITMAP CreateTopDownDib(int width, int height, DWORD** bits) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* pointer = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pointer, nullptr, 0);
-  *bits = static_cast<DWORD*>(pointer);
+CBitmap CreatePixelDib(int width, int height, DWORD** bits) {
+  void* pixels = nullptr;
+  CBitmap bitmap = CreateTopDownDib(width, height, &pixels);
+  *bits = static_cast<DWORD*>(pixels);
   return bitmap;
 }
+
 }  // namespace
 
 CPixelCanvas::CPixelCanvas(int width, int height, COLORREF fill)
     : m_width(width),
       m_height(height),
-      m_bitmap(CreateTopDownDib(width, height, &m_bits)),
+      m_bitmap(CreatePixelDib(width, height, &m_bits)),
       m_selection(m_dc, m_bitmap) {
   Fill(fill);
 }
@@ -48,7 +42,7 @@ void CPixelCanvas::Fill(COLORREF colour) {
 
 CBitmap MakeBitmap(int width, int height, const std::function<COLORREF(int x, int y)>& colour) {
   DWORD* bits = nullptr;
-  CBitmap bitmap(CreateTopDownDib(width, height, &bits));
+  CBitmap bitmap = CreatePixelDib(width, height, &bits);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) bits[static_cast<size_t>(y) * width + x] = ToDib(colour(x, y));
   return bitmap;
