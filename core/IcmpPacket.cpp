@@ -2,28 +2,14 @@
 
 #include <cstring>
 
+#include "ByteOrder.h"
+
 namespace core {
-namespace {
-
-std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-void WriteU16(std::uint8_t* p, std::uint16_t value) {
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
-}
-void WriteU32(std::uint8_t* p, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-}  // namespace
 
 std::uint16_t InternetChecksum(const std::uint8_t* data, std::size_t length) {
   std::uint32_t sum = 0;
   std::size_t i = 0;
-  for (; i + 1 < length; i += 2) sum += ReadU16(data + i);
+  for (; i + 1 < length; i += 2) sum += ReadLittle16(data + i);
   if (i < length) sum += data[i];
   sum = (sum >> 16) + (sum & 0xFFFFu);
   sum += sum >> 16;
@@ -34,15 +20,15 @@ void BuildEchoTemplate(std::uint8_t* packet, std::uint16_t identifier) {
   std::memset(packet, 0, kEchoRequestSize);
   packet[0] = 8;
   packet[1] = 0;
-  WriteU16(packet + 4, identifier);
+  WriteLittle16(packet + 4, identifier);
   std::memset(packet + 12, kEchoPayloadByte, kEchoPayloadSize);
 }
 
 void StampEchoRequest(std::uint8_t* packet, std::uint32_t sendTime, std::uint16_t sequence) {
-  WriteU16(packet + 2, 0);
-  WriteU32(packet + 8, sendTime);
-  WriteU16(packet + 6, sequence);
-  WriteU16(packet + 2, InternetChecksum(packet, kEchoRequestSize));
+  WriteLittle16(packet + 2, 0);
+  WriteLittle32(packet + 8, sendTime);
+  WriteLittle16(packet + 6, sequence);
+  WriteLittle16(packet + 2, InternetChecksum(packet, kEchoRequestSize));
 }
 
 EchoReply DecodeEchoReply(const std::uint8_t* packet, std::size_t length, std::uint16_t identifier) {
@@ -52,9 +38,9 @@ EchoReply DecodeEchoReply(const std::uint8_t* packet, std::size_t length, std::u
   if (length < headerLength + 8) return reply;
   const std::uint8_t* icmp = packet + headerLength;
   reply.type = icmp[0];
-  reply.identifier = ReadU16(icmp + 4);
-  reply.sequence = ReadU16(icmp + 6);
-  if (length >= headerLength + 12) reply.sendTime = ReadU32(icmp + 8);
+  reply.identifier = ReadLittle16(icmp + 4);
+  reply.sequence = ReadLittle16(icmp + 6);
+  if (length >= headerLength + 12) reply.sendTime = ReadLittle32(icmp + 8);
   if (reply.type != 0) {
     reply.kind = EchoReplyKind::NotEchoReply;
   } else if (reply.identifier != identifier) {

@@ -2,20 +2,11 @@
 
 #include <cstring>
 
+#include "ByteOrder.h"
+
 namespace core {
 
 namespace {
-
-std::uint32_t Le16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint32_t Be16(const std::uint8_t* p) { return static_cast<std::uint32_t>((p[0] << 8) | p[1]); }
-std::uint32_t Be32(const std::uint8_t* p) {
-  return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
-         (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
-}
 
 PictureInspection Verdict(PictureFormat format, PictureVerdict verdict, std::uint32_t width = 0,
                           std::uint32_t height = 0) {
@@ -42,8 +33,8 @@ PictureInspection InspectBmp(const std::uint8_t* p, std::size_t size, std::uint6
   const PictureFormat kBmp = PictureFormat::Bmp;
   constexpr std::size_t kFileHeader = 14;
   if (size < kFileHeader + 4) return Verdict(kBmp, PictureVerdict::Truncated);
-  const std::uint64_t pixelOffset = Le32(p + 10);
-  const std::uint32_t infoSize = Le32(p + 14);
+  const std::uint64_t pixelOffset = ReadLittle32(p + 10);
+  const std::uint32_t infoSize = ReadLittle32(p + 14);
   const bool core = infoSize == 12;
   if (!core && (infoSize < 40 || infoSize > 4096)) return Verdict(kBmp, PictureVerdict::Malformed);
   const std::size_t fieldsEnd = kFileHeader + (core ? 12 : 40);
@@ -52,16 +43,16 @@ PictureInspection InspectBmp(const std::uint8_t* p, std::size_t size, std::uint6
   std::int64_t width, height;
   std::uint32_t bitCount, compression = 0, imageSize = 0, coloursUsed = 0;
   if (core) {
-    width = Le16(p + 18);
-    height = Le16(p + 20);
-    bitCount = Le16(p + 24);
+    width = ReadLittle16(p + 18);
+    height = ReadLittle16(p + 20);
+    bitCount = ReadLittle16(p + 24);
   } else {
-    width = static_cast<std::int32_t>(Le32(p + 18));
-    height = static_cast<std::int32_t>(Le32(p + 22));
-    bitCount = Le16(p + 28);
-    compression = Le32(p + 30);
-    imageSize = Le32(p + 34);
-    coloursUsed = Le32(p + 46);
+    width = static_cast<std::int32_t>(ReadLittle32(p + 18));
+    height = static_cast<std::int32_t>(ReadLittle32(p + 22));
+    bitCount = ReadLittle16(p + 28);
+    compression = ReadLittle32(p + 30);
+    imageSize = ReadLittle32(p + 34);
+    coloursUsed = ReadLittle32(p + 46);
   }
   if (height < 0) height = -height;  // top-down rows
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
@@ -126,12 +117,12 @@ PictureInspection InspectJpeg(const std::uint8_t* p, std::size_t size) {
       continue;
     }
     if (marker == 0xD9 || marker == 0xDA) return Verdict(kJpeg, PictureVerdict::Malformed);  // no frame header
-    const std::uint32_t length = Be16(p + pos + 2);
+    const std::uint32_t length = ReadBig16(p + pos + 2);
     if (length < 2) return Verdict(kJpeg, PictureVerdict::Malformed);
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
       if (length < 7) return Verdict(kJpeg, PictureVerdict::Malformed);
       if (pos + 9 > size) return Verdict(kJpeg, PictureVerdict::Truncated);
-      PictureInspection result = WithDimensions(kJpeg, Be16(p + pos + 7), Be16(p + pos + 5));
+      PictureInspection result = WithDimensions(kJpeg, ReadBig16(p + pos + 7), ReadBig16(p + pos + 5));
       if (result.verdict == PictureVerdict::Acceptable && !HasEndMarker(p, pos + 9, size))
         result.verdict = PictureVerdict::Truncated;
       return result;
@@ -160,11 +151,11 @@ PictureInspection InspectPicture(const std::uint8_t* prefix, std::size_t prefixS
   if (prefixSize >= 8 && std::memcmp(p, kPngSignature, 8) == 0) {
     if (prefixSize < 24) return Verdict(PictureFormat::Png, PictureVerdict::Truncated);
     if (std::memcmp(p + 12, "IHDR", 4) != 0) return Verdict(PictureFormat::Png, PictureVerdict::Malformed);
-    return WithDimensions(PictureFormat::Png, Be32(p + 16), Be32(p + 20));
+    return WithDimensions(PictureFormat::Png, ReadBig32(p + 16), ReadBig32(p + 20));
   }
   if (prefixSize >= 6 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0)) {
     if (prefixSize < 10) return Verdict(PictureFormat::Gif, PictureVerdict::Truncated);
-    return WithDimensions(PictureFormat::Gif, Le16(p + 6), Le16(p + 8));
+    return WithDimensions(PictureFormat::Gif, ReadLittle16(p + 6), ReadLittle16(p + 8));
   }
   return Verdict(PictureFormat::Unknown, PictureVerdict::Unrecognised);
 }
