@@ -12,9 +12,11 @@ bool Inside(I64 left, I64 top, I64 right, I64 bottom, FramePoint p) {
   return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
 }
 
-// The new extent of a dragged left or top edge; the far edge stays.
+// The new extent of a dragged left or top edge; the far edge stays. A
+// maximum of 0 or less is none: a window that answers only its minimum
+// tracking size leaves the maximum of the zeroed question at 0.
 I64 ClampedExtent(I64 extent, std::int32_t minimum, std::int32_t maximum) {
-  return (extent < minimum && extent < maximum) ? minimum : extent;
+  return (extent < minimum && (maximum <= 0 || extent < maximum)) ? minimum : extent;
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ struct DragResizeResult {
 
 // The rectangle proposed when the cursor is at point while the zone hitCode
 // of window is dragged. A dragged left or top edge stops where the extent
-// would fall below the minimum tracking size (when that is also below the
-// maximum), keeping the opposite edge. None for a code that is not a zone.
+// would fall below the minimum tracking size (when that is also below a
+// maximum greater than 0), keeping the opposite edge. None for a code that is not a zone.
 std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect& window, FramePoint point,
                                            FrameSize minTrack, FrameSize maxTrack);
 

@@ -236,6 +236,8 @@ TEST(FrameSizing, DragResizeOnEachEdge) {
   }
   EXPECT_FALSE(DragResize(kHitNone, r, {0, 0}, minTrack, maxTrack).has_value());
   EXPECT_FALSE(DragResize(2 /* caption */, r, {0, 0}, minTrack, maxTrack).has_value());
+  // Without a maximum the minimum still holds.
+  EXPECT_EQ(DragResize(kHitTop, r, {0, 290}, {120, 80}, {0, 0})->rect, (SkinRect{100, 220, 400, 300}));
   // Between a maximum and a larger minimum the extent is left as dragged.
   EXPECT_EQ(DragResize(kHitLeft, r, {290, 0}, {120, 80}, {100, 100})->rect, (SkinRect{290, 100, 400, 300}));
 }
