@@ -130,6 +130,38 @@ void PrintUpdaterLog(const std::wstring& folder) {
   std::fflush(stdout);
 }
 
+using PFN_SkinPreviewCapture = HRESULT(__stdcall*)(const wchar_t* skinFile, const wchar_t* section, int width,
+                                                     int height, const wchar_t* bitmapPath);
+
+// Pictures of two skinned dialogs of the bundled Default skin, made hidden by
+// the library's diagnostic export: a framed window stretched beyond its skin
+// size and a fixed-shape window. The run script turns them into PNG files.
+void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
+  auto capture = reinterpret_cast<PFN_SkinPreviewCapture>(
+      reinterpret_cast<void*>(GetProcAddress(library, "SkinPreviewCapture")));
+  if (capture == nullptr) {
+    std::printf("preview          not exported\n");
+    return;
+  }
+  const std::wstring skinFile = folder + L"Skins\\Default\\skin.ini";
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
+  struct Preview {
+    const char* label;
+    const wchar_t* section;
+    int width, height;
+    const wchar_t* file;
+  } previews[] = {{"framed", L"PreviewFramed", 360, 220, L"skin-framed.bmp"},
+                  {"shaped", L"PreviewShaped", 0, 0, L"skin-shaped.bmp"}};
+  for (const Preview& preview : previews) {
+    const std::wstring path = screenshots + preview.file;
+    const HRESULT status = capture(skinFile.c_str(), preview.section, preview.width, preview.height, path.c_str());
+    std::printf("preview %-8s 0x%08lX %s screenshots\\%s\n", preview.label,
+                static_cast<unsigned long>(status), SUCCEEDED(status) ? "ok" : "failed", Utf8(preview.file).c_str());
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -167,6 +199,7 @@ int wmain(int argc, wchar_t** argv) {
     module->Release();
     std::printf("Release          done\n");
   }
+  WriteSkinPreviews(library, folder);
   FreeLibrary(library);
   return exitCode;
 }

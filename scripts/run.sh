@@ -11,3 +11,9 @@ start_display
 rm -rf "$build/main-job"
 cp -a "$build/x86_64/installation" "$build/main-job"
 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@"
+# The host writes its skin previews as BMP files; they are kept as PNG.
+for bmp in "$build/main-job/screenshots/"*.bmp; do
+  [ -e "$bmp" ] || continue
+  convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
+  echo "screenshot       ${bmp%.bmp}.png"
+done

@@ -1,0 +1,384 @@
+#include "SkinDialog.h"
+
+#include <utility>
+
+#include "BitmapDrawing.h"
+#include "DeviceContexts.h"
+#include "PictureFiles.h"
+#include "SkinCursor.h"
+#include "SkinEnumManager.h"
+#include "SkinFields.h"
+#include "SkinFontManager.h"
+#include "SkinImageListManager.h"
+#include "SkinIniFile.h"
+#include "SkinValueSyntax.h"
+
+namespace nsSkin {
+
+namespace {
+
+constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
+constexpr COLORREF kMaskTolerance = 0x101010;
+
+struct MenuDeleter {
+  void operator()(HMENU menu) const { ::DestroyMenu(menu); }
+};
+using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The cursor of the skin's "CursorFileName", else the hand, else the arrow.
+HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
+  HCURSOR cursor = nullptr;
+  const std::wstring file = skin.ReadString(L"SKININFO", L"CursorFileName");
+  if (!file.empty()) cursor = LoadSkinCursorFile(GetSkinFolder(skin.Path()) + file);
+  if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_HAND);
+  if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  return cursor;
+}
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(UINT templateId, HINSTANCE resources) : CDialog(templateId, resources) {}
+
+CSkinDialog::CSkinDialog(const DLGTEMPLATE* memoryTemplate) : CDialog(memoryTemplate) {}
+
+CSkinDialog::~CSkinDialog() { DeleteControls(); }
+
+// ---- skin
+
+void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& section) {
+  if (path != CurrentSkinFile()) {
+    SkinImageList().LoadImageList(path);
+    SkinEnums().LoadEnums(path);
+    SkinFontTable().LoadFonts(path, m_hWnd);
+  }
+  CurrentSkinFile() = path;
+  m_sectionName = section;
+}
+
+void CSkinDialog::ApplySkin() {
+  const bool wasVisible = IsWindowVisible() != FALSE;
+  if (wasVisible) ShowWindow(SW_HIDE);
+  DeleteControls();
+
+  const CSkinIniFile skin(CurrentSkinFile());
+  const std::wstring folder = GetSkinFolder(skin.Path());
+  m_cursor = ChooseSkinCursor(skin);
+  SetSkinCursor(m_cursor);
+
+  std::vector<std::wstring> lines;
+  skin.ReadSection(m_sectionName.c_str(), lines);
+  std::wstring otherColour = CSkinIniFile::FindValue(lines, L"OtherColor");
+  if (!otherColour.empty()) m_centreColour = core::ParseColor(otherColour);
+  std::wstring backgroundColour = CSkinIniFile::FindValue(lines, L"BKColor");
+  if (!backgroundColour.empty()) m_backgroundColour = core::ParseColor(backgroundColour);
+  m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, L"Windowtype"));
+
+  LoadStateImage(m_mainImage, folder, CSkinIniFile::FindValue(lines, L"Main"));
+  LoadStateImage(m_overImage, folder, CSkinIniFile::FindValue(lines, L"Over"));
+  LoadStateImage(m_downImage, folder, CSkinIniFile::FindValue(lines, L"Down"));
+  LoadStateImage(m_disabledImage, folder, CSkinIniFile::FindValue(lines, L"Disabled"));
+  LoadStateImage(m_normalNoAdvancedPanelImage, folder, CSkinIniFile::FindValue(lines, L"NormalNoAdvancedPanel"));
+
+  CutFrame(lines);
+
+  // The control builders plug in here, in this order: buttons, labels,
+  // sliders, progress bars, edit boxes, list boxes, combo boxes.
+  BuildTextItems(skin);
+
+  if (m_windowType == kFixedShapeWindow) {
+    ApplyMaskKey(m_advancedPanel ? L"MaskWithAdvancedPanel" : L"MaskNoAdvancedPanel");
+  }
+  ApplyResizingMask(skin);
+  if (wasVisible) ShowWindow(SW_SHOW);
+}
+
+void CSkinDialog::LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name) {
+  if (name.empty()) return;
+  CBitmap loaded = LoadPictureFile(folder + name);
+  if (!loaded.IsNull()) image = std::move(loaded);
+}
+
+bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
+  const CSkinIniFile skin(CurrentSkinFile());
+  const std::wstring file = skin.ReadString(m_sectionName.c_str(), key);
+  if (file.empty()) return false;
+  SIZE size = {};
+  const CBitmap mask = LoadPictureFile(GetSkinFolder(skin.Path()) + file, &size);
+  // A mask that cannot be loaded leaves shape and size as they are.
+  if (mask.IsNull()) return true;
+  m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
+
+  POINT offset = {0, 0};
+  std::wstring offsetText = skin.ReadString(m_sectionName.c_str(), L"MaskOffsetSize");
+  if (!offsetText.empty()) {
+    offset.x = core::NextInteger(offsetText);
+    offset.y = core::NextInteger(offsetText);
+  }
+  SetWindowMask(mask, offset);
+  SetWindowPos(nullptr, 0, 0, size.cx + offset.x, size.cy + offset.y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  std::wstring invalid = skin.ReadString(m_sectionName.c_str(), L"InvalidteRect");
+  if (!invalid.empty()) {
+    const RECT first = ToRect(core::ParseRect(invalid));
+    InvalidateRect(&first, TRUE);
+    if (!invalid.empty()) {
+      const RECT second = ToRect(core::ParseRect(invalid));
+      InvalidateRect(&second, TRUE);
+    }
+  }
+  return true;
+}
+
+void CSkinDialog::SetWindowMask(HBITMAP mask, POINT offset) {
+  if (m_hWnd == nullptr) return;
+  CRgn region = CreateRegionFromBitmap(mask, kMaskWhite, kMaskTolerance);
+  if (region.IsNull()) return;
+  if (!m_advancedPanel) ::OffsetRgn(region, offset.x, offset.y);
+  SetWindowRgn(std::move(region), TRUE);
+}
+
+void CSkinDialog::ApplyResizingMask(const CSkinIniFile& skin) {
+  const std::wstring file = skin.ReadString(m_sectionName.c_str(), L"ResizingMask");
+  if (file.empty()) return;
+  const CBitmap picture = LoadPictureFile(GetSkinFolder(skin.Path()) + file);
+  if (picture.IsNull()) return;
+  CRgn region = CreateRegionFromBitmap(picture, kMaskWhite, kMaskTolerance);
+  if (region.IsNull()) return;
+  RECT box = {};
+  ::GetRgnBox(region, &box);
+  SetWindowPos(nullptr, 0, 0, box.right - box.left, box.bottom - box.top,
+               SWP_NOMOVE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowRgn(std::move(region), FALSE);
+  m_resizingMask = true;
+}
+
+void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
+  std::vector<std::wstring> lines;
+  skin.ReadSection((m_sectionName + L"/STRINGSINFO").c_str(), lines);
+  LOGFONTW baseFont = {};
+  HFONT dialogFont = GetFont();
+  ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
+               sizeof(baseFont), &baseFont);
+  CClientDC dc(m_hWnd);
+  for (std::size_t key = 1; key <= lines.size(); ++key) {
+    std::wstring line = CSkinIniFile::FindValue(lines, std::to_wstring(key).c_str());
+    if (line.empty()) continue;
+    auto item = std::make_unique<_STRING_INFO>();
+    item->sourceText = core::NextField(line);
+    item->text = item->sourceText;
+    TranslateText(item->text, 0);
+    item->rect = ToRect(core::ParseRect(line));
+    const int points = core::NextInteger(line);
+    LOGFONTW font = baseFont;
+    font.lfWeight = core::NextInteger(line);
+    if (points > 0) font.lfHeight = -::MulDiv(points, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    item->font.Attach(::CreateFontIndirectW(&font));
+    item->format = static_cast<UINT>(core::NextInteger(line));
+    item->colour = core::ParseColor(line);
+    if (m_windowType == kFramedWindow && !m_mainImage.IsNull()) {
+      CBitmap background;
+      if (CopyBitmapPart(dc, &background, m_mainImage, &item->rect)) item->background = std::move(background);
+    }
+    m_textItems.push_back(std::move(item));
+  }
+}
+
+void CSkinDialog::DeleteControls() {
+  for (SkinControlList* list :
+       {&m_buttons, &m_sliders, &m_labels, &m_progressBars, &m_edits, &m_listBoxes, &m_comboBoxes}) {
+    list->clear();
+  }
+  m_textItems.clear();
+}
+
+void CSkinDialog::RefreshSkin(const std::wstring&) {
+  // The control kinds re-read their lines here; the texts are translated again.
+  for (const auto& item : m_textItems) {
+    item->text = item->sourceText;
+    TranslateText(item->text, 0);
+  }
+}
+
+// ---- notifications
+
+const std::wstring& CSkinDialog::ControlName(const SkinControlList& list, int index) {
+  static const std::wstring none;
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[index] == nullptr) return none;
+  return list[index]->m_name;
+}
+
+void CSkinDialog::OnProgressChanged(const std::wstring&, int) {}
+void CSkinDialog::OnButtonClicked(const std::wstring&) {}
+void CSkinDialog::OnButtonClickedAt(int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_buttons.size()) OnButtonClicked(ControlName(m_buttons, index));
+}
+void CSkinDialog::OnSliderChanged(const std::wstring&, int, int) {}
+void CSkinDialog::OnSliderChangedAt(int index, int code, int position) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_sliders.size()) {
+    OnSliderChanged(ControlName(m_sliders, index), code, position);
+  }
+}
+void CSkinDialog::OnLabelClicked(const std::wstring&) {}
+void CSkinDialog::OnLabelClickedAt(int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_labels.size()) OnLabelClicked(ControlName(m_labels, index));
+}
+void CSkinDialog::OnComboSelChanged(const std::wstring&, int, const std::wstring&) {}
+void CSkinDialog::OnComboSelChangedAt(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_comboBoxes.size() || m_comboBoxes[index] == nullptr) return;
+  std::wstring text;
+  const int item = m_comboBoxes[index]->GetSelectedItem(&text);
+  OnComboSelChanged(m_comboBoxes[index]->m_name, item, text);
+}
+void CSkinDialog::OnControlMouseMove(const std::wstring&, int, int) {}
+void CSkinDialog::OnEditTextChanged(const std::wstring&, const std::wstring&) {}
+void CSkinDialog::OnEditSetFocus() {}
+void CSkinDialog::OnEditKillFocus() {}
+std::wstring CSkinDialog::GetButtonTipSuffix(const std::wstring&) { return std::wstring(); }
+void CSkinDialog::TranslateText(std::wstring&, UINT) {}
+void CSkinDialog::OnProgressChangedAt(int index, int position) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_progressBars.size()) {
+    OnProgressChanged(ControlName(m_progressBars, index), position);
+  }
+}
+
+// ---- window
+
+BOOL CSkinDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (m_windowType == kFramedWindow) {
+    ModifyStyle(WS_CAPTION, WS_SYSMENU);
+    LayOutControls();
+  }
+  if (m_toolTip.Create(m_hWnd, TTS_ALWAYSTIP)) {
+    m_toolTip.Activate(TRUE);
+    m_toolTip.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+    m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 100);
+  }
+  return TRUE;
+}
+
+BOOL CSkinDialog::PreTranslateMessage(MSG* msg) {
+  const BOOL result = CDialog::PreTranslateMessage(msg);
+  if (m_toolTip.m_hWnd != nullptr && m_toolTip.IsWindow()) m_toolTip.RelayEvent(msg);
+  return result;
+}
+
+void CSkinDialog::GetInnerRect(RECT* rect) const {
+  if (rect == nullptr) return;
+  *rect = GetClientRect();
+  if (m_windowType != kFramedWindow) return;
+  rect->left += m_frame.LeftWidth();
+  rect->top += m_frame.TopHeight();
+  rect->right -= m_frame.RightWidth();
+  rect->bottom -= m_frame.BottomHeight();
+}
+
+LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
+  HDC dc = reinterpret_cast<HDC>(wParam);
+  if (m_windowType == kFixedShapeWindow) {
+    const CBitmap& background =
+        (!m_advancedPanel && !m_normalNoAdvancedPanelImage.IsNull()) ? m_normalNoAdvancedPanelImage : m_mainImage;
+    if (!background.IsNull()) {
+      CMemoryDC source(dc);
+      CDCSelection selection(source, background);
+      const SIZE size = background.GetSize();
+      ::BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    }
+    DrawTextItemsDirectly(dc);
+  } else {
+    if (!m_mainImage.IsNull()) {
+      DrawFrame(dc);
+    } else {
+      const RECT window = GetWindowRect();
+      const int width = window.right - window.left, height = window.bottom - window.top;
+      CMemoryDC offscreen(dc);
+      CBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
+      CDCSelection selection(offscreen, canvas);
+      CBrush brush(::CreateSolidBrush(m_backgroundColour));
+      const RECT all = {0, 0, width, height};
+      ::FillRect(offscreen, &all, brush);
+      ::BitBlt(dc, 0, 0, width, height, offscreen, 0, 0, SRCCOPY);
+    }
+    DrawTextItemsOnBackgrounds(dc);
+  }
+  return 1;
+}
+
+void CSkinDialog::DrawTextItemsDirectly(HDC dc) {
+  for (const auto& item : m_textItems) {
+    CSavedDCState state(dc);
+    ::SelectObject(dc, item->font);
+    ::SetTextColor(dc, item->colour);
+    ::SetBkMode(dc, TRANSPARENT);
+    RECT rect = item->rect;
+    ::DrawTextW(dc, item->text.c_str(), -1, &rect, item->format);
+  }
+}
+
+// The text goes onto a scratch copy of its background, so the kept copy stays
+// clean and a repaint never draws the text over itself.
+void CSkinDialog::DrawTextItemsOnBackgrounds(HDC dc) {
+  for (const auto& item : m_textItems) {
+    const int width = item->rect.right - item->rect.left, height = item->rect.bottom - item->rect.top;
+    if (width <= 0 || height <= 0) continue;
+    CMemoryDC scratch(dc);
+    CBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
+    if (scratch.IsNull() || canvas.IsNull()) continue;
+    CDCSelection canvasSelection(scratch, canvas);
+    if (!item->background.IsNull()) {
+      CMemoryDC source(dc);
+      CDCSelection sourceSelection(source, item->background);
+      ::BitBlt(scratch, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    } else {
+      ::BitBlt(scratch, 0, 0, width, height, dc, item->rect.left, item->rect.top, SRCCOPY);
+    }
+    {
+      CSavedDCState state(scratch);
+      ::SelectObject(scratch, item->font);
+      ::SetTextColor(scratch, item->colour);
+      ::SetBkMode(scratch, TRANSPARENT);
+      RECT rect = {0, 0, width, height};
+      ::DrawTextW(scratch, item->text.c_str(), -1, &rect, item->format);
+    }
+    ::BitBlt(dc, item->rect.left, item->rect.top, width, height, scratch, 0, 0, SRCCOPY);
+  }
+}
+
+LRESULT CSkinDialog::OnPaint(UINT, WPARAM, LPARAM, BOOL&) {
+  CPaintDC paint(m_hWnd);  // validates; the background erase did the drawing
+  return 0;
+}
+
+LRESULT CSkinDialog::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+  HWND target = m_hWnd;
+  if ((GetStyle() & WS_POPUP) == 0) {
+    for (HWND parent = ::GetParent(target); parent != nullptr; parent = ::GetParent(target)) target = parent;
+  }
+  ::PostMessageW(target, WM_NCLBUTTONDOWN, HTCAPTION, lParam);
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CSkinDialog::OnRButtonDown(UINT, WPARAM, LPARAM, BOOL& handled) {
+  handled = FALSE;
+  if (m_contextMenuId == 0) return 0;
+  OwnedMenu menu(::LoadMenuW(FrameworkModuleInstance(), MAKEINTRESOURCEW(m_contextMenuId)));
+  if (menu == nullptr) return 0;
+  handled = TRUE;
+  HMENU popup = ::GetSubMenu(menu.get(), 0);
+  if (popup == nullptr) return 0;
+  POINT cursor = {};
+  ::GetCursorPos(&cursor);
+  ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+  return 0;
+}
+
+LRESULT CSkinDialog::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
+  DeleteControls();
+  handled = FALSE;
+  return 0;
+}
+
+}  // namespace nsSkin

@@ -1,0 +1,275 @@
+// The resizable frame of CSkinDialog: pieces cut from the Main image, drawn at
+// any window size; hit zones, the drag-resize loop, the layout of the
+// controls and the "ResizingMask" region following the size.
+
+#include <vector>
+
+#include "BitmapDrawing.h"
+#include "DeviceContexts.h"
+#include "FrameLayout.h"
+#include "FrameSizing.h"
+#include "SkinDialog.h"
+#include "SkinIniFile.h"
+
+namespace nsSkin {
+
+namespace {
+
+RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+core::SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The signed screen point packed into a message's lParam.
+POINT PointFromLParam(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+CRgn RegionFromRects(const std::vector<core::SkinRect>& rects) {
+  std::vector<BYTE> data(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
+  auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
+  header->dwSize = sizeof(RGNDATAHEADER);
+  header->iType = RDH_RECTANGLES;
+  header->nCount = static_cast<DWORD>(rects.size());
+  header->nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
+  RECT bound = {0, 0, 0, 0};
+  RECT* out = reinterpret_cast<RECT*>(data.data() + sizeof(RGNDATAHEADER));
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    out[i] = ToRect(rects[i]);
+    ::UnionRect(&bound, &bound, &out[i]);
+  }
+  header->rcBound = bound;
+  return CRgn(::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data())));
+}
+
+std::vector<core::SkinRect> RegionRectangles(HRGN region) {
+  std::vector<core::SkinRect> rects;
+  const DWORD size = ::GetRegionData(region, 0, nullptr);
+  if (size == 0) return rects;
+  std::vector<BYTE> data(size);
+  auto* regionData = reinterpret_cast<RGNDATA*>(data.data());
+  if (::GetRegionData(region, size, regionData) == 0) return rects;
+  const RECT* r = reinterpret_cast<const RECT*>(regionData->Buffer);
+  for (DWORD i = 0; i < regionData->rdh.nCount; ++i) rects.push_back(ToSkinRect(r[i]));
+  return rects;
+}
+
+}  // namespace
+
+// ---- cutting
+
+void CSkinDialog::CutFrame(const std::vector<std::wstring>& lines) {
+  CClientDC dc(m_hWnd);
+  const std::wstring top = CSkinIniFile::FindValue(lines, L"TopParam");
+  if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(core::ParseFrameValues(top)), dc);
+  const std::wstring left = CSkinIniFile::FindValue(lines, L"LeftParam");
+  if (!left.empty()) CutStripPieces(core::kLeftStrip, core::CutLeftStrip(core::ParseFrameValues(left), m_frame), dc);
+  const std::wstring bottom = CSkinIniFile::FindValue(lines, L"BottomParam");
+  if (!bottom.empty()) {
+    CutStripPieces(core::kBottomStrip, core::CutBottomStrip(core::ParseFrameValues(bottom), m_frame), dc);
+  }
+  const std::wstring right = CSkinIniFile::FindValue(lines, L"RightParam");
+  if (!right.empty()) {
+    CutStripPieces(core::kRightStrip, core::CutRightStrip(core::ParseFrameValues(right), m_frame), dc);
+    const RECT centre = ToRect(core::FrameCentrePiece(m_frame));
+    CBitmap piece;
+    if (CopyBitmapPart(dc, &piece, m_mainImage, &centre)) m_framePieces[core::kFrameCentrePiece] = std::move(piece);
+  }
+}
+
+void CSkinDialog::CutStripPieces(core::FrameStripIndex strip, const core::StripCut& cut, HDC dc) {
+  switch (strip) {
+    case core::kTopStrip: m_frame.top = cut.strip; break;
+    case core::kLeftStrip: m_frame.left = cut.strip; break;
+    case core::kBottomStrip: m_frame.bottom = cut.strip; break;
+    case core::kRightStrip: m_frame.right = cut.strip; break;
+  }
+  const SIZE image = m_mainImage.GetSize();
+  const RECT imageRect = {0, 0, image.cx, image.cy};
+  for (int p = 0; p < core::kStripPieceCount; ++p) {
+    if (!cut.pieces[p].has_value()) continue;
+    // A piece holds only pixels of the image, never what lies beyond it.
+    const RECT wanted = ToRect(*cut.pieces[p]);
+    RECT part = {};
+    if (!::IntersectRect(&part, &wanted, &imageRect)) continue;
+    CBitmap piece;
+    if (CopyBitmapPart(dc, &piece, m_mainImage, &part)) {
+      m_framePieces[core::FramePieceIndex(strip, static_cast<core::FrameStripPiece>(p))] = std::move(piece);
+    }
+  }
+}
+
+// ---- drawing
+
+void CSkinDialog::DrawFrame(HDC dc) {
+  if (dc == nullptr) {
+    CClientDC own(m_hWnd);
+    if (!own.IsNull()) DrawFrame(own);
+    return;
+  }
+  const RECT window = GetWindowRect();
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  const core::SkinRect clip{0, 0, width, height};
+  CMemoryDC source(dc);
+  for (const core::FrameDrawStep& step :
+       core::PlanFrameDrawing(m_frame, width, height, m_centreColour != kNoColour)) {
+    if (step.kind == core::FrameDrawKind::kFillCentre) {
+      CBrush brush(::CreateSolidBrush(m_centreColour));
+      const RECT target = ToRect(step.target);
+      ::FillRect(dc, &target, brush);
+      continue;
+    }
+    const CBitmap& piece = m_framePieces[step.piece];
+    if (piece.IsNull()) continue;
+    const SIZE size = piece.GetSize();
+    CDCSelection selection(source, piece);
+    if (step.kind == core::FrameDrawKind::kBlit) {
+      const core::SkinRect copy = core::BlitCopy(step.target, size.cx, size.cy);
+      ::BitBlt(dc, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, source, 0, 0, SRCCOPY);
+    } else {
+      for (const core::SkinRect& copy : core::TileCopies(step.target, size.cx, size.cy, clip)) {
+        ::BitBlt(dc, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, source, 0, 0, SRCCOPY);
+      }
+    }
+  }
+}
+
+// ---- hit zones and the drag-resize loop
+
+int CSkinDialog::FrameHitTest(POINT screenPoint) const {
+  const core::FrameSize dialogFrame{::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME)};
+  return core::FrameHitTest(ToSkinRect(GetWindowRect()), {screenPoint.x, screenPoint.y}, m_frame.LeftWidth(),
+                            m_frame.RightWidth(), m_frame.BottomHeight(), dialogFrame);
+}
+
+LRESULT CSkinDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+  handled = FALSE;
+  if ((GetStyle() & WS_CHILD) != 0 || m_windowType == kFixedShapeWindow) return 0;
+  m_hitCode = FrameHitTest(PointFromLParam(lParam));
+  if (m_hitCode == 0) return 0;
+  handled = TRUE;
+  return m_hitCode;
+}
+
+LRESULT CSkinDialog::OnSetCursor(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+  LPCWSTR shape = nullptr;
+  switch (LOWORD(lParam)) {
+    case HTLEFT:
+    case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+    default: handled = FALSE; return 0;
+  }
+  ::SetCursor(::LoadCursorW(nullptr, shape));
+  return TRUE;
+}
+
+// A press on a sizing zone starts our drag-resize; the platform's own sizing
+// loop is not started beside it.
+LRESULT CSkinDialog::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  if (m_hitCode == 0 || static_cast<int>(wParam) != m_hitCode) {
+    handled = FALSE;
+    return 0;
+  }
+  SetCapture();
+  return 0;
+}
+
+LRESULT CSkinDialog::OnButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
+  if (::GetCapture() == m_hWnd) {
+    m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
+    ::ReleaseCapture();
+  }
+  handled = FALSE;
+  return 0;
+}
+
+MINMAXINFO CSkinDialog::AskTrackingSizes() {
+  MINMAXINFO info = {};
+  SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+LRESULT CSkinDialog::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
+  handled = FALSE;
+  if (::GetCapture() != m_hWnd) return 0;
+  POINT p = {};
+  ::GetCursorPos(&p);
+  if (p.x == m_lastCursorPosition.x && p.y == m_lastCursorPosition.y) {
+    handled = TRUE;
+    return 0;
+  }
+  m_lastCursorPosition = p;
+  MINMAXINFO tracking = AskTrackingSizes();
+  const auto proposal = core::DragResize(
+      m_hitCode, ToSkinRect(GetWindowRect()), {p.x, p.y}, {tracking.ptMinTrackSize.x, tracking.ptMinTrackSize.y},
+      {tracking.ptMaxTrackSize.x, tracking.ptMaxTrackSize.y});
+  if (!proposal) {
+    handled = TRUE;
+    return 0;
+  }
+  RECT rect = ToRect(proposal->rect);
+  SendMessage(WM_SIZING, static_cast<WPARAM>(proposal->edge), reinterpret_cast<LPARAM>(&rect));
+  HWND parent = GetParent();
+  if (parent == nullptr || parent == ::GetDesktopWindow()) {
+    tracking = AskTrackingSizes();
+    rect = ToRect(core::EnforceTrackingSize(ToSkinRect(rect), {tracking.ptMinTrackSize.x, tracking.ptMinTrackSize.y},
+                                            {tracking.ptMaxTrackSize.x, tracking.ptMaxTrackSize.y}));
+  }
+  if ((GetStyle() & WS_CHILD) != 0 && parent != nullptr) {
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  }
+  SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+  return 0;
+}
+
+// ---- size changes
+
+void CSkinDialog::LayOutControls() {
+  const RECT window = GetWindowRect();
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  for (SkinControlList* list : {&m_buttons, &m_sliders, &m_edits, &m_listBoxes, &m_comboBoxes, &m_labels}) {
+    for (const auto& control : *list) {
+      if (control == nullptr || control->ControlWindow() == nullptr) continue;
+      control->BeforeFrameLayout();
+      const core::SkinRect r = core::LayoutControlRect(m_frame, control->m_skinRect, width, height);
+      ::SetWindowPos(control->ControlWindow(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+      ::InvalidateRect(control->ControlWindow(), nullptr, TRUE);
+    }
+  }
+}
+
+LRESULT CSkinDialog::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (m_windowType != kFramedWindow) {
+    handled = FALSE;
+    return 0;
+  }
+  const LRESULT result = DefWindowProc(message, wParam, lParam);
+  LayOutControls();
+  if (m_resizingMask && wParam != SIZE_MINIMIZED) StretchResizingRegion();
+  return result;
+}
+
+void CSkinDialog::StretchResizingRegion() {
+  CRgn current(::CreateRectRgn(0, 0, 0, 0));
+  if (current.IsNull() || ::GetWindowRgn(m_hWnd, current) == ERROR) return;
+  const RECT window = GetWindowRect();
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  // A maximum of 0 is no limit: a window that does not answer the question
+  // leaves the structure zeroed.
+  const MINMAXINFO tracking = AskTrackingSizes();
+  if ((tracking.ptMaxTrackSize.x > 0 && tracking.ptMaxTrackSize.x < width) ||
+      (tracking.ptMaxTrackSize.y > 0 && tracking.ptMaxTrackSize.y < height)) {
+    return;
+  }
+  const std::vector<core::SkinRect> rects = RegionRectangles(current);
+  if (rects.empty()) return;
+  CRgn stretched = RegionFromRects(
+      core::StretchRegionRects(rects, width, height, m_frame.bottom.values[2], m_frame.left.values[2]));
+  if (!stretched.IsNull()) SetWindowRgn(std::move(stretched), TRUE);
+}
+
+}  // namespace nsSkin

@@ -1,0 +1,41 @@
+// A diagnostic entry point of the library for the sample host: builds a
+// skinned dialog from a skin section, hidden, and writes a picture of it. It
+// shows a skin without a module window and waits for nobody.
+//
+//   HRESULT SkinPreviewCapture(skinFile, section, width, height, bitmapPath)
+//
+// width and height: the size of a framed window (0 keeps the size the skin
+// gives). The picture is a 24-bit BMP. S_OK, E_POINTER for a missing argument,
+// E_FAIL when the window or the file could not be made.
+#include <windows.h>
+
+#include <string>
+
+#include "DialogTemplate.h"
+#include "SkinDialog.h"
+#include "WindowCapture.h"
+
+namespace {
+
+const DLGTEMPLATE* PreviewTemplate() {
+  static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 120, 80, L"Skin preview");
+  return layout.Get();
+}
+
+}  // namespace
+
+extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width,
+                                                  int height, const wchar_t* bitmapPath) {
+  if (skinFile == nullptr || section == nullptr || bitmapPath == nullptr) return E_POINTER;
+  nsSkin::CSkinDialog dialog(PreviewTemplate());
+  if (!dialog.Create(nullptr)) return E_FAIL;
+  dialog.SetSkinFile(skinFile, section);
+  dialog.ApplySkin();
+  if (dialog.WindowType() == nsSkin::CSkinDialog::kFramedWindow && width > 0 && height > 0) {
+    dialog.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const CBitmap picture = CaptureWindow(dialog);
+  const bool written = !picture.IsNull() && SaveBitmapFile(picture, bitmapPath);
+  dialog.DestroyWindow();
+  return written ? S_OK : E_FAIL;
+}

@@ -1,0 +1,530 @@
+// The skinned dialog: applying a dialog section (shape, cursor, images, frame,
+// texts), painting, moving, the context menu, the notifications and the
+// resizable frame driven with real messages.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogTemplate.h"
+#include "PixelCanvas.h"
+#include "SkinCursor.h"
+#include "SkinDialog.h"
+#include "SkinDialogTestIds.h"
+#include "SkinFontManager.h"
+#include "SkinIniFile.h"
+#include "TestPaths.h"
+#include "WindowCapture.h"
+
+using namespace nsSkin;
+
+namespace {
+
+// A skin folder written by the test: skin.ini and BMP pictures.
+struct SkinFixture {
+  ScratchFolder scratch;
+  std::wstring folder = scratch.Path() + L"Skin";
+  std::wstring file = folder + L"\\skin.ini";
+  explicit SkinFixture(const std::wstring& ini) {
+    CreateDirectoryW(folder.c_str(), nullptr);
+    WriteTextFile(file, ini);
+  }
+  void Picture(const wchar_t* name, int width, int height, const std::function<COLORREF(int, int)>& colour) const {
+    CBitmap bitmap = MakeBitmap(width, height, colour);
+    SaveBitmapFile(bitmap, folder + L"\\" + name);
+  }
+};
+
+// A 200 x 100 mask: black block (20, 10)-(180, 90) on white.
+void WriteMask(const SkinFixture& skin, const wchar_t* name) {
+  skin.Picture(name, 200, 100, [](int x, int y) {
+    return (x >= 20 && x < 180 && y >= 10 && y < 90) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+  });
+}
+
+class StaticControl : public CWnd, public CSkinControlInfo {
+ public:
+  StaticControl(HWND parent, const std::wstring& name, core::SkinRect rect, int selection = -1)
+      : m_selection(selection) {
+    m_name = name;
+    m_skinRect = rect;
+    const RECT r = {rect.left, rect.top, rect.right, rect.bottom};
+    CreateEx(0, L"Static", L"", WS_CHILD | WS_VISIBLE, r, parent, 0);
+  }
+  HWND ControlWindow() const override { return m_hWnd; }
+  int GetSelectedItem(std::wstring* text) const override {
+    if (text != nullptr) *text = L"item text";
+    return m_selection;
+  }
+
+ private:
+  int m_selection;
+};
+
+// A hidden pop-up without controls.
+const DLGTEMPLATE* PopupTemplate() {
+  static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Skinned");
+  return layout.Get();
+}
+
+class TestDialog : public CSkinDialog {
+ public:
+  TestDialog() : CSkinDialog(PopupTemplate()) {}
+
+  // Creates the window and picks the skin section; ApplySkin is left to the test.
+  bool Open(const std::wstring& skinFile, const std::wstring& section) {
+    if (!Create(nullptr)) return false;
+    SetSkinFile(skinFile, section);
+    return true;
+  }
+
+  // What the test sees.
+  std::vector<std::wstring> events;
+  std::vector<BOOL> visibleWhileTranslating;
+  std::vector<LPARAM> captionPresses;
+  int menusOpened = 0;
+  bool swallowPositionChanges = false;
+  bool keepMask = false;
+  SIZE minTrack = {0, 0};
+
+  void OnButtonClicked(const std::wstring& name) override { events.push_back(L"button " + name); }
+  void OnSliderChanged(const std::wstring& name, int code, int position) override {
+    events.push_back(L"slider " + name + L" " + std::to_wstring(code) + L" " + std::to_wstring(position));
+  }
+  void OnLabelClicked(const std::wstring& name) override { events.push_back(L"label " + name); }
+  void OnProgressChanged(const std::wstring& name, int position) override {
+    events.push_back(L"progress " + name + L" " + std::to_wstring(position));
+  }
+  void OnComboSelChanged(const std::wstring& name, int item, const std::wstring& text) override {
+    events.push_back(L"combo " + name + L" " + std::to_wstring(item) + L" " + text);
+  }
+  void TranslateText(std::wstring& text, UINT) override {
+    visibleWhileTranslating.push_back(IsWindowVisible());
+    text = L"[" + text + L"]";
+  }
+  void SetWindowMask(HBITMAP mask, POINT offset) override {
+    if (!keepMask) CSkinDialog::SetWindowMask(mask, offset);
+  }
+
+  using CSkinDialog::m_buttons;
+  using CSkinDialog::m_comboBoxes;
+  using CSkinDialog::m_contextMenuId;
+  using CSkinDialog::m_labels;
+  using CSkinDialog::m_progressBars;
+  using CSkinDialog::m_sliders;
+  using CSkinDialog::m_textItems;
+  using CSkinDialog::m_toolTip;
+
+  BEGIN_MSG_MAP(TestDialog)
+    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)
+    MESSAGE_HANDLER(WM_INITMENUPOPUP, OnInitMenuPopup)
+    MESSAGE_HANDLER(WM_WINDOWPOSCHANGED, OnPositionChanged)
+    MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+    CHAIN_MSG_MAP(CSkinDialog)
+  END_MSG_MAP()
+
+ private:
+  // Caption presses are recorded, not handed to the platform's moving loop.
+  LRESULT OnNcLButtonDownSeen(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+    handled = wParam == HTCAPTION;
+    if (handled) captionPresses.push_back(lParam);
+    return 0;
+  }
+  LRESULT OnInitMenuPopup(UINT, WPARAM, LPARAM, BOOL& handled) {
+    ++menusOpened;
+    handled = FALSE;
+    return 0;
+  }
+  LRESULT OnPositionChanged(UINT, WPARAM, LPARAM, BOOL& handled) {
+    handled = swallowPositionChanges;
+    return 0;
+  }
+  LRESULT OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL&) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMinTrackSize = {minTrack.cx, minTrack.cy};
+    return 0;
+  }
+};
+
+RECT WindowRect(HWND window) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// The window's region, or none.
+CRgn WindowRegion(HWND window) {
+  CRgn region(CreateRectRgn(0, 0, 0, 0));
+  if (GetWindowRgn(window, region) == ERROR) return CRgn();
+  return region;
+}
+
+}  // namespace
+
+TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
+  struct Case {
+    const char* name;
+    const wchar_t* section;
+    bool advanced;
+    SIZE size;
+    POINT regionOffset;
+  } cases[] = {
+      {"offset 2,3 without advanced panel", L"MaskNoAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n", false,
+       {202, 103}, {2, 3}},
+      {"offset 2,3 with advanced panel", L"MaskWithAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n", true,
+       {202, 103}, {0, 0}},
+      {"no offset", L"MaskNoAdvancedPanel=mask.bmp\r\n", false, {200, 100}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SkinFixture skin(std::wstring(L"[Shape]\r\nWindowtype=1\r\n") + c.section);
+    WriteMask(skin, L"mask.bmp");
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Shape")) << c.name;
+    dialog.SetWindowPos(nullptr, 50, 60, 40, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    dialog.SetAdvancedPanel(c.advanced);
+    dialog.ApplySkin();
+    const RECT r = WindowRect(dialog);
+    EXPECT_EQ(r.left, 50) << c.name;
+    EXPECT_EQ(r.top, 60) << c.name;
+    EXPECT_EQ(r.right - r.left, c.size.cx) << c.name;
+    EXPECT_EQ(r.bottom - r.top, c.size.cy) << c.name;
+    const CRgn region = WindowRegion(dialog);
+    ASSERT_FALSE(region.IsNull()) << c.name;
+    const CRgn expected = RectRegion(20 + c.regionOffset.x, 10 + c.regionOffset.y, 180 + c.regionOffset.x,
+                                     90 + c.regionOffset.y);
+    EXPECT_TRUE(EqualRgn(region, expected)) << c.name;
+    EXPECT_EQ(dialog.AdvancedPanel(), c.advanced) << c.name;
+  }
+}
+
+// A fixed-shape window keeps its size and region when no mask applies; an
+// unloadable mask picture counts as none.
+TEST(SkinDialogShape, WithoutALoadableMaskSizeAndRegionStay) {
+  struct Case {
+    const char* name;
+    const wchar_t* section;
+  } cases[] = {
+      {"no mask key", L"[Shape]\r\nWindowtype=1\r\nMaskOffsetSize=2,3\r\n"},
+      {"mask picture missing", L"[Shape]\r\nWindowtype=1\r\nMaskNoAdvancedPanel=absent.bmp\r\nMaskOffsetSize=2,3\r\n"},
+  };
+  for (const Case& c : cases) {
+    SkinFixture skin(c.section);
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Shape")) << c.name;
+    dialog.SetWindowPos(nullptr, 50, 60, 140, 90, SWP_NOZORDER | SWP_NOACTIVATE);
+    dialog.SetWindowRgn(RectRegion(1, 2, 30, 40), FALSE);
+    dialog.ApplySkin();
+    const RECT r = WindowRect(dialog);
+    EXPECT_EQ(r.right - r.left, 140) << c.name;
+    EXPECT_EQ(r.bottom - r.top, 90) << c.name;
+    const CRgn region = WindowRegion(dialog);
+    ASSERT_FALSE(region.IsNull()) << c.name;
+    EXPECT_TRUE(EqualRgn(region, RectRegion(1, 2, 30, 40))) << c.name;
+  }
+}
+
+TEST(SkinDialogShape, InvalidteRectInvalidatesBothRectangles) {
+  SkinFixture skin(
+      L"[Shape]\r\nWindowtype=1\r\nMaskNoAdvancedPanel=mask.bmp\r\nInvalidteRect=0, 0, 10, 10, 20, 20, 5, 5\r\n");
+  WriteMask(skin, L"mask.bmp");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Shape"));
+  dialog.keepMask = true;  // only the two rectangles may be invalid afterwards
+  dialog.SetWindowPos(nullptr, 50, 60, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  PumpMessages();
+  ValidateRect(dialog, nullptr);
+  EXPECT_TRUE(dialog.ApplyMaskKey(L"MaskNoAdvancedPanel"));
+  CRgn update(CreateRectRgn(0, 0, 0, 0));
+  GetUpdateRgn(dialog, update, FALSE);
+  CRgn expected = RectRegion(0, 0, 10, 10);
+  CRgn second = RectRegion(20, 20, 25, 25);
+  CombineRgn(expected, expected, second, RGN_OR);
+  EXPECT_TRUE(EqualRgn(update, expected));
+  EXPECT_FALSE(dialog.ApplyMaskKey(L"MaskWithAdvancedPanel")) << "a key without value";
+}
+
+TEST(SkinDialogSkin, MissingCursorFileGivesTheHandCursor) {
+  for (const wchar_t* skinInfo : {L"", L"CursorFileName=absent.cur\r\n"}) {
+    SkinFixture skin(std::wstring(L"[SKININFO]\r\n") + skinInfo + L"[Plain]\r\nWindowtype=0\r\n");
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+    SetSkinCursor(nullptr);
+    dialog.ApplySkin();
+    EXPECT_EQ(dialog.Cursor(), LoadCursorW(nullptr, IDC_HAND)) << skinInfo;
+    EXPECT_EQ(GetSkinCursor(), dialog.Cursor()) << skinInfo;
+  }
+}
+
+TEST(SkinDialogSkin, SetSkinFileReloadsTablesOnlyForAnotherPath) {
+  SkinFixture skin(L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+  EXPECT_EQ(SkinFontTable().Count(), 1u);
+  WriteTextFile(skin.file, L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n2=Small,8,400\r\n");
+  dialog.SetSkinFile(skin.file, L"Other");
+  EXPECT_EQ(SkinFontTable().Count(), 1u) << "same path: not reloaded";
+  EXPECT_EQ(dialog.SectionName(), L"Other");
+  std::wstring otherCase = skin.file;
+  otherCase.replace(otherCase.size() - 8, 8, L"SKIN.INI");
+  dialog.SetSkinFile(otherCase, L"Other");
+  EXPECT_EQ(SkinFontTable().Count(), 2u) << "a path differing in case reloads";
+  EXPECT_EQ(CurrentSkinFile(), otherCase);
+}
+
+TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
+  struct Case {
+    const char* name;
+    bool visible;
+  } cases[] = {{"hidden", false}, {"visible", true}};
+  for (const Case& c : cases) {
+    SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n[Plain/STRINGSINFO]\r\n1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n");
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Plain")) << c.name;
+    if (c.visible) dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    dialog.ApplySkin();
+    ASSERT_EQ(dialog.visibleWhileTranslating.size(), 1u) << c.name;
+    EXPECT_FALSE(dialog.visibleWhileTranslating[0]) << c.name;
+    EXPECT_EQ(dialog.IsWindowVisible() != FALSE, c.visible) << c.name;
+    ASSERT_EQ(dialog.m_textItems.size(), 1u) << c.name;
+    const _STRING_INFO& item = *dialog.m_textItems[0];
+    EXPECT_EQ(item.text, L"[Hello]") << c.name;
+    EXPECT_EQ(item.sourceText, L"Hello") << c.name;
+    EXPECT_EQ(item.rect.right, 65) << c.name;
+    EXPECT_EQ(item.colour, RGB(255, 0, 0)) << c.name;
+    EXPECT_FALSE(item.font.IsNull()) << c.name;
+  }
+}
+
+// A Main image whose pixel (x, y) is RGB(x, y, 7), so every painted pixel
+// tells where in the image it came from.
+TEST(SkinDialogFrame, FramePixelsAtTwoWindowSizes) {
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOtherColor=1,2,3\r\n"
+      L"TopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+      L"BottomParam=60,12,15,5,30,5\r\nRightParam=9,30,20,6,0,0\r\n");
+  skin.Picture(L"main.bmp", 60, 52, [](int x, int y) { return RGB(x, y, 7); });
+  struct Sample {
+    int x, y;
+    COLORREF expected;
+  };
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {"100 x 80",
+       100,
+       80,
+       {{3, 3, RGB(3, 3, 7)},        // top-left corner
+        {17, 3, RGB(12, 3, 7)},      // top pattern tiled: 10 + (7 mod 5)
+        {57, 3, RGB(17, 3, 7)},      // top end piece from x 55 (end length 45)
+        {99, 9, RGB(59, 9, 7)},      // right end of the top strip
+        {2, 12, RGB(2, 12, 7)},      // left first piece (10..14)
+        {2, 20, RGB(2, 16, 7)},      // left pattern: 14 + (6 mod 4)
+        {50, 40, RGB(1, 2, 3)},      // centre colour
+        {95, 12, RGB(55, 12, 7)},    // right first piece: x from 91, image x 51
+        {3, 70, RGB(3, 42, 7)},      // bottom-left corner: bottom strip from y 68 = image y 40
+        {99, 79, RGB(59, 51, 7)}}},  // bottom end piece
+      {"160 x 120",
+       160,
+       120,
+       {{3, 3, RGB(3, 3, 7)},
+        {52, 3, RGB(12, 3, 7)},    // 10 + (42 mod 5)
+        {117, 3, RGB(17, 3, 7)},   // end piece from 115
+        {159, 9, RGB(59, 9, 7)},
+        {2, 60, RGB(2, 16, 7)},    // 14 + (46 mod 4)
+        {80, 60, RGB(1, 2, 3)},
+        {155, 12, RGB(55, 12, 7)},
+        {3, 110, RGB(3, 42, 7)},   // bottom strip from y 108
+        {159, 119, RGB(59, 51, 7)}}},
+  };
+  for (const Case& c : cases) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Framed")) << c.name;
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPixelCanvas canvas(c.width, c.height, RGB(200, 200, 200));
+    dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+    for (const Sample& s : c.samples) {
+      EXPECT_EQ(canvas.Pixel(s.x, s.y), s.expected)
+          << c.name << " at (" << s.x << ", " << s.y << "): " << DescribeColour(canvas.Pixel(s.x, s.y));
+    }
+  }
+}
+
+TEST(SkinDialogFrame, FixedShapeWindowPaintsMainWithoutNormalNoAdvancedPanel) {
+  SkinFixture skin(L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\nNormalNoAdvancedPanel=absent.bmp\r\n");
+  skin.Picture(L"main.bmp", 40, 30, [](int x, int y) { return RGB(x, y, 9); });
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Shape"));
+  dialog.ApplySkin();
+  CPixelCanvas canvas(40, 30);
+  dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+  EXPECT_EQ(canvas.Pixel(33, 21), RGB(33, 21, 9));
+}
+
+// The drag-resize loop, driven by posted mouse messages: the left edge
+// follows the cursor until the minimum tracking width, the right edge stays.
+TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
+  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
+  dialog.ApplySkin();
+  dialog.minTrack = {150, 100};
+  dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+  PumpMessages();
+  const LPARAM leftEdge = MAKELPARAM(101, 200);
+  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, leftEdge), HTLEFT);
+  dialog.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, leftEdge);
+  ASSERT_EQ(GetCapture(), dialog.m_hWnd);
+
+  struct Step {
+    int cursorX;
+    RECT expected;
+  } steps[] = {{150, {150, 100, 400, 300}}, {120, {120, 100, 400, 300}}, {380, {250, 100, 400, 300}}};
+  for (const Step& step : steps) {
+    SetCursorPos(step.cursorX, 200);
+    dialog.PostMessage(WM_MOUSEMOVE, 0, 0);
+    PumpMessages();
+    const RECT r = WindowRect(dialog);
+    EXPECT_EQ(r.left, step.expected.left) << "cursor x " << step.cursorX;
+    EXPECT_EQ(r.right, step.expected.right) << "cursor x " << step.cursorX;
+    EXPECT_EQ(r.top, step.expected.top) << "cursor x " << step.cursorX;
+    EXPECT_EQ(r.bottom, step.expected.bottom) << "cursor x " << step.cursorX;
+  }
+  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(320, 200)), HTCLIENT) << "the centre is client area";
+}
+
+// A "ResizingMask" region grows with the window, except on a minimized size;
+// controls follow their corner either way.
+TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
+  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,20,14,4,0,0\r\n"
+                   L"BottomParam=60,10,30,5,0,0\r\nRightParam=9,20,20,6,0,0\r\nResizingMask=shape.bmp\r\n");
+  // 60 x 40 with a white 10 x 10 notch at the top-right corner.
+  skin.Picture(L"shape.bmp", 60, 40,
+               [](int x, int y) { return (x >= 50 && y < 10) ? RGB(255, 255, 255) : RGB(0, 0, 0); });
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
+  dialog.ApplySkin();
+  const RECT applied = WindowRect(dialog);
+  EXPECT_EQ(applied.right - applied.left, 60);
+  EXPECT_EQ(applied.bottom - applied.top, 40);
+  CRgn original = RectRegion(0, 0, 50, 40);
+  CRgn lower = RectRegion(50, 10, 60, 40);
+  CombineRgn(original, original, lower, RGN_OR);
+  ASSERT_TRUE(EqualRgn(WindowRegion(dialog), original));
+
+  // A control in the top-right corner of the 60 x 40 skin.
+  dialog.m_buttons.push_back(std::make_unique<StaticControl>(dialog, L"CLOSE", core::SkinRect{50, 2, 58, 8}));
+
+  dialog.swallowPositionChanges = true;  // the size messages below are the test's own
+  dialog.SetWindowPos(nullptr, 0, 0, 100, 70, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  dialog.swallowPositionChanges = false;
+  dialog.SendMessage(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(100, 70));
+  EXPECT_TRUE(EqualRgn(WindowRegion(dialog), original)) << "minimized: the region stays";
+  RECT control = WindowRect(dialog.m_buttons[0]->ControlWindow());
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control), 2);
+  EXPECT_EQ(control.left, 90) << "controls move even when minimized";
+  EXPECT_EQ(control.top, 2);
+
+  dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 70));
+  // Split x 30 (bottom), split y 14 (left): the band left of the notch widens,
+  // the notch side moves right; everything crossing y 14 grows downwards.
+  CRgn stretched = RectRegion(0, 0, 90, 10);
+  CRgn rest = RectRegion(0, 10, 100, 70);
+  CombineRgn(stretched, stretched, rest, RGN_OR);
+  EXPECT_TRUE(EqualRgn(WindowRegion(dialog), stretched));
+}
+
+TEST(SkinDialogWindow, NotificationsByIndexReachOnlyExistingControls) {
+  SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+  dialog.m_buttons.push_back(std::make_unique<StaticControl>(dialog, L"PLAY", core::SkinRect{0, 0, 5, 5}));
+  dialog.m_sliders.push_back(std::make_unique<StaticControl>(dialog, L"VOLUME", core::SkinRect{0, 0, 5, 5}));
+  dialog.m_labels.push_back(std::make_unique<StaticControl>(dialog, L"Title", core::SkinRect{0, 0, 5, 5}));
+  dialog.m_progressBars.push_back(std::make_unique<StaticControl>(dialog, L"Seek", core::SkinRect{0, 0, 5, 5}));
+  dialog.m_comboBoxes.push_back(std::make_unique<StaticControl>(dialog, L"Search", core::SkinRect{0, 0, 5, 5}, 2));
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    const wchar_t* expected;  // null: nothing reaches the named notification
+  } cases[] = {
+      {"button 0", [&] { dialog.OnButtonClickedAt(0); }, L"button PLAY"},
+      {"button 1", [&] { dialog.OnButtonClickedAt(1); }, nullptr},
+      {"button -1", [&] { dialog.OnButtonClickedAt(-1); }, nullptr},
+      {"slider 0", [&] { dialog.OnSliderChangedAt(0, 4, 30); }, L"slider VOLUME 4 30"},
+      {"slider 7", [&] { dialog.OnSliderChangedAt(7, 4, 30); }, nullptr},
+      {"label 0", [&] { dialog.OnLabelClickedAt(0); }, L"label Title"},
+      {"label 1", [&] { dialog.OnLabelClickedAt(1); }, nullptr},
+      {"progress 0", [&] { dialog.OnProgressChangedAt(0, 50); }, L"progress Seek 50"},
+      {"progress -2", [&] { dialog.OnProgressChangedAt(-2, 50); }, nullptr},
+      {"combo 0", [&] { dialog.OnComboSelChangedAt(0); }, L"combo Search 2 item text"},
+      {"combo 1", [&] { dialog.OnComboSelChangedAt(1); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    dialog.events.clear();
+    c.call();
+    if (c.expected == nullptr) {
+      EXPECT_TRUE(dialog.events.empty()) << c.name;
+    } else {
+      ASSERT_EQ(dialog.events.size(), 1u) << c.name;
+      EXPECT_EQ(dialog.events[0], c.expected) << c.name;
+    }
+  }
+}
+
+TEST(SkinDialogWindow, LeftPressMovesTheWindowByItsCaption) {
+  SkinFixture skin(L"[Plain]\r\nWindowtype=1\r\n");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+  dialog.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 34));
+  PumpUntil([&] { return !dialog.captionPresses.empty(); }, 1000);
+  ASSERT_EQ(dialog.captionPresses.size(), 1u);
+  EXPECT_EQ(dialog.captionPresses[0], MAKELPARAM(12, 34));
+}
+
+namespace {
+void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  EndMenu();
+}
+}  // namespace
+
+TEST(SkinDialogWindow, RightPressOpensTheContextMenuOnlyWithAMenuId) {
+  SkinFixture skin(L"[Plain]\r\nWindowtype=1\r\n");
+  struct Case {
+    const char* name;
+    WORD menuId;
+    int opened;
+  } cases[] = {{"no menu id", 0, 0}, {"menu resource", IDR_TEST_CONTEXT_MENU, 1}, {"missing resource", 999, 0}};
+  for (const Case& c : cases) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Plain")) << c.name;
+    dialog.SetWindowPos(nullptr, 10, 10, 100, 100, SWP_NOZORDER | SWP_SHOWWINDOW);
+    dialog.m_contextMenuId = c.menuId;
+    // The menu's own loop is ended from a timer, so nothing waits for a user.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, &CloseMenuTimer);
+    dialog.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 20));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(dialog.menusOpened, c.opened) << c.name;
+  }
+}
+
+TEST(SkinDialogWindow, TooltipIsTopmostAndAlwaysShown) {
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Create(nullptr));
+  ASSERT_TRUE(dialog.m_toolTip.IsWindow());
+  EXPECT_NE(dialog.m_toolTip.GetStyle() & TTS_ALWAYSTIP, 0u);
+  EXPECT_NE(dialog.m_toolTip.GetExStyle() & WS_EX_TOPMOST, 0u);
+  EXPECT_EQ(dialog.m_toolTip.SendMessage(TTM_GETDELAYTIME, TTDT_INITIAL), 100);
+  EXPECT_EQ(dialog.GetStyle() & WS_CAPTION, 0u) << "a framed window has no caption";
+}
