@@ -17,27 +17,13 @@
 #include "SkinDialogTestIds.h"
 #include "SkinFontManager.h"
 #include "SkinIniFile.h"
+#include "SkinFixture.h"
 #include "TestPaths.h"
 #include "WindowCapture.h"
 
 using namespace nsSkin;
 
 namespace {
-
-// A skin folder written by the test: skin.ini and BMP pictures.
-struct SkinFixture {
-  ScratchFolder scratch;
-  std::wstring folder = scratch.Path() + L"Skin";
-  std::wstring file = folder + L"\\skin.ini";
-  explicit SkinFixture(const std::wstring& ini) {
-    CreateDirectoryW(folder.c_str(), nullptr);
-    WriteTextFile(file, ini);
-  }
-  void Picture(const wchar_t* name, int width, int height, const std::function<COLORREF(int, int)>& colour) const {
-    CBitmap bitmap = MakeBitmap(width, height, colour);
-    SaveBitmapFile(bitmap, folder + L"\\" + name);
-  }
-};
 
 // A 200 x 100 mask: black block (20, 10)-(180, 90) on white.
 void WriteMask(const SkinFixture& skin, const wchar_t* name) {

@@ -5,6 +5,7 @@
 #include "SkinEnumManager.h"
 #include "SkinFontManager.h"
 #include "SkinImageListManager.h"
+#include "SkinFixture.h"
 #include "TestPaths.h"
 #include "WindowCapture.h"
 
@@ -12,18 +13,15 @@ using namespace nsSkin;
 
 namespace {
 
-struct SkinFolder {
-  ScratchFolder scratch;
-  std::wstring folder = scratch.Path() + L"Blue";
-  std::wstring file = folder + L"\\skin.ini";
-  explicit SkinFolder(const std::wstring& skinInfo, const std::wstring& sections = L"") {
-    CreateDirectoryW(folder.c_str(), nullptr);
-    WriteTextFile(file, L"[SKININFO]\r\n" + skinInfo + sections);
-    // 100 x 80: colour by quadrant, so a copied part shows where it came from.
-    CBitmap picture = MakeBitmap(100, 80, [](int x, int y) {
+// A skin whose "SKININFO" holds skinInfo, followed by the given sections, with a
+// 100 x 80 picture "list.bmp" coloured by quadrant, so a copied part shows where
+// it came from.
+struct SkinFolder : SkinFixture {
+  explicit SkinFolder(const std::wstring& skinInfo, const std::wstring& sections = L"")
+      : SkinFixture(L"[SKININFO]\r\n" + skinInfo + sections) {
+    Picture(L"list.bmp", 100, 80, [](int x, int y) {
       return x < 50 ? (y < 40 ? RGB(255, 0, 0) : RGB(0, 255, 0)) : RGB(0, 0, 255);
     });
-    SaveBitmapFile(picture, folder + L"\\list.bmp");
   }
 };
 
