@@ -1,12 +1,9 @@
 #include "TorvaConfigApp.h"
 
-HINSTANCE CTorvaConfigApp::ResourceInstance() {
-  HMODULE module = nullptr;
-  // The address of this function lies in whichever module carries this code.
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&CTorvaConfigApp::ResourceInstance), &module);
-  return module;
-}
+#include "Window.h"
+
+// The window framework already knows the module that carries this code.
+HINSTANCE CTorvaConfigApp::ResourceInstance() { return FrameworkModuleInstance(); }
 
 bool CTorvaConfigApp::ModuleFileName(wchar_t* buffer, DWORD size) {
   const DWORD length = GetModuleFileNameW(ResourceInstance(), buffer, size);
