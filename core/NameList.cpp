@@ -1,16 +1,23 @@
 #include "NameList.h"
 
+#include <algorithm>
+
 namespace core {
 
-std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator) {
+std::vector<std::wstring> SplitKeepingEmpty(const std::wstring& text, wchar_t separator) {
   std::vector<std::wstring> pieces;
   std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::wstring::npos) end = text.size();
-    if (end > start) pieces.push_back(text.substr(start, end - start));
+  for (;;) {
+    const std::size_t end = text.find(separator, start);
+    pieces.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+    if (end == std::wstring::npos) return pieces;
     start = end + 1;
   }
+}
+
+std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> pieces = SplitKeepingEmpty(text, separator);
+  pieces.erase(std::remove(pieces.begin(), pieces.end(), std::wstring()), pieces.end());
   return pieces;
 }
 

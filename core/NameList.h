@@ -9,6 +9,10 @@ namespace core {
 
 inline constexpr std::size_t kNamesPerChunk = 20;
 
+// The pieces between separators, empty ones kept, so that two lists split
+// alike pair by position ("a;;b" gives a, "", b).
+std::vector<std::wstring> SplitKeepingEmpty(const std::wstring& text, wchar_t separator);
+
 // The pieces between separators, empty pieces dropped.
 std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator);
 

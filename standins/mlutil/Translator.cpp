@@ -5,6 +5,7 @@
 #include <new>
 
 #include "ModuleFactory.h"
+#include "NameList.h"
 #include "TorvaIds.h"
 #include "VersionText.h"
 
@@ -15,18 +16,6 @@ void __cdecl OpenWithShell(const wchar_t* file, const wchar_t* parameters) {
 }
 
 PFN_ShellOpener g_shellOpener = OpenWithShell;
-
-// Pieces between ";" with empty ones kept: names and values pair by position.
-std::vector<std::wstring> SplitKeepingEmpty(const std::wstring& text, wchar_t separator) {
-  std::vector<std::wstring> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    if (end == std::wstring::npos) return pieces;
-    start = end + 1;
-  }
-}
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -76,8 +65,8 @@ HRESULT STDMETHODCALLTYPE CTranslator::InitializeTranslation(HMODULE translation
 
 HRESULT STDMETHODCALLTYPE CTranslator::SetVarList(LPCWSTR names, LPCWSTR values) {
   if (names == nullptr || values == nullptr) return E_POINTER;
-  const std::vector<std::wstring> nameList = SplitKeepingEmpty(names, L';');
-  const std::vector<std::wstring> valueList = SplitKeepingEmpty(values, L';');
+  const std::vector<std::wstring> nameList = core::SplitKeepingEmpty(names, L';');
+  const std::vector<std::wstring> valueList = core::SplitKeepingEmpty(values, L';');
   m_variables.clear();
   for (std::size_t i = 0; i < nameList.size(); ++i) {
     if (nameList[i].empty()) continue;
@@ -88,10 +77,7 @@ HRESULT STDMETHODCALLTYPE CTranslator::SetVarList(LPCWSTR names, LPCWSTR values)
 
 HRESULT STDMETHODCALLTYPE CTranslator::SetInternalSections(LPCWSTR sections) {
   if (sections == nullptr) return E_POINTER;
-  m_internalSections.clear();
-  for (const std::wstring& section : SplitKeepingEmpty(sections, L'|')) {
-    if (!section.empty()) m_internalSections.push_back(section);
-  }
+  m_internalSections = core::SplitNonEmpty(sections, L'|');
   return S_OK;
 }
 

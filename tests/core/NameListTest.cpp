@@ -15,6 +15,16 @@ TEST(NameList, SplitDropsEmptyPieces) {
   for (const auto& c : cases) EXPECT_EQ(core::SplitNonEmpty(c.text, L';'), c.pieces) << "text '" << c.text << "'";
 }
 
+TEST(NameList, SplitKeepingEmptyPairsByPosition) {
+  const struct {
+    const wchar_t* text;
+    Names pieces;
+  } cases[] = {
+      {L"", {L""}}, {L";", {L"", L""}}, {L"a;;b", {L"a", L"", L"b"}}, {L"a;b;", {L"a", L"b", L""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::SplitKeepingEmpty(c.text, L';'), c.pieces) << "text '" << c.text << "'";
+}
+
 TEST(NameList, ChunkCountsAreRunsOfTwenty) {
   const struct {
     std::size_t names, chunks;
