@@ -8,6 +8,8 @@ CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept {
   if (this != &other) {
     Close();
     m_key = other.m_key;
+    m_root = other.m_root;
+    m_path = std::move(other.m_path);
     other.m_key = nullptr;
   }
   return *this;
@@ -15,14 +17,21 @@ CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept {
 
 LONG CRegistryKey::Open(HKEY root, const std::wstring& path, REGSAM access) {
   Close();
-  return RegOpenKeyExW(root, path.c_str(), 0, access, &m_key);
+  m_root = root;
+  m_path = path;
+  const LONG opened = RegOpenKeyExW(root, path.c_str(), 0, access, &m_key);
+  if (opened != ERROR_SUCCESS) m_key = nullptr;
+  return opened;
 }
 
 LONG CRegistryKey::OpenOrCreate(HKEY root, const std::wstring& path, REGSAM access) {
   const LONG refused = Platform().registryWriteCheck(root, path);
   if (refused != ERROR_SUCCESS) return refused;
   if (Open(root, path, access) == ERROR_SUCCESS) return ERROR_SUCCESS;
-  return RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &m_key, nullptr);
+  const LONG created =
+      RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &m_key, nullptr);
+  if (created != ERROR_SUCCESS) m_key = nullptr;
+  return created;
 }
 
 void CRegistryKey::Close() {
@@ -58,11 +67,45 @@ DWORD CRegistryKey::QueryDword(const wchar_t* name) const {
   return value;
 }
 
+bool CRegistryKey::QueryType(const wchar_t* name, DWORD* type) const {
+  DWORD found = REG_NONE;
+  const bool exists = RegQueryValueExW(m_key, name, nullptr, &found, nullptr, nullptr) == ERROR_SUCCESS;
+  if (type != nullptr) *type = found;
+  return exists;
+}
+
+DWORD CRegistryKey::ValueCount() const {
+  DWORD values = 0;
+  if (RegQueryInfoKeyW(m_key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                       nullptr) != ERROR_SUCCESS) {
+    return 0;
+  }
+  return values;
+}
+
+LONG CRegistryKey::CheckWrite() const { return Platform().registryWriteCheck(m_root, m_path); }
+
 LONG CRegistryKey::SetString(const wchar_t* name, const std::wstring& value) {
+  const LONG refused = CheckWrite();
+  if (refused != ERROR_SUCCESS) return refused;
   const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
   return RegSetValueExW(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
 }
 
 LONG CRegistryKey::SetDword(const wchar_t* name, DWORD value) {
+  const LONG refused = CheckWrite();
+  if (refused != ERROR_SUCCESS) return refused;
   return RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+}
+
+LONG CRegistryKey::SetBinary(const wchar_t* name, const BYTE* data, DWORD size) {
+  const LONG refused = CheckWrite();
+  if (refused != ERROR_SUCCESS) return refused;
+  return RegSetValueExW(m_key, name, 0, REG_BINARY, data, size);
+}
+
+LONG CRegistryKey::DeleteSubKey(const wchar_t* name) {
+  const LONG refused = CheckWrite();
+  if (refused != ERROR_SUCCESS) return refused;
+  return RegDeleteKeyW(m_key, name);
 }

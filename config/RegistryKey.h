@@ -11,7 +11,10 @@ class CRegistryKey {
   ~CRegistryKey() { Close(); }
   CRegistryKey(const CRegistryKey&) = delete;
   CRegistryKey& operator=(const CRegistryKey&) = delete;
-  CRegistryKey(CRegistryKey&& other) noexcept : m_key(other.m_key) { other.m_key = nullptr; }
+  CRegistryKey(CRegistryKey&& other) noexcept
+      : m_key(other.m_key), m_root(other.m_root), m_path(std::move(other.m_path)) {
+    other.m_key = nullptr;
+  }
   CRegistryKey& operator=(CRegistryKey&& other) noexcept;
 
   LONG Open(HKEY root, const std::wstring& path, REGSAM access);
@@ -26,9 +29,23 @@ class CRegistryKey {
   std::wstring QueryString(const wchar_t* name, std::size_t maxChars) const;
   // A REG_DWORD value; anything else reads as 0.
   DWORD QueryDword(const wchar_t* name) const;
+  // Whether the value exists, and its type.
+  bool QueryType(const wchar_t* name, DWORD* type) const;
+  // How many values the key holds; 0 when it cannot be asked.
+  DWORD ValueCount() const;
+
+  // Every change asks the platform's registry-write check first, as a user
+  // without rights would be refused at each write.
   LONG SetString(const wchar_t* name, const std::wstring& value);
   LONG SetDword(const wchar_t* name, DWORD value);
+  LONG SetBinary(const wchar_t* name, const BYTE* data, DWORD size);
+  // Deletes a sub-key that has no sub-keys of its own.
+  LONG DeleteSubKey(const wchar_t* name);
 
  private:
+  LONG CheckWrite() const;
+
   HKEY m_key = nullptr;
+  HKEY m_root = nullptr;  // what the key was opened below, for the write check
+  std::wstring m_path;
 };

@@ -29,24 +29,6 @@ void CopyToBuffer(const std::wstring& text, LPWSTR buffer, int size) {
   buffer[count] = L'\0';
 }
 
-struct MapNames {
-  const wchar_t* count;
-  const wchar_t* chunkFormat;
-};
-const MapNames kStringNames = {L"ItemStrCount", L"ItemStrIndex%d"};
-const MapNames kIntNames = {L"ItemIntCount", L"ItemIntIndex%d"};
-
-std::wstring ChunkName(const MapNames& names, std::size_t index) {
-  wchar_t name[32];
-  swprintf(name, 32, names.chunkFormat, static_cast<int>(index));
-  return name;
-}
-
-bool IsUnloadedIntName(const std::wstring& name) {
-  return core::EqualsIgnoringCase(name, L"IsSuperNode") || core::EqualsIgnoringCase(name, L"ShowSuperNode") ||
-         core::EqualsIgnoringCase(name, L"DisableLANTransfer");
-}
-
 // Decimal conversion: leading white space and a sign, stops at the first other
 // character, saturates out of range.
 int DecimalValue(const wchar_t* text) {
@@ -137,77 +119,7 @@ void CTorvaConfig::WriteRegBinary(LPCWSTR name, const BYTE* data, DWORD size, LP
   if (m_registryPath.empty() || (data == nullptr && size != 0)) return;
   CRegistryKey key;
   if (key.OpenOrCreate(HKEY_CURRENT_USER, ResolveKeyPath(subKey, keyPath), KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
-  RegSetValueExW(key.Handle(), name, 0, REG_BINARY, data, size);
-}
-
-// ---- Persistence of the parameter maps
-
-// The name chunks are read and written whole: a chunk of 20 long names may pass
-// the 1,024-character limit of single values, and cutting it would lose names.
-void CTorvaConfig::LoadParameterNames(bool strings, std::vector<std::wstring>* names) {
-  const MapNames& valueNames = strings ? kStringNames : kIntNames;
-  const int count = ReadRegInt(valueNames.count, FALSE, L"", L"", HKEY_CURRENT_USER);
-  if (count < 1) return;
-  CRegistryKey key;
-  if (key.Open(HKEY_CURRENT_USER, m_registryPath, KEY_READ) != ERROR_SUCCESS) return;
-  std::wstring joined;
-  for (int k = 0; k < count; ++k) {
-    joined += key.QueryString(ChunkName(valueNames, static_cast<std::size_t>(k)).c_str(), SIZE_MAX / 4);
-  }
-  *names = core::SplitNonEmpty(joined, L';');
-}
-
-void CTorvaConfig::SaveParameterNames(bool strings, const std::vector<std::wstring>& names) {
-  const MapNames& valueNames = strings ? kStringNames : kIntNames;
-  const std::vector<std::wstring> chunks = core::BuildNameChunks(names);
-  WriteRegInt(valueNames.count, static_cast<int>(chunks.size()), FALSE, L"", L"", HKEY_CURRENT_USER);
-  if (m_registryPath.empty()) return;
-  CRegistryKey key;
-  if (key.OpenOrCreate(HKEY_CURRENT_USER, m_registryPath, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
-  for (std::size_t k = 0; k < chunks.size(); ++k) key.SetString(ChunkName(valueNames, k).c_str(), chunks[k]);
-}
-
-void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) {
-  auto& strings = m_parameters.Strings();
-  auto& ints = m_parameters.Ints();
-  if (load && useDefaults) {
-    for (auto& entry : strings) entry.second.current = entry.second.defaultValue;
-    for (auto& entry : ints) entry.second.current = entry.second.defaultValue;
-    return;
-  }
-  const int selector = useDefaults ? 1 : 0;
-  if (load) {
-    std::vector<std::wstring> names;
-    LoadParameterNames(true, &names);
-    for (const std::wstring& name : names) {
-      m_parameters.SetString(name, ReadRegString(name.c_str(), FALSE, L"", L"", HKEY_CURRENT_USER), 0);
-    }
-    names.clear();
-    LoadParameterNames(false, &names);
-    for (const std::wstring& name : names) {
-      if (IsUnloadedIntName(name)) continue;
-      m_parameters.SetInt(name, ReadRegInt(name.c_str(), FALSE, L"", L"", HKEY_CURRENT_USER), 0);
-    }
-    return;
-  }
-  // Names that cannot come back through the ";"-separated lists are not saved.
-  std::vector<std::wstring> names;
-  for (const auto& entry : strings) {
-    if (core::IsPersistableName(entry.first)) names.push_back(entry.first);
-  }
-  SaveParameterNames(true, names);
-  for (const std::wstring& name : names) {
-    WriteRegString(name.c_str(), core::SelectedValue(strings.at(name), selector).c_str(), FALSE, L"", L"",
-                   HKEY_CURRENT_USER);
-  }
-  names.clear();
-  for (const auto& entry : ints) {
-    if (core::IsPersistableName(entry.first)) names.push_back(entry.first);
-  }
-  SaveParameterNames(false, names);
-  for (const std::wstring& name : names) {
-    WriteRegInt(name.c_str(), core::SelectedValue(ints.at(name), selector), FALSE, L"", L"", HKEY_CURRENT_USER);
-  }
+  key.SetBinary(name, data, size);
 }
 
 // ---- Profile files
@@ -245,6 +157,7 @@ std::wstring CTorvaConfig::ReadProfileUnscrambledText(LPCWSTR section, LPCWSTR k
 }
 
 int CTorvaConfig::ReadProfileInt(LPCWSTR section, LPCWSTR key, LPCWSTR filePath) {
+  if (section == nullptr || key == nullptr) return 0;
   const std::wstring file = filePath != nullptr ? std::wstring(filePath) : m_configFilePath;
   if (key != nullptr && m_scrambledKeys.count(key) != 0) {
     return DecimalValue(ReadProfileUnscrambledText(section, key, file).c_str());
@@ -254,6 +167,8 @@ int CTorvaConfig::ReadProfileInt(LPCWSTR section, LPCWSTR key, LPCWSTR filePath)
 }
 
 void CTorvaConfig::WriteProfileInt(LPCWSTR section, LPCWSTR key, UINT value, int fileSelector) {
+  // A null key would delete the whole section: not what writing a number means.
+  if (section == nullptr || key == nullptr) return;
   wchar_t text[16];
   swprintf(text, 16, L"%lu", static_cast<unsigned long>(value));
   WriteProfileString(section, key, text, fileSelector);
@@ -263,9 +178,11 @@ int CTorvaConfig::ReadProfileString(LPCWSTR section, LPCWSTR key, LPWSTR buffer,
   return ReadProfileUnscrambled(section, key, buffer, size, filePath != nullptr ? std::wstring(filePath) : m_configFilePath);
 }
 
+// A null key deletes the section and a null value the key, as the platform's
+// profile writes do; a null section names nothing to write to.
 BOOL CTorvaConfig::WriteProfileString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int fileSelector) {
   const std::wstring& file = ProfileFile(fileSelector);
-  if (file.empty()) return FALSE;
+  if (file.empty() || section == nullptr) return FALSE;
   return WritePrivateProfileStringW(section, key, value, file.c_str());
 }
 

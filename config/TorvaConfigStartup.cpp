@@ -1,5 +1,7 @@
 // The module object's start-up: the installation's files, the start-up
 // defaults and the first-run handling.
+#include "DebugOutput.h"
+#include "InstallationNames.h"
 #include "KnownFolders.h"
 #include "NameList.h"
 #include "TorvaConfig.h"
@@ -23,34 +25,44 @@ void CTorvaConfig::LoadStartupFiles() {
   const std::wstring versionFileName = ReadProfileUnscrambledText(L"Config", L"VersionFileName", launcherFile) + L".dll";
   const std::wstring installedVersionFile = programFolder + versionFileName;
   m_versionFilePath = installedVersionFile;
+  m_versionFileUsable = false;
   if (!PathExists(installedVersionFile)) return;
 
   const std::wstring appName = ReadProfileUnscrambledText(L"VersionInfo", L"AppName", installedVersionFile);
   const std::wstring companyName = ReadProfileUnscrambledText(L"VersionInfo", L"CompanyName", installedVersionFile);
+  std::wstring registryPath = ReadProfileUnscrambledText(L"VersionInfo", L"RegisterPath", installedVersionFile);
+  if (registryPath.empty()) registryPath = L"Software\\" + companyName + L"\\" + appName;
+  const std::wstring appDataPath = ReadProfileUnscrambledText(L"VersionInfo", L"AppDataPath", installedVersionFile);
+
+  std::wstring dataFolder = CommonAppDataFolder();
+  dataFolder = dataFolder.empty() ? programFolder : dataFolder + L"\\";
+  dataFolder += appDataPath.empty() ? companyName + L"\\" + appName : appDataPath;
+  const std::wstring dataCopy = dataFolder + L"\\" + versionFileName;
+
+  // An empty, damaged or cut version file would file the settings straight
+  // below "Software" and copy itself to the root of the data folder; such a
+  // file is refused and the start-up fails instead.
+  if (!core::IsUsableNameComponent(appName) || !core::IsUsableNameComponent(companyName) ||
+      !core::IsUsableNameComponent(versionFileName) || !core::IsUsableRegistryPath(registryPath) ||
+      (!appDataPath.empty() && !core::IsUsableRelativeFolder(appDataPath)) || dataCopy.size() >= MAX_PATH) {
+    DebugMessage(L"The version file gives no usable product name, company name, registry path or data folder.\n");
+    return;
+  }
+  m_versionFileUsable = true;
+
   SetStringParameter(L"AppName", appName.c_str(), 1);
   SetStringParameter(L"CompanyName", companyName.c_str(), 1);
-
-  m_registryPath = ReadProfileUnscrambledText(L"VersionInfo", L"RegisterPath", installedVersionFile);
-  if (m_registryPath.empty()) m_registryPath = L"Software\\" + companyName + L"\\" + appName;
+  m_registryPath = registryPath;
   SetStringParameter(L"ConfigFileName", versionFileName.c_str(), 1);
-
-  const std::wstring appDataPath = ReadProfileUnscrambledText(L"VersionInfo", L"AppDataPath", installedVersionFile);
   for (const std::wstring& key :
        core::SplitNonEmpty(ReadProfileUnscrambledText(L"VersionInfo", L"EncryptedKeys", installedVersionFile), L';')) {
     m_scrambledKeys.insert(key);
   }
 
-  std::wstring dataFolder = CommonAppDataFolder();
-  dataFolder = dataFolder.empty() ? programFolder : dataFolder + L"\\";
-  if (!appDataPath.empty()) {
-    dataFolder += appDataPath;
-  } else {
-    dataFolder += *m_parameters.FindString(L"CompanyName", 1) + L"\\" + *m_parameters.FindString(L"AppName", 1);
-  }
   EnsureFolder(dataFolder);
   SetStringParameter(L"AppDataPath", dataFolder.c_str(), 1);
 
-  m_versionFilePath = dataFolder + L"\\" + versionFileName;
+  m_versionFilePath = dataCopy;
   SetStringParameter(L"VersionFilePath", m_versionFilePath.c_str(), 1);
   CopyFileW(installedVersionFile.c_str(), m_versionFilePath.c_str(), TRUE);
   m_configFilePath = m_versionFilePath;
@@ -65,6 +77,13 @@ void CTorvaConfig::LoadStartupFiles() {
 
 void CTorvaConfig::StartParameters() {
   LoadSaveParameters(TRUE, FALSE);
+  if (GetIntParameter(L"NotFirstTimeRun", 0) == 0) {
+    // A damaged integer list may have lost the name while its value is still
+    // there; taking such a start for a first run would overwrite every saved
+    // text with its default.
+    const int persisted = ReadRegInt(L"NotFirstTimeRun", FALSE, L"", L"", HKEY_CURRENT_USER);
+    if (persisted != 0) m_parameters.SetInt(L"NotFirstTimeRun", persisted, 0);
+  }
   if (GetIntParameter(L"NotFirstTimeRun", 0) != 0) return;
   LoadStartupFiles();
   SetIntParameter(L"NotFirstTimeRun", 1, 1);

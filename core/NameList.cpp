@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TextCase.h"
+
 namespace core {
 
 std::vector<std::wstring> SplitKeepingEmpty(const std::wstring& text, wchar_t separator) {
@@ -33,6 +35,29 @@ std::vector<std::wstring> BuildNameChunks(const std::vector<std::wstring>& names
   return chunks;
 }
 
-bool IsPersistableName(const std::wstring& name) { return !name.empty() && name.find(L';') == std::wstring::npos; }
+namespace {
+
+bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsListValueName(const std::wstring& name) {
+  if (EqualsIgnoringCase(name, L"ItemIntCount") || EqualsIgnoringCase(name, L"ItemStrCount")) return true;
+  for (const wchar_t* prefix : {L"ItemIntIndex", L"ItemStrIndex"}) {
+    const std::wstring start = prefix;
+    if (!StartsWithIgnoringCase(name, start) || name.size() == start.size()) continue;
+    if (std::all_of(name.begin() + start.size(), name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsPersistableName(const std::wstring& name) {
+  return !name.empty() && name.size() <= kMaxValueName && name.find(L';') == std::wstring::npos &&
+         !IsListValueName(name);
+}
 
 }  // namespace core

@@ -22,7 +22,13 @@ std::size_t NameChunkCount(std::size_t names);
 // Consecutive runs of 20 names, each name followed by ";".
 std::vector<std::wstring> BuildNameChunks(const std::vector<std::wstring>& names);
 
-// A name that survives a save and a load: not empty and without ";".
+// Longest registry value name, so the longest persistable parameter name.
+inline constexpr std::size_t kMaxValueName = 16383;
+
+// A name that survives a save and a load: not empty, without ";", not longer
+// than a registry value name, and not one of the list values it would
+// overwrite ("ItemIntCount", "ItemStrCount", "ItemIntIndex<n>", "ItemStrIndex<n>",
+// compared ignoring case as registry value names are).
 bool IsPersistableName(const std::wstring& name);
 
 }  // namespace core

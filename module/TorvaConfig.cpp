@@ -87,7 +87,8 @@ bool CTorvaConfig::BindVersionInformation() {
 }
 
 bool CTorvaConfig::OpenVersionFileAndSkins() {
-  return m_versionInfoHolder.Open(m_versionFilePath, m_versionInfo, core::kScrambleMultiplier) != 0 &&
+  return m_versionFileUsable &&
+         m_versionInfoHolder.Open(m_versionFilePath, m_versionInfo, core::kScrambleMultiplier) != 0 &&
          m_skinManager.EnumerateSkins((ProgramFolder() + L"Skins").c_str());
 }
 

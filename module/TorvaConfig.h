@@ -81,8 +81,8 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
 
   // Registry and profile helpers.
   std::wstring ResolveKeyPath(LPCWSTR subKey, LPCWSTR keyPath) const;
-  void LoadParameterNames(bool strings, std::vector<std::wstring>* names);
-  void SaveParameterNames(bool strings, const std::vector<std::wstring>& names);
+  void LoadPersistedParameters();
+  void SavePersistedParameters(int selector);
   bool IsScrambledKey(LPCWSTR key) const;
   // The profile read with unscrambling; the count the profile read reported.
   int ReadProfileUnscrambled(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size, const std::wstring& file);
@@ -104,6 +104,12 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
   CShellIntegration m_shell{*this};
   IVersionInfo* m_versionInfo = nullptr;  // borrowed from the host's sibling module, never released
   bool m_autoUpdate = true;
+  // Whether the start-up load found a version file it can use; a failed one
+  // fails the start-up instead of filing settings under a wrong key.
+  bool m_versionFileUsable = false;
+  // Whether the persisted parameters were loaded: only then may a save
+  // replace the persisted lists.
+  bool m_parametersLoaded = false;
   CReachabilityProbe m_reachability;
   CUpdaterLauncher m_updater;
 };

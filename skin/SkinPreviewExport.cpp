@@ -5,8 +5,10 @@
 //   HRESULT SkinPreviewCapture(skinFile, section, width, height, bitmapPath)
 //
 // width and height: the size of a framed window (0 keeps the size the skin
-// gives). The picture is a 24-bit BMP. S_OK, E_POINTER for a missing argument,
-// E_FAIL when the window or the file could not be made.
+// gives), at most the largest size a window can be tracked to. The picture is
+// a 24-bit BMP. S_OK, E_POINTER for a missing argument, E_INVALIDARG for a
+// size that is negative or larger than a window can have, E_FAIL when the
+// window or the file could not be made.
 #include <windows.h>
 
 #include <string>
@@ -27,6 +29,10 @@ const DLGTEMPLATE* PreviewTemplate() {
 extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width,
                                                   int height, const wchar_t* bitmapPath) {
   if (skinFile == nullptr || section == nullptr || bitmapPath == nullptr) return E_POINTER;
+  if (width < 0 || height < 0 || width > GetSystemMetrics(SM_CXMAXTRACK) ||
+      height > GetSystemMetrics(SM_CYMAXTRACK)) {
+    return E_INVALIDARG;
+  }
   nsSkin::CSkinDialog dialog(PreviewTemplate());
   if (!dialog.Create(nullptr)) return E_FAIL;
   dialog.SetSkinFile(skinFile, section);

@@ -9,13 +9,14 @@ bool CReachabilityProbe::StatusIsCached() {
 }
 
 int CReachabilityProbe::StartProbe(const std::wstring& host) {
-  m_startTick = Platform().tickCount();
   Stop();
   if (host.empty()) {
-    // No host is set: there is nothing to probe.
+    // No host is set (yet: before the start-up there is no version file):
+    // nothing to probe, and nothing cached, so a later call probes.
     m_status = 0;
     return m_status;
   }
+  m_startTick = Platform().tickCount();
   std::string narrowHost;
   for (wchar_t c : host) narrowHost.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   // A probe that is already open keeps its setup.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NameList.h"
 
 using Names = std::vector<std::wstring>;
@@ -46,9 +48,28 @@ TEST(NameList, ChunksHoldTwentyNamesEachFollowedBySeparator) {
 }
 
 TEST(NameList, PersistableNames) {
-  EXPECT_TRUE(core::IsPersistableName(L"Volume"));
-  EXPECT_TRUE(core::IsPersistableName(L"with space"));
-  EXPECT_FALSE(core::IsPersistableName(L""));
-  EXPECT_FALSE(core::IsPersistableName(L"a;b"));
-  EXPECT_FALSE(core::IsPersistableName(L";"));
+  const struct {
+    std::wstring name;
+    bool persistable;
+  } cases[] = {
+      {L"Volume", true},
+      {L"with space", true},
+      {L"", false},
+      {L"a;b", false},
+      {L";", false},
+      // The list values themselves: saving a parameter of that name would
+      // overwrite a list (registry value names ignore case).
+      {L"ItemIntCount", false},
+      {L"itemstrcount", false},
+      {L"ItemIntIndex0", false},
+      {L"ITEMSTRINDEX12", false},
+      {L"ItemIntIndex", true},
+      {L"ItemIntIndexA", true},
+      {L"ItemIntCount2", true},
+      {std::wstring(16383, L'n'), true},
+      {std::wstring(16384, L'n'), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(core::IsPersistableName(c.name), c.persistable) << std::string(c.name.begin(), c.name.begin() + std::min<std::size_t>(c.name.size(), 20));
+  }
 }

@@ -30,4 +30,5 @@ class ScratchFolder {
 void RemoveTree(const std::wstring& folder);
 bool CopyFolder(const std::wstring& from, const std::wstring& to);
 void WriteTextFile(const std::wstring& path, const std::wstring& text);
+void WriteBinaryFile(const std::wstring& path, const std::string& bytes);
 bool FileExists(const std::wstring& path);
