@@ -55,9 +55,44 @@ bool BitmapFileHeaderIsSound(const std::wstring& path) {
   return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
 }
 
+// Open decode scopes, and the pictures decoded while one is open.
+int g_decodeScopes = 0;
+std::unordered_map<std::wstring, CBitmap>& DecodedPictures() {
+  static std::unordered_map<std::wstring, CBitmap> decoded;
+  return decoded;
+}
+
+CBitmap CopyOf(HBITMAP bitmap, SIZE* size) {
+  if (bitmap == nullptr) return CBitmap();
+  CBitmap copy(static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
+  if (!copy.IsNull() && size != nullptr) *size = copy.GetSize();
+  return copy;
+}
+
+CBitmap DecodePictureFile(const std::wstring& path, SIZE* size);
+
 }  // namespace
 
+CPictureDecodeScope::CPictureDecodeScope() { ++g_decodeScopes; }
+
+CPictureDecodeScope::~CPictureDecodeScope() {
+  if (--g_decodeScopes == 0) DecodedPictures().clear();
+}
+
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
+  if (g_decodeScopes == 0) return DecodePictureFile(path, size);
+  auto& decoded = DecodedPictures();
+  const auto found = decoded.find(path);
+  if (found != decoded.end()) return CopyOf(found->second, size);
+  CBitmap picture = DecodePictureFile(path, nullptr);
+  CBitmap copy = CopyOf(picture, size);
+  decoded.emplace(path, std::move(picture));
+  return copy;
+}
+
+namespace {
+
+CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
   CComScope com;  // declared first: released last, after the picture and the stream
 
   CFileHandle file = OpenForReading(path);
@@ -92,10 +127,10 @@ CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
   if (!core::PictureDimensionsAcceptable(decodedSize.cx, decodedSize.cy)) return CBitmap();
 
   // The picture deletes its own bitmap; ours is an independent copy.
-  CBitmap copy(static_cast<HBITMAP>(::CopyImage(decoded, IMAGE_BITMAP, 0, 0, 0)));
-  if (!copy.IsNull() && size != nullptr) *size = copy.GetSize();
-  return copy;
+  return CopyOf(decoded, size);
 }
+
+}  // namespace
 
 CBitmap* GetCachedBitmap(const std::wstring& path) {
   static std::unordered_map<std::wstring, std::unique_ptr<CBitmap>> cache;

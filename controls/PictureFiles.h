@@ -17,6 +17,18 @@ namespace nsSkin {
 // given and a bitmap is made, it receives the bitmap's width and height.
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size = nullptr);
 
+// While one lives (on the user-interface thread), each picture file is decoded
+// once: a skin may name one file for every picture of a dialog, and decoding
+// is by far the dearest step of building one. Later loads of the same path get
+// copies of the first result, or the same failure. Scopes nest.
+class CPictureDecodeScope {
+ public:
+  CPictureDecodeScope();
+  ~CPictureDecodeScope();
+  CPictureDecodeScope(const CPictureDecodeScope&) = delete;
+  CPictureDecodeScope& operator=(const CPictureDecodeScope&) = delete;
+};
+
 // The bitmap loaded from path (exact, case-sensitive) on its first use, shared
 // by every caller and owned by the cache until the module unloads; callers
 // never delete it. None for a file that cannot be loaded; nothing is cached

@@ -19,9 +19,12 @@ enum class PictureVerdict {
   Malformed,     // a known signature with impossible or unsupported fields
 };
 
-// Far above any skin picture, far below what would exhaust memory.
+// Far above any skin picture, far below what would exhaust memory. The pixel
+// limit (8 Mpx, a 3840 x 2160 screen) also bounds the time one picture takes to
+// decode, however small a compressed file claims it: about half a second
+// under Wine here.
 inline constexpr std::uint32_t kMaxPictureSide = 16384;
-inline constexpr std::uint64_t kMaxPicturePixels = 32ull * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPicturePixels = 8ull * 1024 * 1024;
 inline constexpr std::uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
 
 struct PictureInspection {

@@ -4,6 +4,7 @@
 
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
+#include "MainWindow.h"
 #include "PictureFiles.h"
 #include "SkinCursor.h"
 #include "SkinEnumManager.h"
@@ -49,6 +50,7 @@ CSkinDialog::~CSkinDialog() { DeleteControls(); }
 
 void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& section) {
   if (path != CurrentSkinFile()) {
+    const CPictureDecodeScope decodeOnce;
     SkinImageList().LoadImageList(path);
     SkinEnums().LoadEnums(path);
     SkinFontTable().LoadFonts(path, m_hWnd);
@@ -58,6 +60,7 @@ void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& sect
 }
 
 void CSkinDialog::ApplySkin() {
+  const CPictureDecodeScope decodeOnce;
   const bool wasVisible = IsWindowVisible() != FALSE;
   if (wasVisible) ShowWindow(SW_HIDE);
   DeleteControls();
@@ -377,6 +380,9 @@ LRESULT CSkinDialog::OnRButtonDown(UINT, WPARAM, LPARAM, BOOL& handled) {
 
 LRESULT CSkinDialog::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
   DeleteControls();
+  // A dialog that became the base of skin fonts stops being it: its handle
+  // would go stale, and a later window could reuse it.
+  if (GetMainWindow() == m_hWnd) SetMainWindow(nullptr);
   handled = FALSE;
   return 0;
 }

@@ -12,9 +12,8 @@ int CReachabilityProbe::StartProbe(const std::wstring& host) {
   Stop();
   if (host.empty()) {
     // No host is set (yet: before the start-up there is no version file):
-    // nothing to probe, and nothing cached, so a later call probes.
-    m_status = 0;
-    return m_status;
+    // nothing to probe and nothing cached, so a later question probes.
+    return 0;
   }
   m_startTick = Platform().tickCount();
   std::string narrowHost;

@@ -147,6 +147,35 @@ TEST(LoadPictureFile, BadFilesGiveNoneAndStayClosed) {
   EXPECT_TRUE(LoadPictureFile(folder.Path() + L"missing.bmp").IsNull());
 }
 
+TEST(LoadPictureFile, DecodeScopeDecodesEachFileOnce) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"once.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(4, 3, Numbered), path));
+  const Bytes bytes = ReadBytes(path);
+  {
+    const nsSkin::CPictureDecodeScope decodeOnce;
+    const CBitmap first = LoadPictureFile(path);
+    ASSERT_FALSE(first.IsNull());
+    // The file changes: inside the scope the first decoding still answers,
+    // each time with a bitmap of its own.
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(2, 2, Numbered), path));
+    SIZE size = {};
+    const CBitmap second = LoadPictureFile(path, &size);
+    ASSERT_FALSE(second.IsNull());
+    EXPECT_NE(second.Handle(), first.Handle());
+    EXPECT_EQ(size.cx, 4);
+    EXPECT_EQ(BitmapPixel(second, 3, 2), Numbered(3, 2));
+    // A failure is remembered as well.
+    WriteBytes(folder.Path() + L"bad.bmp", Bytes{'B', 'M'});
+    EXPECT_TRUE(LoadPictureFile(folder.Path() + L"bad.bmp").IsNull());
+    WriteBytes(folder.Path() + L"bad.bmp", bytes);
+    EXPECT_TRUE(LoadPictureFile(folder.Path() + L"bad.bmp").IsNull());
+  }
+  // Once the scope ends, files are read afresh.
+  EXPECT_EQ(LoadPictureFile(path).GetSize().cx, 2);
+  EXPECT_FALSE(LoadPictureFile(folder.Path() + L"bad.bmp").IsNull());
+}
+
 TEST(GetCachedBitmap, OnePathOneSharedBitmap) {
   ScratchFolder folder;
   const std::wstring path = folder.Path() + L"Shared.bmp";

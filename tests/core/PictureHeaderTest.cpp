@@ -26,7 +26,7 @@ Bytes Bmp(std::int32_t width, std::int32_t height, int bitCount, std::uint32_t c
   const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
   const std::uint32_t offset = 14 + 40 + table;
   const std::uint64_t pixels = stride * rows;
-  Bytes b(offset + (pixels < 1000000 ? pixels : 0), 0);
+  Bytes b(offset + (pixels < 2000000 ? pixels : 0), 0);
   b[0] = 'B';
   b[1] = 'M';
   PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
@@ -103,6 +103,7 @@ TEST(PictureHeader, ReadsFormatAndDimensions) {
       {"top-down bitmap", Bmp(5, -4, 32), PictureFormat::Bmp, 5, 4},
       {"8-bit bitmap with 16 colours", Bmp(9, 2, 8, 0, 16), PictureFormat::Bmp, 9, 2},
       {"1-bit bitmap", Bmp(33, 2, 1), PictureFormat::Bmp, 33, 2},
+      {"bitmap of a 3840 x 2160 screen", Bmp(3840, 2160, 1), PictureFormat::Bmp, 3840, 2160},
       {"JPEG", Jpeg(640, 480), PictureFormat::Jpeg, 640, 480},
       {"PNG", png, PictureFormat::Png, 256, 64},
       {"GIF", gif, PictureFormat::Gif, 320, 240},
@@ -131,6 +132,11 @@ TEST(PictureHeader, RejectsTruncatedOversizedAndImpossibleHeaders) {
   jpegNoEnd.resize(jpegNoEnd.size() - 2);
   Bytes jpegNoFrame = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 2, 3, 4, 5, 6};
   Bytes jpegZeroLength = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x00, 0, 0, 0, 0};
+  // A run-length bitmap of a few bytes can claim any size.
+  Bytes rleBomb = Bmp(5700, 5700, 8, 1, 1);
+  PutLe(rleBomb, 34, 2, 4);
+  rleBomb.push_back(0);
+  rleBomb.push_back(1);
   Bytes pngHuge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
                    'I',  'H', 'D', 'R', 0,    1,    0,    0,    0, 1, 0, 0};
   struct Case {
@@ -146,6 +152,8 @@ TEST(PictureHeader, RejectsTruncatedOversizedAndImpossibleHeaders) {
       {"bitmap claiming 60000 x 60000", Bmp(60000, 60000, 24), PictureVerdict::TooLarge},
       {"bitmap wider than the side limit", Bmp(20000, 1, 24), PictureVerdict::TooLarge},
       {"bitmap of 8192 x 8192 pixels", Bmp(8192, 8192, 1), PictureVerdict::TooLarge},
+      {"bitmap of 3840 x 2185 pixels", Bmp(3840, 2185, 1), PictureVerdict::TooLarge},
+      {"run-length bitmap of 62 bytes claiming 5700 x 5700", rleBomb, PictureVerdict::TooLarge},
       {"bitmap of zero width", Bmp(0, 5, 24), PictureVerdict::Malformed},
       {"bitmap of 7 bits per pixel", Bmp(4, 4, 7), PictureVerdict::Malformed},
       {"bitmap with embedded JPEG", Bmp(4, 4, 24, 4), PictureVerdict::Malformed},

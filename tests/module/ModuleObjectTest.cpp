@@ -202,6 +202,12 @@ TEST(ModuleLifecycle, VersionInformationFromTheHost) {
     EXPECT_EQ(debug.Contains(kNoVersionInfoMessage), c.expected == E_ABORT) << c.what;
     auto* self = static_cast<CTorvaConfig*>(object.module);
     EXPECT_EQ(self->VersionInfoInterface() != nullptr, c.expected == S_OK) << c.what;
+    // The interface asked for is kept without a release; the object the host
+    // gave is neither kept nor released.
+    const LONG expectedReferences = c.expected == S_OK ? 2 : 1;
+    EXPECT_EQ(sibling.references, expectedReferences) << c.what;
+    object.module->Uninitialize();
+    EXPECT_EQ(sibling.references, expectedReferences) << c.what << ", after Uninitialize";
   }
 }
 

@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogTemplate.h"
+#include "MainWindow.h"
 #include "PixelCanvas.h"
 #include "SkinCursor.h"
 #include "SkinDialog.h"
@@ -513,4 +515,110 @@ TEST(SkinDialogWindow, TooltipIsTopmostAndAlwaysShown) {
   EXPECT_NE(dialog.m_toolTip.GetExStyle() & WS_EX_TOPMOST, 0u);
   EXPECT_EQ(dialog.m_toolTip.SendMessage(TTM_GETDELAYTIME, TTDT_INITIAL), 100);
   EXPECT_EQ(dialog.GetStyle() & WS_CAPTION, 0u) << "a framed window has no caption";
+}
+
+namespace {
+
+// A 32 x 32 monochrome cursor file: hot spot (3, 4), an opaque black square.
+std::string CursorFileBytes() {
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<char>(value >> (8 * i)));
+  };
+  const std::uint32_t imageBytes = 40 + 8 + 128 + 128;
+  put(0, 2), put(2, 2), put(1, 2);                             // header: a cursor file with one image
+  put(32, 1), put(32, 1), put(0, 1), put(0, 1);                // 32 x 32, no palette count
+  put(3, 2), put(4, 2), put(imageBytes, 4), put(6 + 16, 4);    // hot spot, size, offset
+  put(40, 4), put(32, 4), put(64, 4), put(1, 2), put(1, 2);    // info header: height counts both masks
+  put(0, 4), put(256, 4), put(0, 4), put(0, 4), put(2, 4), put(0, 4);
+  put(0x000000, 4), put(0xFFFFFF, 4);                          // palette: black, white
+  file.append(128, '\0');                                      // colour bits: black
+  file.append(128, '\0');                                      // mask bits: opaque
+  return file;
+}
+
+}  // namespace
+
+TEST(SkinDialogSkin, CursorFileOfTheSkinBecomesTheSkinCursor) {
+  SkinFixture skin(L"[SKININFO]\r\nCursorFileName=arrow.cur\r\n[Plain]\r\nWindowtype=0\r\n");
+  WriteBinaryFile(skin.folder + L"\\arrow.cur", CursorFileBytes());
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+  SetSkinCursor(nullptr);
+  dialog.ApplySkin();
+  ASSERT_NE(dialog.Cursor(), nullptr);
+  EXPECT_NE(dialog.Cursor(), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(GetSkinCursor(), dialog.Cursor());
+  ICONINFO info = {};
+  ASSERT_TRUE(GetIconInfo(dialog.Cursor(), &info));
+  EXPECT_EQ(info.xHotspot, 3u);
+  EXPECT_EQ(info.yHotspot, 4u);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+}
+
+TEST(SkinDialogSkin, DialogThatBecameTheFontBaseStopsBeingItWhenDestroyed) {
+  SkinFixture skin(L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n[Plain]\r\nWindowtype=0\r\n");
+  SetMainWindow(nullptr);
+  CurrentSkinFile() = L"";
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
+  const HWND window = dialog.m_hWnd;
+  EXPECT_EQ(GetMainWindow(), window);
+  dialog.DestroyWindow();
+  EXPECT_EQ(GetMainWindow(), nullptr);
+}
+
+TEST(SkinDialogFrame, BackgroundPictureAndColourChoices) {
+  SkinFixture skin(L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\nNormalNoAdvancedPanel=normal.bmp\r\n"
+                   L"[Bare]\r\nWindowtype=0\r\nBKColor=10,20,30\r\n");
+  skin.Picture(L"main.bmp", 40, 30, [](int, int) { return RGB(200, 0, 0); });
+  skin.Picture(L"normal.bmp", 40, 30, [](int, int) { return RGB(0, 200, 0); });
+  const struct {
+    const char* what;
+    const wchar_t* section;
+    bool advancedPanel;
+    COLORREF expected;
+  } cases[] = {
+      {"fixed shape without the advanced panel: NormalNoAdvancedPanel", L"Shape", false, RGB(0, 200, 0)},
+      {"fixed shape with the advanced panel: Main", L"Shape", true, RGB(200, 0, 0)},
+      {"framed without Main: BKColor", L"Bare", false, RGB(10, 20, 30)},
+  };
+  for (const auto& c : cases) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, c.section)) << c.what;
+    dialog.ApplySkin();
+    dialog.SetAdvancedPanel(c.advancedPanel);
+    dialog.SetWindowPos(nullptr, 0, 0, 40, 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPixelCanvas canvas(40, 30, RGB(1, 1, 1));
+    dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+    EXPECT_EQ(canvas.Pixel(20, 15), c.expected) << c.what << ": " << DescribeColour(canvas.Pixel(20, 15));
+  }
+}
+
+TEST(SkinDialogFrame, TextItemsArePaintedAndRepaintsDoNotPileUp) {
+  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
+                   L"[Framed/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n"
+                   L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\n"
+                   L"[Shape/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n");
+  skin.Picture(L"main.bmp", 60, 50, [](int, int) { return RGB(0, 0, 90); });
+  const auto textPixels = [](const CPixelCanvas& canvas) {
+    int count = 0;
+    for (int y = 20; y < 40; ++y)
+      for (int x = 4; x < 56; ++x) count += canvas.Pixel(x, y) != RGB(0, 0, 90);
+    return count;
+  };
+  for (const wchar_t* section : {L"Framed", L"Shape"}) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, section));
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPixelCanvas canvas(60, 50);
+    dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+    EXPECT_GT(textPixels(canvas), 20) << "the text is painted";
+    // Another text in the same place: nothing of the first may remain.
+    dialog.m_textItems[0]->text = L"";
+    dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+    EXPECT_EQ(textPixels(canvas), 0) << "the previous text is gone";
+  }
 }

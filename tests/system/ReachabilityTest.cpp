@@ -183,3 +183,58 @@ TEST(InternetStatus, NoHostSetMakesNoProbe) {
   EXPECT_EQ(module.Config()->GetInt(L"InternetStatus", 0, 0), 0);
   EXPECT_FALSE(module.Object()->HasProbeThread());
 }
+
+TEST(InternetStatus, AskedBeforeInitializeProbesOnceTheHostIsKnown) {
+  ConfigInstallation installation{WithProbeHost(L"127.0.0.1")};
+  ModuleUnderTest module;
+  PlatformOverride platform;
+  platform.Services().isConnected = Online;
+  IConfigEx* config = module.Config();
+  config->SetInt(L"AutoUpdate", 0, 0);
+  // No version file read yet: no host, nothing to probe, nothing cached.
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), 0);
+  ASSERT_EQ(module.Initialize(), S_OK);
+  EXPECT_EQ(config->GetInt(L"InternetStatus", 0, 0), -1);
+  EXPECT_EQ(WaitForStatus(config), 1);
+}
+
+TEST_F(ProbeFixture, NewProbeReplacesARunningOneAndFollowsAnInterruptedOne) {
+  // A later probe keeps the previous answer until it ends: wait for the value.
+  const auto becomes = [this](int value) {
+    for (int i = 0; i < 300; ++i, Sleep(50)) {
+      if (Status() == value) return true;
+    }
+    return false;
+  };
+  const auto startProbe = [this] {
+    g_now += 60000001;
+    Status();  // the cached answer, once more
+    return Status();
+  };
+  const auto waitUntilReceiving = [] {
+    for (int i = 0; i < 500 && !g_waiting; ++i) Sleep(10);
+    return g_waiting.load();
+  };
+  platform.Services().tickCount = FakeTicks;
+  platform.Services().receiveFrom = WaitingReceive;
+  g_now = 7000;
+  g_waiting = false;
+  EXPECT_EQ(Status(), -1);
+  ASSERT_TRUE(waitUntilReceiving());
+  // The period ends while the worker still waits: the next question stops it
+  // and starts a probe of its own, which is answered.
+  platform.Services().receiveFrom = RealPlatform().receiveFrom;
+  EXPECT_EQ(startProbe(), -1);
+  EXPECT_TRUE(becomes(1));
+
+  // A probe interrupted by Uninitialize is followed by one that opens afresh.
+  platform.Services().receiveFrom = WaitingReceive;
+  g_waiting = false;
+  EXPECT_EQ(startProbe(), -1);
+  ASSERT_TRUE(waitUntilReceiving());
+  module.Module()->Uninitialize();
+  EXPECT_EQ(Status(), 0);
+  platform.Services().receiveFrom = RealPlatform().receiveFrom;
+  EXPECT_EQ(startProbe(), -1);
+  EXPECT_TRUE(becomes(1));
+}

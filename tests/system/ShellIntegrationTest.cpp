@@ -159,12 +159,20 @@ TEST_F(ShellFixture, RealNetworksFoldersAreRepairedIgnoringCase) {
   EXPECT_EQ(Read(HKEY_CLASSES_ROOT, prefix + L"DT_Plugins", L""), base + L"\\Real\\Plugins");
 }
 
-TEST(ShellIntegration, OtherNamesDoNothing) {
-  RegistrySandbox registry{HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
-  ModuleUnderTest module;
+TEST_F(ShellFixture, OtherNamesDoNothing) {
+  // An initialised module, so a command that ran would have written.
+  const wchar_t runKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
   CShellIntegration shell(*module.Object());
-  EXPECT_TRUE(shell.RunShellCommand(L"Volume", 1));
+  for (const wchar_t* name : {L"Volume", L"DownloadEd2kLinks", L"AutoRun", L""}) {
+    EXPECT_TRUE(shell.RunShellCommand(name, 1));
+    config->SetInt(name, 1, 0);
+  }
   EXPECT_TRUE(shell.RunShellCommand(nullptr, 1));
-  HKEY key = nullptr;
-  EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k", L""), L"<no key>");
+  EXPECT_EQ(Read(HKEY_CLASSES_ROOT, L"ed2k", L""), L"<no key>");
+  bool exists = true;
+  Read(HKEY_CURRENT_USER, kProductKey, L"EMulePath", &exists);
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, runKey, L"Test Player"), L"<no key>");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, L"Software\\RealNetworks", L""), L"<no key>");
 }
