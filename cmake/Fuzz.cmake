@@ -1,4 +1,4 @@
-# Fuzz targets for the skin parsers in core/. With clang's libFuzzer they are
+# Fuzz targets for the parsers of outside input in core/. With clang's libFuzzer they are
 # built by clang directly (the rest of the native build uses the default
 # compiler) and each runs for a bounded time as a test; without libFuzzer the
 # same targets run from a seeded random driver under the sanitizers.
@@ -7,13 +7,24 @@ set(TORVA_FUZZ_SECONDS 10 CACHE STRING "Time budget of each libFuzzer test, in s
 set(TORVA_FUZZ_RANDOM_RUNS 20000 CACHE STRING "Inputs of each random-driver test when libFuzzer is missing")
 
 set(fuzz_source_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
-set(fuzz_core_sources ${CMAKE_SOURCE_DIR}/core/SkinFields.cpp ${CMAKE_SOURCE_DIR}/core/SkinValueSyntax.cpp
-    ${CMAKE_SOURCE_DIR}/core/SkinSectionLines.cpp)
-# target name -> harness source
-set(fuzz_targets skin_fields skin_values skin_section)
+# target -> harness, and the core sources it needs
+set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists)
 set(fuzz_harness_skin_fields SkinFieldsFuzzer.cpp)
+set(fuzz_core_skin_fields SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_skin_values SkinValuesFuzzer.cpp)
+set(fuzz_core_skin_values SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_skin_section SkinSectionFuzzer.cpp)
+set(fuzz_core_skin_section SkinFields.cpp SkinValueSyntax.cpp SkinSectionLines.cpp)
+set(fuzz_harness_skin_table_lines SkinTableLinesFuzzer.cpp)
+set(fuzz_core_skin_table_lines SkinFields.cpp SkinValueSyntax.cpp SkinTableLines.cpp)
+set(fuzz_harness_unscramble UnscrambleFuzzer.cpp)
+set(fuzz_core_unscramble Scrambling.cpp)
+set(fuzz_harness_icmp_reply IcmpReplyFuzzer.cpp)
+set(fuzz_core_icmp_reply IcmpPacket.cpp)
+set(fuzz_harness_picture_header PictureHeaderFuzzer.cpp)
+set(fuzz_core_picture_header PictureHeader.cpp)
+set(fuzz_harness_name_lists NameListsFuzzer.cpp)
+set(fuzz_core_name_lists NameList.cpp InstallationNames.cpp VersionText.cpp)
 
 set(fuzz_flags -std=c++17 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 
@@ -36,6 +47,7 @@ message(STATUS "Fuzz targets: libFuzzer ${TORVA_HAVE_LIBFUZZER}")
 file(GLOB fuzz_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${fuzz_source_dir}/*.h)
 foreach(target IN LISTS fuzz_targets)
   set(harness ${fuzz_source_dir}/${fuzz_harness_${target}})
+  list(TRANSFORM fuzz_core_${target} PREPEND ${CMAKE_SOURCE_DIR}/core/ OUTPUT_VARIABLE fuzz_core_sources)
   set(inputs ${fuzz_source_dir}/${target})
   if(TORVA_HAVE_LIBFUZZER)
     set(binary ${CMAKE_BINARY_DIR}/fuzz/fuzz_${target})
