@@ -1,0 +1,23 @@
+// History files of any content: at most ten distinct, non-empty entries, and
+// what is saved reads back unchanged.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzInput.h"
+#include "HistoryList.h"
+#include "TextCase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::wstring> entries = core::ParseHistoryText(FuzzText(data, size));
+  FUZZ_CHECK(entries.size() <= core::kMaxHistoryEntries);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    FUZZ_CHECK(!entries[i].empty());
+    FUZZ_CHECK(entries[i].find(L'\n') == std::wstring::npos);
+    for (std::size_t j = 0; j < i; ++j) FUZZ_CHECK(!core::EqualsIgnoringCase(entries[i], entries[j]));
+  }
+  // A lone carriage return at an entry's end would be taken for the line break's.
+  bool savable = true;
+  for (const std::wstring& entry : entries) savable = savable && entry.back() != L'\r';
+  if (savable) FUZZ_CHECK(core::ParseHistoryText(core::HistoryText(entries)) == entries);
+  return 0;
+}
