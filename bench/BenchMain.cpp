@@ -10,5 +10,7 @@ int main() {
   RunFadeBenchmark();
   std::printf("\n");
   RunConfigBenchmark();
+  std::printf("\n");
+  RunSkinBuildBenchmark();
   return 0;
 }

@@ -4,3 +4,4 @@
 void RunRegionBenchmark();
 void RunFadeBenchmark();
 void RunConfigBenchmark();
+void RunSkinBuildBenchmark();

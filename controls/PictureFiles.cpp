@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "DeviceContexts.h"
 #include "PictureHeader.h"
 #include "ScopedHandles.h"
 
@@ -62,10 +63,20 @@ std::unordered_map<std::wstring, CBitmap>& DecodedPictures() {
   return decoded;
 }
 
+// A screen-compatible copy, made with one block transfer (far cheaper than
+// the platform's image copy for large pictures).
 CBitmap CopyOf(HBITMAP bitmap, SIZE* size) {
   if (bitmap == nullptr) return CBitmap();
-  CBitmap copy(static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
-  if (!copy.IsNull() && size != nullptr) *size = copy.GetSize();
+  const SIZE extent = BitmapSize(bitmap);
+  CClientDC screen(nullptr);
+  CBitmap copy(::CreateCompatibleBitmap(screen, extent.cx, extent.cy));
+  if (copy.IsNull()) return CBitmap();
+  {
+    CMemoryDC source(screen), target(screen);
+    CDCSelection from(source, bitmap), to(target, copy);
+    if (!::BitBlt(target, 0, 0, extent.cx, extent.cy, source, 0, 0, SRCCOPY)) return CBitmap();
+  }
+  if (size != nullptr) *size = extent;
   return copy;
 }
 

@@ -21,8 +21,8 @@ enum class PictureVerdict {
 
 // Far above any skin picture, far below what would exhaust memory. The pixel
 // limit (8 Mpx, a 3840 x 2160 screen) also bounds the time one picture takes to
-// decode, however small a compressed file claims it: about half a second
-// under Wine here.
+// decode, however small a compressed file claims it: about 0.2 s under Wine
+// here, and a dialog whose every picture is such a file builds in about 0.6 s.
 inline constexpr std::uint32_t kMaxPictureSide = 16384;
 inline constexpr std::uint64_t kMaxPicturePixels = 8ull * 1024 * 1024;
 inline constexpr std::uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
