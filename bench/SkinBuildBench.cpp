@@ -2,7 +2,7 @@
 // accepted size, compressed to a few bytes (a run-length bitmap that claims
 // 2896 x 2896 pixels), against the same dialog with a small picture. The
 // picture limit and decoding each file once per build are what keep the
-// first figure near half a second.
+// first figure under a second (about 0.6 s under Wine here).
 #include <windows.h>
 
 #include <cstdio>
