@@ -1,6 +1,7 @@
 // The label: its marquee stepping with timer ticks, what each frame draws,
 // and what a skinned label reports to its dialog.
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // machine, fades, image strips, caption and region, and what a skinned
 // button reports to its dialog.
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -223,6 +224,22 @@ TEST(BitmapButton, FadeDrawsFiveFramesAndTheSixthTickStopsWithoutRepaint) {
     f.button->UpdateWindow();
     EXPECT_EQ(Colour(f.Shown()), Colour(c.state == 1 ? kHover : kNormal)) << c.what << ": repainted";
   }
+}
+
+// A skin rectangle reaching past the picture: the fade blends the part
+// inside it rather than nothing.
+TEST(BitmapButton, FadeOfARectanglePastThePictureDrawsThePartInside) {
+  ButtonFixture f(true);
+  ASSERT_NE(f.button, nullptr);
+  f.button->SetStateImages(f.strip, RectAt(0, 0, kWidth, kHeight), RectAt(kWidth, 0, kWidth, kHeight),
+                           RectAt(kWidth * 3, 0, kWidth + 20, kHeight + 5), RectAt(kWidth * 3, 0, kWidth, kHeight));
+  f.Move(f.inside);
+  PressLeftButton();
+  f.Move(f.outside);
+  ReleaseLeftButton();  // pressed fades to normal
+  f.Blacken();
+  f.Tick();
+  EXPECT_EQ(Colour(f.Shown()), Colour(kDisabled));
 }
 
 TEST(BitmapButton, WhileFadingThePaintDrawsOnlyTheCaption) {

@@ -2,6 +2,7 @@
 // presses, drags and releases seek (and are refused beyond the limit), its
 // position rules, picture halves, and what a skinned bar reports.
 #include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <algorithm>

@@ -14,7 +14,10 @@
 
 class ControlTestDialog : public nsSkin::CSkinDialog {
  public:
-  static constexpr POINT kOrigin = {100, 100};  // screen position of the client area
+  // Screen position: the tests of the other suites, which may run at the same
+  // time on the same display, keep to the top-left of the screen, so the
+  // cursor moved here never crosses their windows.
+  static constexpr POINT kOrigin = {760, 600};
   static constexpr SIZE kSize = {420, 300};
 
   ControlTestDialog();
