@@ -3,4 +3,5 @@
 
 void RunRegionBenchmark();
 void RunFadeBenchmark();
+void RunButtonBenchmark();
 void RunConfigBenchmark();

@@ -128,8 +128,12 @@ void CBitmapBtn::PreSubclassWindow() {
 
 void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
-  CSavedDCState state(dc);
-  if (!m_regionCopy.IsNull()) ClipToControlRegion(dc, m_regionCopy);
+  // Saving the DC costs a round trip on some systems: only for the clip.
+  std::optional<CSavedDCState> clipped;
+  if (!m_regionCopy.IsNull()) {
+    clipped.emplace(dc);
+    ClipToControlRegion(dc, m_regionCopy);
+  }
   if (item->itemState & ODS_DISABLED) m_state = core::kButtonDisabled;
   if (!m_animating) DrawStateImage(dc, core::DrawnImageSlot(m_state, m_latched, m_checked));
   if (m_captionOn) {
