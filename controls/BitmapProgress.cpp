@@ -69,17 +69,6 @@ void CBitmapProgress::Paint(HDC dc) {
   if (m_captionOn) DrawCaption(dc, 0, 0, bar.width, bar.height, m_textColours[kNormalText], m_textFormat);
 }
 
-LRESULT CBitmapProgress::OnPaint(UINT, WPARAM, LPARAM, BOOL&) {
-  CPaintDC dc(m_hWnd);
-  Paint(dc);
-  return 0;
-}
-
-LRESULT CBitmapProgress::OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL&) {
-  Paint(reinterpret_cast<HDC>(wParam));
-  return 0;
-}
-
 // ---- seeking
 
 LRESULT CBitmapProgress::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&) {

@@ -13,11 +13,12 @@
 
 #include "BitmapBtn.h"
 #include "MessageMap.h"
+#include "PaintedControl.h"
 #include "ProgressGeometry.h"
 
 namespace nsSkin {
 
-class CBitmapProgress : public CBitmapBtn {
+class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgress> {
  public:
   // Image slots.
   enum Slot { kBackgroundSlot = 0, kLimitSlot = 1, kFillSlot = 2, kThumbSlot = 3 };
@@ -52,23 +53,21 @@ class CBitmapProgress : public CBitmapBtn {
   void DrawItem(LPDRAWITEMSTRUCT item) override { Paint(item->hDC); }
 
   BEGIN_MSG_MAP(CBitmapProgress)
-  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-  MESSAGE_HANDLER(WM_PAINT, OnPaint)
-  MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
-  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-  CHAIN_MSG_MAP(CBitmapBtn)
+    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+    CHAIN_MSG_MAP(CPaintedControlT<CBitmapProgress>)
+    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+    CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
  protected:
+  friend class CPaintedControlT<CBitmapProgress>;
   core::ProgressState BarState() const;
   void Paint(HDC dc);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&) { return 1; }
-  LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  LRESULT OnPrintClient(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

@@ -106,17 +106,6 @@ void CBitmapSlider::DrawThumb(HDC dc) {
   DrawTransparentBitmap(dc, m_thumbs[image], kThumbKey, thumb.left, thumb.top);
 }
 
-LRESULT CBitmapSlider::OnPaint(UINT, WPARAM, LPARAM, BOOL&) {
-  CPaintDC dc(m_hWnd);
-  Paint(dc);
-  return 0;
-}
-
-LRESULT CBitmapSlider::OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL&) {
-  Paint(reinterpret_cast<HDC>(wParam));
-  return 0;
-}
-
 LRESULT CBitmapSlider::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
   DrawThumb(reinterpret_cast<HDC>(wParam));
   return 0;

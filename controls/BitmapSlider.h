@@ -13,12 +13,13 @@
 
 #include "GdiObjects.h"
 #include "MessageMap.h"
+#include "PaintedControl.h"
 #include "SliderCtrl.h"
 #include "SliderGeometry.h"
 
 namespace nsSkin {
 
-class CBitmapSlider : public CSliderCtrl {
+class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider> {
  public:
   enum ThumbImage { kThumbNormal = 0, kThumbPressed, kThumbHover, kThumbDisabled, kThumbImageCount };
   static constexpr COLORREF kThumbKey = RGB(0, 0, 255);
@@ -50,19 +51,19 @@ class CBitmapSlider : public CSliderCtrl {
   void SetPosition(int value);
 
   BEGIN_MSG_MAP(CBitmapSlider)
-  MESSAGE_HANDLER(WM_PAINT, OnPaint)
-  MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
-  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-  MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
-  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-  MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
+    CHAIN_MSG_MAP(CPaintedControlT<CBitmapSlider>)
+    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+    MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
+    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+    MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
   END_MSG_MAP()
 
  protected:
   bool IsVertical() const { return (GetStyle() & TBS_VERT) != 0; }
   core::SliderRange Range() const { return {GetRangeMin(), GetRangeMax()}; }
+  friend class CPaintedControlT<CBitmapSlider>;
   void ComputeTrackEnds();
   void Paint(HDC dc);
   void DrawThumb(HDC dc);
@@ -72,8 +73,6 @@ class CBitmapSlider : public CSliderCtrl {
   void SendScroll(WORD code);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
-  LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  LRESULT OnPrintClient(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

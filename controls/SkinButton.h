@@ -26,10 +26,10 @@ class CSkinButton : public CBitmapBtn, public CSkinControlInfo {
   bool m_group = false;  // the skin name had the prefix "group": one image per state from the enumeration
 
   BEGIN_MSG_MAP(CSkinButton)
-  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-  MESSAGE_HANDLER(WM_RBUTTONUP, OnRButtonUp)
-  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-  CHAIN_MSG_MAP(CBitmapBtn)
+    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+    MESSAGE_HANDLER(WM_RBUTTONUP, OnRButtonUp)
+    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+    CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
  protected:

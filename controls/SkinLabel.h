@@ -16,9 +16,9 @@ class CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
   HWND ControlWindow() const override { return m_hWnd; }
 
   BEGIN_MSG_MAP(CSkinLabel)
-  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-  CHAIN_MSG_MAP(CAnimatedLabel)
+    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+    CHAIN_MSG_MAP(CAnimatedLabel)
   END_MSG_MAP()
 
  protected:

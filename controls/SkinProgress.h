@@ -17,9 +17,9 @@ class CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
   HWND ControlWindow() const override { return m_hWnd; }
 
   BEGIN_MSG_MAP(CSkinProgress)
-  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-  CHAIN_MSG_MAP(CBitmapProgress)
+    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+    CHAIN_MSG_MAP(CBitmapProgress)
   END_MSG_MAP()
 
  protected:

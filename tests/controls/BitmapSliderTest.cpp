@@ -143,6 +143,17 @@ TEST(BitmapSlider, ThumbShowsItsStateImageOverTheTrack) {
   EXPECT_EQ(Colour(f.Shown(5, 10)), Colour(kDisabled));
 }
 
+TEST(BitmapSlider, EraseDrawsTheThumb) {
+  SliderFixture<CSkinSlider> f;
+  ASSERT_NE(f.slider, nullptr);
+  f.slider->SetPosition(45);  // thumb at x 45-54
+  CPixelCanvas canvas(100, 20, RGB(1, 2, 3));
+  EXPECT_EQ(f.slider->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC())), 0);
+  EXPECT_EQ(Colour(canvas.Pixel(50, 10)), Colour(kNormal));
+  EXPECT_EQ(Colour(canvas.Pixel(45, 10)), Colour(RGB(1, 2, 3))) << "blue is transparent";
+  EXPECT_EQ(Colour(canvas.Pixel(20, 10)), Colour(RGB(1, 2, 3))) << "no track";
+}
+
 TEST(BitmapSlider, DragMovesByTheDistanceAndReportsEachStep) {
   SliderFixture<CSkinSlider> f;
   ASSERT_NE(f.slider, nullptr);
@@ -156,6 +167,10 @@ TEST(BitmapSlider, DragMovesByTheDistanceAndReportsEachStep) {
   EXPECT_TRUE(f.Reported(L"slider Volume 4 55"));
   f.Move(300, 10);
   EXPECT_EQ(f.slider->GetPos(), 90) << "kept within the range";
+  // Another window takes the capture: the drag is only interrupted.
+  f.dialog.SetCapture();
+  EXPECT_TRUE(f.slider->IsDragging());
+  f.slider->SetCapture();
   ReleaseLeftButton();
   ParkMouse();
   EXPECT_EQ(f.Reports().back(), L"slider Volume 8 90");

@@ -55,10 +55,10 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   using CSkinDialog::m_sliders;
 
   BEGIN_MSG_MAP(ControlTestDialog)
-  MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
-  MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
-  MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
-  CHAIN_MSG_MAP(CSkinDialog)
+    MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
+    MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
 
  private:
