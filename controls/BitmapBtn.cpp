@@ -143,8 +143,9 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
 }
 
 void CBitmapBtn::DrawStateImage(HDC dc, int slot) {
-  const RECT client = GetClientRect();
   const RECT& from = m_stateRects[slot];
+  if (::IsRectEmpty(&from)) return;  // no picture for this state
+  const RECT client = GetClientRect();
   DrawBitmapPart(dc, m_stateImages[slot],
                  {core::RectAt(0, 0, client.right, client.bottom),
                   core::RectAt(from.left, from.top, client.right, client.bottom)});

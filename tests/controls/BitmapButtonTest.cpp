@@ -381,6 +381,24 @@ TEST(BitmapButtonCaption, ColourAndPlaceFollowTheState) {
   }
 }
 
+TEST(BitmapButton, MissingImageOrRectangleDrawsNothingForItsState) {
+  struct Case {
+    const char* what;
+    bool image, rect;
+  } cases[] = {{"both given", true, true}, {"no image", false, true}, {"no rectangle", true, false}};
+  for (const Case& c : cases) {
+    ButtonFixture f;
+    ASSERT_NE(f.button, nullptr) << c.what;
+    const RECT normal = c.rect ? RectAt(0, 0, kWidth, kHeight) : RectAt(0, 0, 0, 0);
+    if (c.image)
+      f.button->SetStateImages(f.strip, normal, normal, normal, normal);
+    else
+      f.button->SetStateBitmaps(normal.left, normal.top, normal.right, normal.bottom, nullptr, nullptr, nullptr,
+                                nullptr);
+    EXPECT_EQ(Printed(*f.button, RGB(1, 2, 3)).Empty(), !(c.image && c.rect)) << c.what;
+  }
+}
+
 TEST(BitmapButtonRegion, DrawingStaysInsideTheRegionAlsoWhenPrintedElsewhere) {
   for (int viewportX : {0, 30}) {
     ButtonFixture f;
