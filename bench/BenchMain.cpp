@@ -9,6 +9,8 @@ int main() {
   std::printf("\n");
   RunFadeBenchmark();
   std::printf("\n");
+  RunButtonBenchmark();
+  std::printf("\n");
   RunConfigBenchmark();
   std::printf("\n");
   RunSkinBuildBenchmark();

@@ -3,5 +3,6 @@
 
 void RunRegionBenchmark();
 void RunFadeBenchmark();
+void RunButtonBenchmark();
 void RunConfigBenchmark();
 void RunSkinBuildBenchmark();

@@ -121,8 +121,10 @@ if(TORVA_BUILD_TESTS)
     endif()
   endforeach()
 
-  # Renders a window or a picture to a BMP file for review (scripts/render.sh).
-  add_executable(render_window ${CMAKE_SOURCE_DIR}/tests/render/RenderWindow.cpp)
+  # Renders a window, a picture or the sheet of skinned controls to a BMP file
+  # for review (scripts/render.sh).
+  file(GLOB render_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/*.cpp)
+  add_executable(render_window ${render_sources})
   target_compile_options(render_window PRIVATE ${TORVA_WARNINGS})
   target_link_options(render_window PRIVATE -municode)
   target_link_libraries(render_window PRIVATE torva_module)

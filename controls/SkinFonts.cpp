@@ -55,9 +55,11 @@ CFont* GetSkinFont(const SkinFontKey& key) {
 
 int PointsToFontHeight(int points) { return -::MulDiv(points, ScreenPixelsPerInchY(), 72); }
 
+int FontHeightToPoints(int height) { return ::MulDiv(std::abs(height), 72, ScreenPixelsPerInchY()); }
+
 SkinFontKey SkinFontKeyFromLogFont(const LOGFONTW& font) {
-  const int points = ::MulDiv(std::abs(font.lfHeight), 72, ScreenPixelsPerInchY());
-  return MakeSkinFontKey(font.lfWeight, font.lfUnderline != 0, font.lfItalic != 0, points, font.lfFaceName);
+  return MakeSkinFontKey(font.lfWeight, font.lfUnderline != 0, font.lfItalic != 0, FontHeightToPoints(font.lfHeight),
+                         font.lfFaceName);
 }
 
 }  // namespace nsSkin

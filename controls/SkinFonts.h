@@ -23,6 +23,9 @@ CFont* GetSkinFont(const SkinFontKey& key);
 // Font height for a LOGFONT: negative, in device units of the screen.
 int PointsToFontHeight(int points);
 
+// Points of a font height in pixels of the screen (either sign).
+int FontHeightToPoints(int height);
+
 // The key that describes a LOGFONT (the size converted back to points).
 SkinFontKey SkinFontKeyFromLogFont(const LOGFONTW& font);
 

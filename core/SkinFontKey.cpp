@@ -15,6 +15,12 @@ SkinFontKey MakeSkinFontKey(int weight, bool underline, bool italic, int sizePoi
   return key;
 }
 
+SkinFontKey ResizedSkinFontKey(const SkinFontKey& key, int sizePoints, const std::wstring& faceName) {
+  const std::uint32_t lowByte = key.attributes & 0xFF;
+  const int weight = lowByte < 16 ? 400 : static_cast<int>(lowByte / 16) * 100;
+  return MakeSkinFontKey(weight, key.Underline(), key.Italic(), sizePoints, faceName);
+}
+
 bool operator<(const SkinFontKey& a, const SkinFontKey& b) {
   const std::uint16_t left = static_cast<std::uint16_t>(a.attributes);
   const std::uint16_t right = static_cast<std::uint16_t>(b.attributes);

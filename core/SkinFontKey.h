@@ -21,6 +21,10 @@ struct SkinFontKey {
 
 SkinFontKey MakeSkinFontKey(int weight, bool underline, bool italic, int sizePoints, const std::wstring& faceName);
 
+// The key at another size and face, keeping weight, italic and underline; a
+// key without a weight takes the normal weight (400).
+SkinFontKey ResizedSkinFontKey(const SkinFontKey& key, int sizePoints, const std::wstring& faceName);
+
 // Attributes as unsigned 16-bit numbers first, then the face names compared
 // without regard to ASCII case.
 bool operator<(const SkinFontKey& a, const SkinFontKey& b);

@@ -2,6 +2,7 @@
 // runs it under Wine and turns the file into a PNG.
 //   render_window OUT.bmp            the framework's sample window
 //   render_window OUT.bmp PICTURE    a picture file, decoded as skin pictures are
+//   render_window OUT.bmp --controls the skinned controls in each of their states
 #include <windows.h>
 
 #include <cstdio>
@@ -9,12 +10,13 @@
 
 #include "BitmapDrawing.h"
 #include "Button.h"
+#include "ControlSheet.h"
 #include "DeviceContexts.h"
 #include "Dialog.h"
 #include "DialogTemplate.h"
-#include "MessageLoop.h"
 #include "MessageMap.h"
 #include "PictureFiles.h"
+#include "RenderSupport.h"
 #include "SkinFonts.h"
 #include "WindowCapture.h"
 
@@ -22,29 +24,6 @@ namespace {
 
 constexpr int kWidth = 280, kHeight = 170;
 constexpr COLORREF kKey = RGB(255, 0, 255);
-
-// A picture drawn with GDI into a new bitmap compatible with the screen.
-template <class Paint>
-CBitmap Painted(int width, int height, Paint&& paint) {
-  CClientDC screen(nullptr);
-  CBitmap bitmap(::CreateCompatibleBitmap(screen, width, height));
-  CMemoryDC dc(screen);
-  CDCSelection select(dc, bitmap);
-  paint(static_cast<HDC>(dc));
-  return bitmap;
-}
-
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  CBrush brush(::CreateSolidBrush(colour));
-  const RECT rect = {left, top, right, bottom};
-  ::FillRect(dc, &rect, brush);
-}
-
-void Ellipse(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  CBrush brush(::CreateSolidBrush(colour));
-  CDCSelection selectBrush(dc, brush), selectPen(dc, ::GetStockObject(NULL_PEN));
-  ::Ellipse(dc, left, top, right, bottom);
-}
 
 // An owner-drawn button that shows a keyed picture over a face, or one frame of
 // a fade between two faces.
@@ -116,8 +95,8 @@ class SampleWindow : public CDialog {
   }
 
   BEGIN_MSG_MAP(SampleWindow)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    CHAIN_MSG_MAP(CDialog)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
 
  private:
@@ -136,13 +115,7 @@ int RenderSampleWindow(const std::wstring& out) {
   CDialogTemplate layout(WS_POPUP, 0, 0, 100, 60, L"Sample");
   SampleWindow window(layout.Get());
   if (!window.Create(nullptr)) return 2;
-  window.ShowWindow(SW_SHOWNOACTIVATE);
-  window.UpdateWindow();
-  const DWORD start = ::GetTickCount();
-  while (::GetTickCount() - start < 300) {  // let the window settle on the screen
-    DispatchPendingMessages();
-    ::Sleep(10);
-  }
+  ShowAndSettle(window);
   const CBitmap picture = CaptureWindow(window);
   return SaveBitmapFile(picture, out) ? 0 : 3;
 }
@@ -160,10 +133,16 @@ int RenderPicture(const std::wstring& out, const std::wstring& path) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: render_window OUT.bmp [PICTURE]\n");
+    std::fprintf(stderr, "usage: render_window OUT.bmp [PICTURE | --controls]\n");
     return 1;
   }
-  const int result = argc == 3 ? RenderPicture(argv[1], argv[2]) : RenderSampleWindow(argv[1]);
+  int result = 0;
+  if (argc == 2)
+    result = RenderSampleWindow(argv[1]);
+  else if (std::wstring(argv[2]) == L"--controls")
+    result = RenderControlSheet(argv[1]);
+  else
+    result = RenderPicture(argv[1], argv[2]);
   if (result == 3) std::fprintf(stderr, "cannot write the picture\n");
   return result;
 }

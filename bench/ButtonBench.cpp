@@ -1,0 +1,132 @@
+// The bitmap button on a 100 x 30 window: one frame of its fade (the timer
+// tick that blends a state image onto the window) against one AlphaBlend of
+// the same size onto the same window, and one repaint of the button (paint
+// message, owner draw, image and caption) against one BitBlt of its size.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "BenchTiming.h"
+#include "Benchmarks.h"
+#include "BitmapBtn.h"
+#include "DeviceContexts.h"
+#include "Dialog.h"
+#include "DialogTemplate.h"
+#include "MessageLoop.h"
+
+namespace {
+
+constexpr int kWidth = 100, kHeight = 30;
+
+// Starts fades the way the state machine does.
+class FadingButton : public nsSkin::CBitmapBtn {
+ public:
+  using CBitmapBtn::StartFade;
+};
+
+CBitmap FaceStrip() {
+  void* bits = nullptr;
+  CBitmap strip = CreateTopDownDib(kWidth * 4, kHeight, &bits);
+  auto* pixels = static_cast<DWORD*>(bits);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth * 4; ++x)
+      pixels[y * kWidth * 4 + x] = static_cast<DWORD>((x / kWidth) * 0x304050 + y * 0x010203 + x);
+  return strip;
+}
+
+double SecondsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  ::QueryPerformanceCounter(&now);
+  ::QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Nanoseconds per drawing tick of a fade: the five frames of each fade are
+// timed, the start and the closing tick are not. Best of five rounds.
+double FadeStepNanoseconds(FadingButton& button, int fades) {
+  double best = 1e300;
+  for (int round = 0; round < 5; ++round) {
+    double seconds = 0;
+    for (int fade = 0; fade < fades; ++fade) {
+      button.StartFade();
+      LARGE_INTEGER start;
+      ::QueryPerformanceCounter(&start);
+      for (int frame = 0; frame < 5; ++frame) button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
+      ::GdiFlush();
+      seconds += SecondsSince(start);
+      button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
+    }
+    best = std::min(best, seconds * 1e9 / (fades * 5.0));
+  }
+  return best;
+}
+
+}  // namespace
+
+void RunButtonBenchmark() {
+  std::printf("Bitmap button, %d x %d, on a window\n", kWidth, kHeight);
+  CDialogTemplate layout(WS_POPUP | WS_CLIPCHILDREN, 0, 0, 100, 60, L"Button benchmark");
+  CDialog window(layout.Get());
+  if (!window.Create(nullptr)) {
+    std::printf("  no window\n");
+    return;
+  }
+  window.SetWindowPos(nullptr, 600, 500, 200, 80, SWP_NOZORDER | SWP_SHOWWINDOW);
+  ::SetForegroundWindow(window);
+  DispatchPendingMessages();
+
+  const CBitmap strip = FaceStrip();
+  FadingButton button;
+  const RECT place = {10, 10, 10 + kWidth, 10 + kHeight};
+  button.Create(L"Play", BS_OWNERDRAW | WS_VISIBLE, place, window, 0);
+  const RECT frames[4] = {{0, 0, kWidth, kHeight},
+                          {kWidth, 0, 2 * kWidth, kHeight},
+                          {2 * kWidth, 0, 3 * kWidth, kHeight},
+                          {3 * kWidth, 0, 4 * kWidth, kHeight}};
+  button.SetStateImages(strip, frames[0], frames[1], frames[2], frames[3]);
+  button.SetFadeEnabled(TRUE);
+  button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));  // hover: a fade from normal
+  button.KillTimer(nsSkin::CBitmapBtn::kFadeTimer);       // the benchmark gives the ticks
+  DispatchPendingMessages();
+
+  // The baselines copy from a bitmap of their own: a bitmap selected into a
+  // DC cannot be selected into the one the button draws from.
+  const CBitmap baselineImage = FaceStrip();
+  CClientDC screen(button);
+  CMemoryDC source(screen);
+  CDCSelection selectImage(source, baselineImage);
+  const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 135, 0};
+  const int operations = 2000;
+
+  const double fadeStep = FadeStepNanoseconds(button, operations / 5);
+  const double alphaBlend = NanosecondsPerOperation(operations, [&](int) {
+    ::AlphaBlend(screen, 0, 0, kWidth, kHeight, source, 0, 0, kWidth, kHeight, blend);
+    ::GdiFlush();
+  });
+  const double paint = NanosecondsPerOperation(operations, [&](int) {
+    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::GdiFlush();
+  });
+  const double bitBlt = NanosecondsPerOperation(operations, [&](int) {
+    ::BitBlt(screen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    ::GdiFlush();
+  });
+  // What the button itself draws, without the window system's paint cycle.
+  CMemoryDC offscreen(screen);
+  CBitmap canvas(::CreateCompatibleBitmap(screen, kWidth, kHeight));
+  CDCSelection selectCanvas(offscreen, canvas);
+  const double drawItem = NanosecondsPerOperation(operations, [&](int) {
+    button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(offscreen.Handle()), PRF_CLIENT);
+    ::GdiFlush();
+  });
+  const double bitBltOffscreen = NanosecondsPerOperation(operations, [&](int) {
+    ::BitBlt(offscreen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    ::GdiFlush();
+  });
+  std::printf("  (ns per operation)\n");
+  PrintRatio("fade step vs AlphaBlend of the same size", fadeStep, alphaBlend);
+  PrintRatio("button paint vs BitBlt of the same size", paint, bitBlt);
+  PrintRatio("  its drawing alone, into a memory DC, vs BitBlt", drawItem, bitBltOffscreen);
+  button.KillTimer(nsSkin::CBitmapBtn::kFadeTimer);
+}

@@ -1,0 +1,34 @@
+// Painting steps shared by the bitmap-drawn controls: parts of skin bitmaps
+// copied (plain, stretched or colour-keyed) without ever reading outside the
+// bitmap, a control's region as clip, and rectangles between the GDI and the
+// geometry of core/.
+#pragma once
+
+#include <windows.h>
+
+#include "BlitClip.h"
+#include "GdiObjects.h"
+
+namespace nsSkin {
+
+inline RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+inline core::SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// Copies the blit's source part of bitmap (borrowed) onto dc, stretched when
+// the sizes differ. Only the part inside the bitmap is read, and it lands
+// where it would have. False when nothing was drawn.
+bool DrawBitmapPart(HDC dc, HBITMAP bitmap, const core::BlitRects& blit);
+
+// The same, leaving dc unchanged where the bitmap has the key colour.
+bool DrawBitmapPartKeyed(HDC dc, HBITMAP bitmap, const core::BlitRects& blit, COLORREF key);
+
+// Narrows the clipping of dc to region, given in client coordinates of the
+// control that paints, also when dc prints the control with a moved viewport.
+// Undo it with a saved DC state.
+void ClipToControlRegion(HDC dc, HRGN region);
+
+// A new bitmap holding the part of bitmap inside part (clipped to the
+// bitmap); none when nothing of part lies inside it.
+CBitmap CopyBitmapInside(HBITMAP bitmap, const RECT& part);
+
+}  // namespace nsSkin

@@ -1,0 +1,79 @@
+#include "ControlTestDialog.h"
+
+#include "DeviceContexts.h"
+#include "DialogTemplate.h"
+#include "PixelCanvas.h"
+
+namespace {
+
+const DLGTEMPLATE* PopupTemplate() {
+  static const CDialogTemplate layout(WS_POPUP | WS_CLIPCHILDREN | DS_SETFONT, 0, 0, 100, 60, L"Controls");
+  return layout.Get();
+}
+
+void SendLeftButton(DWORD flag) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flag;
+  ::SendInput(1, &input, sizeof(input));
+  PumpMessages();
+}
+
+}  // namespace
+
+ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()) {}
+
+ControlTestDialog::~ControlTestDialog() {
+  DeleteControls();
+  DestroyWindow();
+  ParkMouse();
+}
+
+bool ControlTestDialog::Open() {
+  // Two presses in a row on one control must stay two presses.
+  ::SetDoubleClickTime(1);
+  ParkMouse();
+  if (!Create(nullptr)) return false;
+  SetWindowPos(HWND_TOP, kOrigin.x, kOrigin.y, kSize.cx, kSize.cy, SWP_SHOWWINDOW);
+  ::SetForegroundWindow(m_hWnd);
+  ::SetActiveWindow(m_hWnd);
+  UpdateWindow();
+  PumpMessages();
+  return ::GetActiveWindow() == m_hWnd;
+}
+
+void ControlTestDialog::OnButtonClicked(const std::wstring& name) { events.push_back(L"button " + name); }
+
+void ControlTestDialog::OnLabelClicked(const std::wstring& name) { events.push_back(L"label " + name); }
+
+void ControlTestDialog::OnProgressChanged(const std::wstring& name, int position) {
+  events.push_back(L"progress " + name + L" " + std::to_wstring(position));
+}
+
+void ControlTestDialog::OnSliderChanged(const std::wstring& name, int code, int position) {
+  events.push_back(L"slider " + name + L" " + std::to_wstring(code) + L" " + std::to_wstring(position));
+}
+
+void ControlTestDialog::OnControlMouseMove(const std::wstring& name, int x, int y) {
+  events.push_back(L"move " + name + L" " + std::to_wstring(x) + L"," + std::to_wstring(y));
+}
+
+void MoveMouseTo(HWND window, POINT client) {
+  ::ClientToScreen(window, &client);
+  ::SetCursorPos(client.x, client.y);
+  PumpMessages();
+}
+
+void ParkMouse() {
+  ::SetCursorPos(1270, 1010);
+  PumpMessages();
+}
+
+void PressLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTDOWN); }
+
+void ReleaseLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTUP); }
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  CClientDC dc(window);
+  return ::GetPixel(dc, x, y);
+}

@@ -1,0 +1,91 @@
+// A visible skinned dialog that holds the controls under test and records
+// what they report, and real mouse input for them: the cursor is moved with
+// SetCursorPos (Wine turns that into a mouse move for the window under it or
+// holding the capture) and the left button goes through SendInput.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SkinDialog.h"
+
+class ControlTestDialog : public nsSkin::CSkinDialog {
+ public:
+  // Screen position: the tests of the other suites, which may run at the same
+  // time on the same display, keep to the top-left of the screen, so the
+  // cursor moved here never crosses their windows.
+  static constexpr POINT kOrigin = {760, 600};
+  static constexpr SIZE kSize = {420, 300};
+
+  ControlTestDialog();
+  ~ControlTestDialog() override;
+
+  // Shows the dialog active at kOrigin (black, no skin) and parks the cursor.
+  bool Open();
+
+  // Creates control as a child and puts it in the dialog's list of its kind,
+  // named name at the next index. The list owns it; the pointer is borrowed.
+  template <class Control>
+  Control* Adopt(SkinControlList& list, std::unique_ptr<Control> control, const std::wstring& name) {
+    control->m_index = static_cast<int>(list.size());
+    control->m_name = name;
+    Control* borrowed = control.get();
+    list.push_back(std::move(control));
+    return borrowed;
+  }
+
+  // What the controls reported, one line each: "button Play", "label Title",
+  // "progress Seek 50", "slider Volume 4 45", "move Play 3,4".
+  std::vector<std::wstring> events;
+  // Scroll messages that reached the dialog: (message, wParam).
+  std::vector<std::pair<UINT, WPARAM>> scrolls;
+
+  void OnButtonClicked(const std::wstring& name) override;
+  void OnLabelClicked(const std::wstring& name) override;
+  void OnProgressChanged(const std::wstring& name, int position) override;
+  void OnSliderChanged(const std::wstring& name, int code, int position) override;
+  void OnControlMouseMove(const std::wstring& name, int x, int y) override;
+
+  using CSkinDialog::m_buttons;
+  using CSkinDialog::m_labels;
+  using CSkinDialog::m_progressBars;
+  using CSkinDialog::m_sliders;
+
+  BEGIN_MSG_MAP(ControlTestDialog)
+    MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
+    MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    CHAIN_MSG_MAP(CSkinDialog)
+  END_MSG_MAP()
+
+ private:
+  LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    scrolls.emplace_back(message, wParam);
+    handled = FALSE;
+    return 0;
+  }
+  // Clicks on the dialog itself would start the platform's moving loop.
+  LRESULT OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    handled = wParam == HTCAPTION;
+    return 0;
+  }
+};
+
+// ---- real mouse input
+
+// The cursor to a point in window's client area; the moves it makes are dispatched.
+void MoveMouseTo(HWND window, POINT client);
+// The cursor far from every window of the test.
+void ParkMouse();
+// The left button, at the cursor; the messages it makes are dispatched.
+void PressLeftButton();
+void ReleaseLeftButton();
+
+// A pixel of what window shows on the screen, in client coordinates.
+COLORREF ScreenPixel(HWND window, int x, int y);
+
+// A rectangle from its position and size.
+inline RECT RectAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
