@@ -8,7 +8,7 @@ set(TORVA_FUZZ_RANDOM_RUNS 20000 CACHE STRING "Inputs of each random-driver test
 
 set(fuzz_source_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
 # target -> harness, and the core sources it needs
-set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists hex_color history_list)
+set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists hex_color history_list control_lines)
 set(fuzz_harness_skin_fields SkinFieldsFuzzer.cpp)
 set(fuzz_core_skin_fields SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_skin_values SkinValuesFuzzer.cpp)
@@ -25,6 +25,8 @@ set(fuzz_harness_picture_header PictureHeaderFuzzer.cpp)
 set(fuzz_core_picture_header PictureHeader.cpp)
 set(fuzz_harness_name_lists NameListsFuzzer.cpp)
 set(fuzz_core_name_lists NameList.cpp InstallationNames.cpp VersionText.cpp)
+set(fuzz_harness_control_lines ControlLinesFuzzer.cpp)
+set(fuzz_core_control_lines ControlLines.cpp SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)

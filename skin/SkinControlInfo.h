@@ -29,6 +29,7 @@ class CSkinControlInfo {
   int m_index = 0;
   std::wstring m_name;
   core::SkinRect m_skinRect;  // dialog client coordinates, as the control line gives it
+  std::wstring m_tipText;     // the tooltip's text, translated
 };
 
 }  // namespace nsSkin

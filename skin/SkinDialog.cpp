@@ -86,8 +86,10 @@ void CSkinDialog::ApplySkin() {
 
   CutFrame(lines);
 
-  // The control builders plug in here, in this order: buttons, labels,
-  // sliders, progress bars, edit boxes, list boxes, combo boxes.
+  BuildButtons(skin);
+  BuildLabels(skin);
+  BuildSliders(skin);
+  BuildProgressBars(skin);
   BuildTextItems(skin);
 
   if (m_windowType == kFixedShapeWindow) {
@@ -157,56 +159,21 @@ void CSkinDialog::ApplyResizingMask(const CSkinIniFile& skin) {
   m_resizingMask = true;
 }
 
-void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
-  std::vector<std::wstring> lines;
-  skin.ReadSection((m_sectionName + L"/STRINGSINFO").c_str(), lines);
-  LOGFONTW baseFont = {};
-  HFONT dialogFont = GetFont();
-  ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
-               sizeof(baseFont), &baseFont);
-  CClientDC dc(m_hWnd);
-  for (std::size_t key = 1; key <= lines.size(); ++key) {
-    std::wstring line = CSkinIniFile::FindValue(lines, std::to_wstring(key).c_str());
-    if (line.empty()) continue;
-    auto item = std::make_unique<_STRING_INFO>();
-    item->sourceText = core::NextField(line);
-    item->text = item->sourceText;
-    TranslateText(item->text, 0);
-    item->rect = ToRect(core::ParseRect(line));
-    const int points = core::NextInteger(line);
-    LOGFONTW font = baseFont;
-    font.lfWeight = core::NextInteger(line);
-    if (points > 0) font.lfHeight = -::MulDiv(points, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
-    item->font.Attach(::CreateFontIndirectW(&font));
-    item->format = static_cast<UINT>(core::NextInteger(line));
-    item->colour = core::ParseColor(line);
-    if (m_windowType == kFramedWindow && !m_mainImage.IsNull()) {
-      CBitmap background;
-      if (CopyBitmapPart(dc, &background, m_mainImage, &item->rect)) item->background = std::move(background);
-    }
-    m_textItems.push_back(std::move(item));
-  }
-}
-
 void CSkinDialog::DeleteControls() {
-  for (SkinControlList* list :
-       {&m_buttons, &m_sliders, &m_labels, &m_progressBars, &m_edits, &m_listBoxes, &m_comboBoxes}) {
-    list->clear();
-  }
+  const bool hasTip = m_toolTip.m_hWnd != nullptr && m_toolTip.IsWindow();
+  ForEachControlList([this, hasTip](auto& list) {
+    for (const auto& control : list) {
+      if (hasTip && control != nullptr && control->ControlWindow() != nullptr) m_toolTip.DelTool(control->ControlWindow(), 1);
+    }
+    list.clear();
+  });
   m_textItems.clear();
-}
-
-void CSkinDialog::RefreshSkin(const std::wstring&) {
-  // The control kinds re-read their lines here; the texts are translated again.
-  for (const auto& item : m_textItems) {
-    item->text = item->sourceText;
-    TranslateText(item->text, 0);
-  }
 }
 
 // ---- notifications
 
-const std::wstring& CSkinDialog::ControlName(const SkinControlList& list, int index) {
+template <class Control>
+const std::wstring& CSkinDialog::ControlName(const ControlList<Control>& list, int index) {
   static const std::wstring none;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[index] == nullptr) return none;
   return list[index]->m_name;

@@ -15,16 +15,22 @@
 
 #include "Dialog.h"
 #include "FramePainting.h"
+#include "ControlLines.h"
 #include "FrameStrips.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
+#include "SkinButton.h"
 #include "SkinControlInfo.h"
+#include "SkinLabel.h"
+#include "SkinProgress.h"
+#include "SkinSlider.h"
 #include "SkinStringInfo.h"
 #include "ToolTipCtrl.h"
 
 namespace nsSkin {
 
 class CSkinIniFile;
+struct SkinFontEntry;
 
 class CSkinDialog : public CDialog {
  public:
@@ -53,7 +59,15 @@ class CSkinDialog : public CDialog {
   void SetAdvancedPanel(bool advanced) { m_advancedPanel = advanced; }
   HCURSOR Cursor() const { return m_cursor; }
   const core::FrameMetrics& Frame() const { return m_frame; }
+  // The state images: Over, Down and Disabled answer Main when they were not
+  // loaded. Borrowed.
   HBITMAP MainImage() const { return m_mainImage; }
+  HBITMAP OverImage() const { return m_overImage.IsNull() ? m_mainImage : m_overImage; }
+  HBITMAP DownImage() const { return m_downImage.IsNull() ? m_mainImage : m_downImage; }
+  HBITMAP DisabledImage() const { return m_disabledImage.IsNull() ? m_mainImage : m_disabledImage; }
+  // Empties bitmap and gives it a copy of the image-list part of that name;
+  // whether there was such a part.
+  static bool AttachImagePart(CBitmap& bitmap, const std::wstring& name);
   // The client rectangle minus the frame strips for a framed window.
   void GetInnerRect(RECT* rect) const;
 
@@ -114,12 +128,42 @@ class CSkinDialog : public CDialog {
   END_MSG_MAP()
 
  protected:
-  using SkinControlList = std::vector<std::unique_ptr<CSkinControlInfo>>;
+  // Each kind of skinned control in its own list, in creation order: a
+  // control's position in its list is its index.
+  template <class Control>
+  using ControlList = std::vector<std::unique_ptr<Control>>;
+  using SkinControlList = ControlList<CSkinControlInfo>;
 
-  // The skinned controls and texts are deleted, with their windows.
+  // The skinned controls and texts are deleted, with their windows and tooltip tools.
   void DeleteControls();
+  // Calls visit with each control list in turn.
+  template <class Visit>
+  void ForEachControlList(Visit&& visit) {
+    visit(m_buttons), visit(m_sliders), visit(m_labels), visit(m_progressBars);
+    visit(m_edits), visit(m_listBoxes), visit(m_comboBoxes);
+  }
+
+  // ---- building the controls from the control sections
+  void BuildButtons(const CSkinIniFile& skin);
+  void BuildLabels(const CSkinIniFile& skin);
+  void BuildSliders(const CSkinIniFile& skin);
+  void BuildProgressBars(const CSkinIniFile& skin);
   // "/STRINGSINFO": the texts painted on the dialog.
   void BuildTextItems(const CSkinIniFile& skin);
+  // The lines of a control section: keys 1, 2, ... up to the first missing or
+  // empty value when untilGap, else keys 1 to N (N lines), skipping empty ones.
+  std::vector<std::wstring> ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix, bool untilGap) const;
+  // The translated text.
+  std::wstring Translated(std::wstring text);
+  // The tooltip's tool for the control's client area (identifier 1), replacing an older one.
+  void SetControlTip(HWND control, const std::wstring& text);
+  // A region from the image-list part (red as the low key colour); none when
+  // there is no such part.
+  static CRgn RegionFromImagePart(const std::wstring& name);
+  static void ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry);
+  void ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line);
+  // Background, colours, font, format and the (translated) text of a label's line.
+  void ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text);
 
   // ---- members, in the order the skin engine describes them
   core::FrameMetrics m_frame;
@@ -127,7 +171,11 @@ class CSkinDialog : public CDialog {
   COLORREF m_centreColour = kNoColour;  // "OtherColor"
   COLORREF m_backgroundColour = RGB(0, 0, 0);  // "BKColor"
   CToolTipCtrl m_toolTip;
-  SkinControlList m_buttons, m_sliders, m_labels, m_progressBars, m_edits, m_listBoxes, m_comboBoxes;
+  ControlList<CSkinButton> m_buttons;
+  ControlList<CSkinSlider> m_sliders;
+  ControlList<CSkinLabel> m_labels;
+  ControlList<CSkinProgress> m_progressBars;
+  SkinControlList m_edits, m_listBoxes, m_comboBoxes;
   std::vector<std::unique_ptr<_STRING_INFO>> m_textItems;
   HCURSOR m_cursor = nullptr;  // borrowed: the process-wide skin cursor
   std::wstring m_sectionName;
@@ -148,7 +196,8 @@ class CSkinDialog : public CDialog {
   void DrawTextItemsOnBackgrounds(HDC dc);
   void StretchResizingRegion();
   MINMAXINFO AskTrackingSizes();
-  static const std::wstring& ControlName(const SkinControlList& list, int index);
+  template <class Control>
+  static const std::wstring& ControlName(const ControlList<Control>& list, int index);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&);

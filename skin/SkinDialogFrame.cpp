@@ -231,15 +231,17 @@ LRESULT CSkinDialog::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
 void CSkinDialog::LayOutControls() {
   const RECT window = GetWindowRect();
   const int width = window.right - window.left, height = window.bottom - window.top;
-  for (SkinControlList* list : {&m_buttons, &m_sliders, &m_edits, &m_listBoxes, &m_comboBoxes, &m_labels}) {
-    for (const auto& control : *list) {
+  const auto layOut = [this, width, height](const auto& list) {
+    for (const auto& control : list) {
       if (control == nullptr || control->ControlWindow() == nullptr) continue;
       control->BeforeFrameLayout();
       const core::SkinRect r = core::LayoutControlRect(m_frame, control->m_skinRect, width, height);
       ::SetWindowPos(control->ControlWindow(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
       ::InvalidateRect(control->ControlWindow(), nullptr, TRUE);
     }
-  }
+  };
+  // Progress bars stay where their lines put them.
+  layOut(m_buttons), layOut(m_sliders), layOut(m_edits), layOut(m_listBoxes), layOut(m_comboBoxes), layOut(m_labels);
 }
 
 LRESULT CSkinDialog::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {

@@ -28,8 +28,8 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
 
   // Creates control as a child and puts it in the dialog's list of its kind,
   // named name at the next index. The list owns it; the pointer is borrowed.
-  template <class Control>
-  Control* Adopt(SkinControlList& list, std::unique_ptr<Control> control, const std::wstring& name) {
+  template <class List, class Control>
+  Control* Adopt(List& list, std::unique_ptr<Control> control, const std::wstring& name) {
     control->m_index = static_cast<int>(list.size());
     control->m_name = name;
     Control* borrowed = control.get();

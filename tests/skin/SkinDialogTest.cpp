@@ -101,6 +101,7 @@ class TestDialog : public CSkinDialog {
   using CSkinDialog::m_buttons;
   using CSkinDialog::m_comboBoxes;
   using CSkinDialog::m_contextMenuId;
+  using CSkinDialog::m_edits;
   using CSkinDialog::m_labels;
   using CSkinDialog::m_progressBars;
   using CSkinDialog::m_sliders;
@@ -411,14 +412,14 @@ TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
   ASSERT_TRUE(EqualRgn(WindowRegion(dialog), original));
 
   // A control in the top-right corner of the 60 x 40 skin.
-  dialog.m_buttons.push_back(std::make_unique<StaticControl>(dialog, L"CLOSE", core::SkinRect{50, 2, 58, 8}));
+  dialog.m_edits.push_back(std::make_unique<StaticControl>(dialog, L"CLOSE", core::SkinRect{50, 2, 58, 8}));
 
   dialog.swallowPositionChanges = true;  // the size messages below are the test's own
   dialog.SetWindowPos(nullptr, 0, 0, 100, 70, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   dialog.swallowPositionChanges = false;
   dialog.SendMessage(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(100, 70));
   EXPECT_TRUE(EqualRgn(WindowRegion(dialog), original)) << "minimized: the region stays";
-  RECT control = WindowRect(dialog.m_buttons[0]->ControlWindow());
+  RECT control = WindowRect(dialog.m_edits[0]->ControlWindow());
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control), 2);
   EXPECT_EQ(control.left, 90) << "controls move even when minimized";
   EXPECT_EQ(control.top, 2);
@@ -433,20 +434,20 @@ TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
 }
 
 TEST(SkinDialogWindow, NotificationsByIndexReachOnlyExistingControls) {
-  SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n");
+  SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n[Plain/BUTTONS]\r\n1=play,0,0,5,5\r\n"
+                   L"[Plain/TRACKBARINFO]\r\n1=volume,,,,,0,0,5,5\r\n"
+                   L"[Plain/TEXTINFO]\r\n1=Title,,0,0,0,0,0,0,0,0,0,5,5\r\n"
+                   L"[Plain/PROGRESSINFO]\r\n1=Seek,,0,0,5,5\r\n");
   TestDialog dialog;
   ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
-  dialog.m_buttons.push_back(std::make_unique<StaticControl>(dialog, L"PLAY", core::SkinRect{0, 0, 5, 5}));
-  dialog.m_sliders.push_back(std::make_unique<StaticControl>(dialog, L"VOLUME", core::SkinRect{0, 0, 5, 5}));
-  dialog.m_labels.push_back(std::make_unique<StaticControl>(dialog, L"Title", core::SkinRect{0, 0, 5, 5}));
-  dialog.m_progressBars.push_back(std::make_unique<StaticControl>(dialog, L"Seek", core::SkinRect{0, 0, 5, 5}));
+  dialog.ApplySkin();
   dialog.m_comboBoxes.push_back(std::make_unique<StaticControl>(dialog, L"Search", core::SkinRect{0, 0, 5, 5}, 2));
   struct Case {
     const char* name;
     std::function<void()> call;
     const wchar_t* expected;  // null: nothing reaches the named notification
   } cases[] = {
-      {"button 0", [&] { dialog.OnButtonClickedAt(0); }, L"button PLAY"},
+      {"button 0", [&] { dialog.OnButtonClickedAt(0); }, L"button PLAY"},  // button names are upper-cased
       {"button 1", [&] { dialog.OnButtonClickedAt(1); }, nullptr},
       {"button -1", [&] { dialog.OnButtonClickedAt(-1); }, nullptr},
       {"slider 0", [&] { dialog.OnSliderChangedAt(0, 4, 30); }, L"slider VOLUME 4 30"},

@@ -1,0 +1,318 @@
+// Building a skinned dialog's controls from its control sections, and
+// refreshing existing controls from the same lines.
+#include <algorithm>
+
+#include "BitmapDrawing.h"
+#include "ControlLines.h"
+#include "DeviceContexts.h"
+#include "SkinDialog.h"
+#include "SkinEnumManager.h"
+#include "SkinFontManager.h"
+#include "SkinImageListManager.h"
+#include "SkinIniFile.h"
+#include "TextCase.h"
+
+namespace nsSkin {
+
+namespace {
+
+constexpr COLORREF kRegionKey = RGB(255, 0, 0);
+constexpr COLORREF kRegionTolerance = 0x101010;
+constexpr DWORD kOwnerDrawnButton = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
+
+RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+std::wstring UpperCase(std::wstring text) {
+  for (wchar_t& c : text) {
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  }
+  return text;
+}
+
+// Moves and sizes a control to rect (dialog client coordinates) when it is elsewhere.
+bool MoveControl(HWND control, const RECT& rect) {
+  RECT now = {};
+  ::GetWindowRect(control, &now);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+  if (::EqualRect(&now, &rect)) return false;
+  ::MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+  return true;
+}
+
+}  // namespace
+
+// ---- shared pieces
+
+bool CSkinDialog::AttachImagePart(CBitmap& bitmap, const std::wstring& name) {
+  bitmap = SkinImageList().CopyImagePart(name);
+  return !bitmap.IsNull();
+}
+
+CRgn CSkinDialog::RegionFromImagePart(const std::wstring& name) {
+  CBitmap part;
+  if (name.empty() || !AttachImagePart(part, name)) return CRgn();
+  return CreateRegionFromBitmap(part, kRegionKey, kRegionTolerance);
+}
+
+std::vector<std::wstring> CSkinDialog::ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix,
+                                                           bool untilGap) const {
+  std::vector<std::wstring> sectionLines;
+  skin.ReadSection((m_sectionName + suffix).c_str(), sectionLines);
+  std::vector<std::wstring> lines;
+  for (std::size_t key = 1; untilGap || key <= sectionLines.size(); ++key) {
+    std::wstring line = CSkinIniFile::FindValue(sectionLines, std::to_wstring(key).c_str());
+    if (line.empty()) {
+      if (untilGap) break;
+      continue;
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::wstring CSkinDialog::Translated(std::wstring text) {
+  TranslateText(text, 0);
+  return text;
+}
+
+void CSkinDialog::SetControlTip(HWND control, const std::wstring& text) {
+  if (m_toolTip.m_hWnd == nullptr || !m_toolTip.IsWindow() || control == nullptr) return;
+  m_toolTip.DelTool(control, 1);
+  RECT client = {};
+  ::GetClientRect(control, &client);
+  m_toolTip.AddTool(control, text.c_str(), &client, 1);
+}
+
+void CSkinDialog::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) {
+  const core::SkinFontLine& style = entry.style;
+  button.SetTextColors(style.textColors[0], style.textColors[1], style.textColors[2], style.textColors[3],
+                       style.shadowColor);
+  button.SetFontKey(entry.key);
+  button.SetShadow(style.shadow != 0);
+  button.SetTextFormat(style.format);
+  button.SetTextMargins(ToRect(style.margins));
+  button.SetStateTextOffsets(ToRect(style.hoverOffsets), ToRect(style.pressedOffsets));
+  button.SetShadowOffset(POINT{style.shadowX, style.shadowY});
+}
+
+void CSkinDialog::ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line) {
+  if (line.caption.empty()) return;
+  button.SetWindowText(Translated(line.caption).c_str());
+  if (const SkinFontEntry* entry = SkinFontTable().FindFont(line.font)) ApplyFontEntry(button, *entry);
+  button.Invalidate();
+}
+
+// ---- the builders, in the order ApplySkin runs them
+
+void CSkinDialog::BuildButtons(const CSkinIniFile& skin) {
+  const bool fade = core::ParseInteger(skin.ReadString(m_sectionName.c_str(), L"ButtonAlpha", L"0")) != 0;
+  for (const std::wstring& text : ControlSectionLines(skin, L"/BUTTONS", true)) {
+    const core::ButtonLine line = core::ParseButtonLine(text);
+    const RECT rect = ToRect(line.rect);
+    auto button = std::make_unique<CSkinButton>();
+    if (!button->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, m_hWnd, 0)) continue;
+    button->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), OverImage(), DownImage(),
+                            DisabledImage());
+    button->m_index = static_cast<int>(m_buttons.size());
+    button->m_skinRect = line.rect;
+    button->m_name = UpperCase(line.name);
+    button->m_imageEnumName = line.imageEnum;
+    button->m_tipEnumName = line.tipEnum;
+    button->m_captionEnumName = line.captionEnum;
+    button->m_group = line.group;
+    button->m_tipText = Translated(line.tip) + GetButtonTipSuffix(button->m_name);
+    SetControlTip(*button, button->m_tipText);
+    button->SetFadeEnabled(fade);
+    button->SetLatched(line.latched);
+    button->SetChecked(line.latched);
+    CRgn region = RegionFromImagePart(line.regionPart);
+    if (!region.IsNull()) button->SetWindowRegion(std::move(region), TRUE);
+    ApplyButtonCaption(*button, line);
+    m_buttons.push_back(std::move(button));
+  }
+}
+
+void CSkinDialog::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text) {
+  const RECT rect = ToRect(line.rect);
+  if (!line.backgroundEnum.empty()) {
+    RECT part = {};
+    const HBITMAP picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.backgroundEnum, 0), &part);
+    label.SetBackground(part, picture);
+  } else {
+    label.SetBackground(rect, MainImage());
+  }
+  label.SetTextColors(line.colour, line.colour, line.colour, line.colour, line.colour);
+  // The font and format first: the text is measured for the marquee with them.
+  label.SetLabelFont(MakeSkinFontKey(line.bold ? FW_BOLD : FW_NORMAL, false, line.italic, line.sizePoints, line.face));
+  label.SetTextFormat(line.format);
+  label.SetText(text);
+}
+
+void CSkinDialog::BuildLabels(const CSkinIniFile& skin) {
+  for (const std::wstring& text : ControlSectionLines(skin, L"/TEXTINFO", false)) {
+    const core::LabelLine line = core::ParseLabelLine(text);
+    const std::wstring caption = Translated(line.text);
+    auto label = std::make_unique<CSkinLabel>();
+    if (!label->Create(caption.c_str(), kOwnerDrawnButton, ToRect(line.rect), m_hWnd, 0)) continue;
+    label->m_index = static_cast<int>(m_labels.size());
+    label->m_name = line.name;
+    label->m_skinRect = line.rect;
+    ApplyLabelLine(*label, line, caption);
+    label->SetMarquee(line.marquee);
+    m_labels.push_back(std::move(label));
+  }
+}
+
+void CSkinDialog::BuildSliders(const CSkinIniFile& skin) {
+  for (const std::wstring& text : ControlSectionLines(skin, L"/TRACKBARINFO", false)) {
+    const core::SliderLine line = core::ParseSliderLine(text);
+    const RECT rect = ToRect(line.rect);
+    auto slider = std::make_unique<CSkinSlider>();
+    const DWORD orientation = line.horizontal ? TBS_HORZ : TBS_VERT;
+    if (!slider->Create(WS_CHILD | WS_VISIBLE | orientation, rect, m_hWnd, 0)) continue;
+    slider->m_skinRect = line.rect;
+    slider->m_index = static_cast<int>(m_sliders.size());
+    if (line.maximum != 0) slider->SetRange(line.minimum, line.maximum, FALSE);
+    slider->m_name = UpperCase(line.name);
+    slider->m_tipText = Translated(line.tip);
+    SetControlTip(*slider, slider->m_tipText);
+
+    // A slider whose thumb pictures are not all in the image list keeps no
+    // pictures, but is listed all the same: its index is its place in the list.
+    std::array<CBitmap, 4> thumbs;
+    bool allThumbs = true;
+    for (std::size_t i = 0; i < thumbs.size(); ++i) allThumbs = AttachImagePart(thumbs[i], line.thumbParts[i]) && allThumbs;
+    if (allThumbs) {
+      slider->SetSliderImages(MainImage(), rect, thumbs[0], thumbs[1], thumbs[2], thumbs[3]);
+      if (!line.trackEnum.empty()) {
+        std::array<CBitmap, 3> tracks;
+        for (int value = 0; value < 3; ++value) {
+          AttachImagePart(tracks[value], SkinEnums().GetEnumText(line.trackEnum, value));
+        }
+        const RECT whole = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
+        slider->SetTrackImages(whole, tracks[0], tracks[1], tracks[2]);
+      } else {
+        slider->SetTrackImages(rect, MainImage(), DownImage(), OverImage());
+      }
+    }
+    slider->SetPosition(line.position);
+    m_sliders.push_back(std::move(slider));
+  }
+}
+
+void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
+  for (const std::wstring& text : ControlSectionLines(skin, L"/PROGRESSINFO", false)) {
+    const core::ProgressLine line = core::ParseProgressLine(text);
+    const RECT rect = ToRect(line.rect);
+    auto bar = std::make_unique<CSkinProgress>();
+    if (!bar->Create(L"", kOwnerDrawnButton, rect, m_hWnd, 0)) continue;
+    bar->SetSeekable(line.seekable);
+    if (!line.imageEnum.empty()) {
+      std::array<RECT, 4> parts = {};
+      HBITMAP picture = nullptr;
+      for (int value = 0; value < 4; ++value) {
+        picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
+      }
+      bar->SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
+    } else {
+      bar->SetBarBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), DownImage(), OverImage());
+    }
+    bar->m_index = static_cast<int>(m_progressBars.size());
+    bar->m_name = line.name;
+    bar->m_skinRect = line.rect;
+    bar->m_tipText = Translated(line.tip);
+    SetControlTip(*bar, bar->m_tipText);
+    bar->SetHorizontal(line.horizontal);
+    if (!line.notifyWhileDragging) bar->SetNotifyWhileDragging(FALSE);
+    CRgn region = RegionFromImagePart(line.regionPart);
+    if (!region.IsNull()) bar->SetWindowRegion(std::move(region), TRUE);
+    m_progressBars.push_back(std::move(bar));
+  }
+}
+
+void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
+  LOGFONTW baseFont = {};
+  HFONT dialogFont = GetFont();
+  ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
+               sizeof(baseFont), &baseFont);
+  CClientDC dc(m_hWnd);
+  for (const std::wstring& text : ControlSectionLines(skin, L"/STRINGSINFO", false)) {
+    const core::TextItemLine line = core::ParseTextItemLine(text);
+    auto item = std::make_unique<_STRING_INFO>();
+    item->sourceText = line.text;
+    item->text = Translated(line.text);
+    item->rect = ToRect(line.rect);
+    LOGFONTW font = baseFont;
+    font.lfWeight = line.weight;
+    if (line.sizePoints > 0) font.lfHeight = -::MulDiv(line.sizePoints, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    item->font.Attach(::CreateFontIndirectW(&font));
+    item->format = line.format;
+    item->colour = line.colour;
+    if (m_windowType == kFramedWindow && !m_mainImage.IsNull()) {
+      CBitmap background;
+      if (CopyBitmapPart(dc, &background, m_mainImage, &item->rect)) item->background = std::move(background);
+    }
+    m_textItems.push_back(std::move(item));
+  }
+}
+
+// ---- refreshing existing controls
+
+void CSkinDialog::RefreshSkin(const std::wstring& section) {
+  const CSkinIniFile skin(CurrentSkinFile());
+  // The line of a control: key index + 1 of the kind's section, read singly.
+  const auto lineOf = [&skin, &section](const wchar_t* suffix, const CSkinControlInfo& control) {
+    return skin.ReadString((section + suffix).c_str(), std::to_wstring(control.m_index + 1).c_str());
+  };
+  const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip) {
+    control.m_tipText = Translated(tip);
+    SetControlTip(control.ControlWindow(), control.m_tipText);
+  };
+
+  for (const auto& button : m_buttons) {
+    const std::wstring text = lineOf(L"/BUTTONS", *button);
+    if (text.empty()) continue;
+    const core::ButtonLine line = core::ParseButtonLine(text);
+    button->m_skinRect = line.rect;
+    MoveControl(*button, ToRect(line.rect));
+    retip(*button, line.tip);
+    ApplyButtonCaption(*button, line);
+  }
+  for (const auto& slider : m_sliders) {
+    const std::wstring text = lineOf(L"/TRACKBARINFO", *slider);
+    if (text.empty()) continue;
+    const core::SliderLine line = core::ParseSliderLine(text);
+    slider->m_skinRect = line.rect;
+    MoveControl(*slider, ToRect(line.rect));
+    retip(*slider, line.tip);
+  }
+  for (const auto& label : m_labels) {
+    const std::wstring text = lineOf(L"/TEXTINFO", *label);
+    if (text.empty()) continue;
+    const core::LabelLine line = core::ParseLabelLine(text);
+    label->m_skinRect = line.rect;
+    MoveControl(*label, ToRect(line.rect));
+    ApplyLabelLine(*label, line, Translated(line.text));
+    retip(*label, line.tip);
+    label->Invalidate();
+  }
+  for (const auto& bar : m_progressBars) {
+    const std::wstring text = lineOf(L"/PROGRESSINFO", *bar);
+    if (!text.empty()) retip(*bar, core::ParseProgressLine(text).tip);
+  }
+  for (const auto& edit : m_edits) {
+    const std::wstring text = lineOf(L"/EDITS", *edit);
+    if (!text.empty()) retip(*edit, core::ParseEditLine(text).text);
+  }
+  for (const auto& list : m_listBoxes) {
+    const std::wstring text = lineOf(L"/LISTBOXS", *list);
+    if (!text.empty()) retip(*list, core::ParseListBoxLine(text).tip);
+  }
+  for (const auto& combo : m_comboBoxes) {
+    const std::wstring text = lineOf(L"/COMBOBOXINFO", *combo);
+    if (!text.empty()) retip(*combo, core::ParseComboLine(text).tip);
+  }
+  for (const auto& item : m_textItems) item->text = Translated(item->sourceText);
+}
+
+}  // namespace nsSkin
