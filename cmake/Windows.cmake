@@ -16,7 +16,7 @@ option(TORVA_BUILD_TESTS "Build the tests (run under 64-bit Wine)" ${TORVA_DEFAU
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 set(TORVA_WARNINGS -Wall -Wextra)
 set(TORVA_WINDOWS_LIBRARIES shlwapi shell32 ole32 oleaut32 uuid advapi32 version ws2_32 wininet
-    user32 gdi32 msimg32 comctl32)
+    user32 gdi32 msimg32 comctl32 oleacc)
 
 # ---- the module's code, shared by the library and the tests ----
 set(TORVA_SUBSYSTEMS module config language system skin controls windows platform)

@@ -2,6 +2,8 @@
 // refreshing existing controls from the same lines.
 #include <algorithm>
 
+#include <oleacc.h>
+
 #include "BitmapDrawing.h"
 #include "ControlLines.h"
 #include "DeviceContexts.h"
@@ -83,6 +85,11 @@ void CSkinDialog::SetControlTip(HWND control, const std::wstring& text) {
   m_toolTip.AddTool(control, text.c_str(), &client, 1);
 }
 
+void CSkinDialog::NameForScreenReaders(const CSkinControlInfo& control, LONG role) {
+  CWnd* window = CWnd::FromHandlePermanent(control.ControlWindow());
+  if (window != nullptr) window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
+}
+
 void CSkinDialog::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) {
   const core::SkinFontLine& style = entry.style;
   button.SetTextColors(style.textColors[0], style.textColors[1], style.textColors[2], style.textColors[3],
@@ -128,6 +135,7 @@ void CSkinDialog::BuildButtons(const CSkinIniFile& skin) {
     CRgn region = RegionFromImagePart(line.regionPart);
     if (!region.IsNull()) button->SetWindowRegion(std::move(region), TRUE);
     ApplyButtonCaption(*button, line);
+    NameForScreenReaders(*button, ROLE_SYSTEM_PUSHBUTTON);
     m_buttons.push_back(std::move(button));
   }
 }
@@ -159,6 +167,7 @@ void CSkinDialog::BuildLabels(const CSkinIniFile& skin) {
     label->m_skinRect = line.rect;
     ApplyLabelLine(*label, line, caption);
     label->SetMarquee(line.marquee);
+    NameForScreenReaders(*label, ROLE_SYSTEM_STATICTEXT);
     m_labels.push_back(std::move(label));
   }
 }
@@ -196,6 +205,7 @@ void CSkinDialog::BuildSliders(const CSkinIniFile& skin) {
       }
     }
     slider->SetPosition(line.position);
+    NameForScreenReaders(*slider, ROLE_SYSTEM_SLIDER);
     m_sliders.push_back(std::move(slider));
   }
 }
@@ -226,6 +236,7 @@ void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
     if (!line.notifyWhileDragging) bar->SetNotifyWhileDragging(FALSE);
     CRgn region = RegionFromImagePart(line.regionPart);
     if (!region.IsNull()) bar->SetWindowRegion(std::move(region), TRUE);
+    NameForScreenReaders(*bar, ROLE_SYSTEM_PROGRESSBAR);
     m_progressBars.push_back(std::move(bar));
   }
 }
@@ -264,9 +275,10 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
   const auto lineOf = [&skin, &section](const wchar_t* suffix, const CSkinControlInfo& control) {
     return skin.ReadString((section + suffix).c_str(), std::to_wstring(control.m_index + 1).c_str());
   };
-  const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip) {
+  const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip, LONG role) {
     control.m_tipText = Translated(tip);
     SetControlTip(control.ControlWindow(), control.m_tipText);
+    NameForScreenReaders(control, role);
   };
 
   for (const auto& button : m_buttons) {
@@ -275,7 +287,7 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     const core::ButtonLine line = core::ParseButtonLine(text);
     button->m_skinRect = line.rect;
     MoveControl(*button, ToRect(line.rect));
-    retip(*button, line.tip);
+    retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON);
     ApplyButtonCaption(*button, line);
   }
   for (const auto& slider : m_sliders) {
@@ -284,7 +296,7 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     const core::SliderLine line = core::ParseSliderLine(text);
     slider->m_skinRect = line.rect;
     MoveControl(*slider, ToRect(line.rect));
-    retip(*slider, line.tip);
+    retip(*slider, line.tip, ROLE_SYSTEM_SLIDER);
   }
   for (const auto& label : m_labels) {
     const std::wstring text = lineOf(L"/TEXTINFO", *label);
@@ -293,24 +305,24 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     label->m_skinRect = line.rect;
     MoveControl(*label, ToRect(line.rect));
     ApplyLabelLine(*label, line, Translated(line.text));
-    retip(*label, line.tip);
+    retip(*label, line.tip, ROLE_SYSTEM_STATICTEXT);
     label->Invalidate();
   }
   for (const auto& bar : m_progressBars) {
     const std::wstring text = lineOf(L"/PROGRESSINFO", *bar);
-    if (!text.empty()) retip(*bar, core::ParseProgressLine(text).tip);
+    if (!text.empty()) retip(*bar, core::ParseProgressLine(text).tip, ROLE_SYSTEM_PROGRESSBAR);
   }
   for (const auto& edit : m_edits) {
     const std::wstring text = lineOf(L"/EDITS", *edit);
-    if (!text.empty()) retip(*edit, core::ParseEditLine(text).text);
+    if (!text.empty()) retip(*edit, core::ParseEditLine(text).text, ROLE_SYSTEM_TEXT);
   }
   for (const auto& list : m_listBoxes) {
     const std::wstring text = lineOf(L"/LISTBOXS", *list);
-    if (!text.empty()) retip(*list, core::ParseListBoxLine(text).tip);
+    if (!text.empty()) retip(*list, core::ParseListBoxLine(text).tip, ROLE_SYSTEM_LIST);
   }
   for (const auto& combo : m_comboBoxes) {
     const std::wstring text = lineOf(L"/COMBOBOXINFO", *combo);
-    if (!text.empty()) retip(*combo, core::ParseComboLine(text).tip);
+    if (!text.empty()) retip(*combo, core::ParseComboLine(text).tip, ROLE_SYSTEM_COMBOBOX);
   }
   for (const auto& item : m_textItems) item->text = Translated(item->sourceText);
 }

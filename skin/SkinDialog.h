@@ -157,6 +157,8 @@ class CSkinDialog : public CDialog {
   std::wstring Translated(std::wstring text);
   // The tooltip's tool for the control's client area (identifier 1), replacing an older one.
   void SetControlTip(HWND control, const std::wstring& text);
+  // Screen readers name a control by its caption, else its tooltip, else its name.
+  static void NameForScreenReaders(const CSkinControlInfo& control, LONG role);
   // A region from the image-list part (red as the low key colour); none when
   // there is no such part.
   static CRgn RegionFromImagePart(const std::wstring& name);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <oleacc.h>
+
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
 #include "SkinDialog.h"
@@ -41,7 +43,9 @@ class BuiltDialog : public CSkinDialog {
     ApplySkin();
     return true;
   }
-  void TranslateText(std::wstring& text, UINT) override { text = L"[" + text + L"]"; }
+  void TranslateText(std::wstring& text, UINT) override {
+    if (!text.empty()) text = L"[" + text + L"]";
+  }
   std::wstring GetButtonTipSuffix(const std::wstring& name) override { return L" (" + name + L")"; }
   void OnSliderChanged(const std::wstring& name, int code, int position) override {
     events.push_back(L"slider " + name + L" " + std::to_wstring(code) + L" " + std::to_wstring(position));
@@ -279,10 +283,55 @@ TEST(SkinControlBuild, LinesWithTooFewFieldsGiveDefaults) {
   EXPECT_EQ(ChildRect(*dialog.m_buttons[0]), (RECT{0, 0, 0, 0}));
   EXPECT_FALSE(dialog.m_buttons[0]->GetChecked());
   ASSERT_EQ(dialog.m_labels.size(), 1u);
-  EXPECT_EQ(dialog.m_labels[0]->GetText(), L"[]");
+  EXPECT_EQ(dialog.m_labels[0]->GetText(), L"");
   ASSERT_EQ(dialog.m_sliders.size(), 1u);
   ASSERT_EQ(dialog.m_progressBars.size(), 1u);
   EXPECT_FALSE(dialog.m_progressBars[0]->IsHorizontal());
   ASSERT_EQ(dialog.m_textItems.size(), 1u);
   EXPECT_EQ(dialog.m_textItems[0]->text, L"[t]");
+}
+
+namespace {
+
+std::wstring AccessibleName(HWND window) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible))) ||
+      accessible == nullptr) {
+    return L"<none>";
+  }
+  VARIANT self = {};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring result = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr ? name : L"<no name>";
+  SysFreeString(name);
+  accessible->Release();
+  return result;
+}
+
+}  // namespace
+
+TEST_F(BuildFixture, ScreenReadersNameEveryControl) {
+  CoInitialize(nullptr);
+  const struct {
+    const char* what;
+    HWND window;
+    const wchar_t* name;
+  } cases[] = {
+      {"a button by its caption", *dialog.m_buttons[0], L"[Go]"},
+      {"a button without caption by its tooltip", *dialog.m_buttons[1], L"[Stop] (STOP)"},
+      {"a slider by its tooltip", *dialog.m_sliders[0], L"[Volume]"},
+      {"a label by its text", *dialog.m_labels[1], L"[Short]"},
+      {"a progress bar by its tooltip", *dialog.m_progressBars[0], L"[Position]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AccessibleName(c.window), c.name) << c.what;
+
+  // Without caption or tooltip: the control's name.
+  SkinFixture shortSkin(kSkin);
+  BuiltDialog bare;
+  ASSERT_TRUE(bare.Open(shortSkin.file, L"Short"));
+  EXPECT_EQ(AccessibleName(*bare.m_sliders[0]), L"S");
+  EXPECT_EQ(AccessibleName(*bare.m_labels[0]), L"l");
+  CoUninitialize();
 }
