@@ -133,9 +133,9 @@ void PrintUpdaterLog(const std::wstring& folder) {
 using PFN_SkinPreviewCapture = HRESULT(__stdcall*)(const wchar_t* skinFile, const wchar_t* section, int width,
                                                      int height, const wchar_t* bitmapPath);
 
-// Pictures of two skinned dialogs of the bundled Default skin, made hidden by
-// the library's diagnostic export: a framed window stretched beyond its skin
-// size and a fixed-shape window. The run script turns them into PNG files.
+// Pictures of skinned dialogs of the bundled Default skin, made hidden by the
+// library's diagnostic export: a framed window stretched beyond its skin size,
+// a fixed-shape window, and a framed window holding every kind of control. The run script turns them into PNG files.
 void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
   auto capture = reinterpret_cast<PFN_SkinPreviewCapture>(
       reinterpret_cast<void*>(GetProcAddress(library, "SkinPreviewCapture")));
@@ -152,7 +152,8 @@ void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
     int width, height;
     const wchar_t* file;
   } previews[] = {{"framed", L"PreviewFramed", 360, 220, L"skin-framed.bmp"},
-                  {"shaped", L"PreviewShaped", 0, 0, L"skin-shaped.bmp"}};
+                  {"shaped", L"PreviewShaped", 0, 0, L"skin-shaped.bmp"},
+                  {"controls", L"PreviewControls", 360, 240, L"skin-controls.bmp"}};
   for (const Preview& preview : previews) {
     const std::wstring path = screenshots + preview.file;
     const HRESULT status = capture(skinFile.c_str(), preview.section, preview.width, preview.height, path.c_str());
