@@ -27,14 +27,29 @@ foreach(subsystem IN LISTS TORVA_SUBSYSTEMS)
   list(APPEND module_sources ${found})
   list(APPEND module_includes ${CMAKE_SOURCE_DIR}/${subsystem})
 endforeach()
+# The scroll-bar skin library the module imports by name (a stand-in for the
+# product's closed one).
+add_library(SkinScrollBar SHARED standins/skinscrollbar/SkinScrollBar.cpp standins/skinscrollbar/SkinScrollBar.def)
+target_compile_options(SkinScrollBar PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(SkinScrollBar PRIVATE user32 gdi32)
+
 add_library(torva_module OBJECT ${module_sources})
 target_include_directories(torva_module PUBLIC ${module_includes})
 target_compile_options(torva_module PRIVATE ${TORVA_WARNINGS})
-target_link_libraries(torva_module PUBLIC torva_core ${TORVA_WINDOWS_LIBRARIES})
+# The library's own code exports the classes other modules derive from.
+target_compile_definitions(torva_module PUBLIC TORVA_LIBRARY)
+target_link_libraries(torva_module PUBLIC torva_core SkinScrollBar ${TORVA_WINDOWS_LIBRARIES})
 
 file(GLOB module_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/module/*.rc)
 add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
 target_link_libraries(TorvaConfig PRIVATE torva_module)
+
+# What a sibling module of the product compiles and links against: the public
+# headers (include/ and the headers they include) and the import library
+# (libTorvaConfig.dll.a beside the DLL). See the README.
+add_library(torva_sdk INTERFACE)
+target_include_directories(torva_sdk INTERFACE ${module_includes} ${CMAKE_SOURCE_DIR}/core)
+target_link_libraries(torva_sdk INTERFACE TorvaConfig ${TORVA_WINDOWS_LIBRARIES})
 
 # ---- stand-ins ----
 add_library(VersionInfoModule SHARED standins/versioninfo/VersionInfoModule.cpp standins/versioninfo/VersionInfoModule.def)
@@ -66,10 +81,10 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
-  DEPENDS ${asset_files} TorvaConfig VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  DEPENDS ${asset_files} TorvaConfig SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMENT "Laying out the bundled installation" VERBATIM)
 add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
 
@@ -104,6 +119,13 @@ if(TORVA_BUILD_TESTS)
   target_link_libraries(torva_bench PRIVATE torva_test_support)
   set_target_properties(torva_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/torva_bench)
   add_dependencies(torva_bench installation ${TORVA_FIXTURES})
+  # Programs that link the module's code load the scroll-bar library at start:
+  # it goes beside each of them.
+  function(torva_beside_program target)
+    add_custom_command(TARGET ${target} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:SkinScrollBar> $<TARGET_FILE_DIR:${target}>)
+  endfunction()
+  torva_beside_program(torva_bench)
 
   set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
@@ -116,6 +138,7 @@ if(TORVA_BUILD_TESTS)
       target_compile_options(${suite}_tests PRIVATE ${TORVA_WARNINGS})
       target_link_libraries(${suite}_tests PRIVATE torva_test_support gtest_main)
       add_dependencies(${suite}_tests installation ${TORVA_FIXTURES})
+      torva_beside_program(${suite}_tests)
       add_test(NAME ${suite} COMMAND ${suite}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${suite})
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()

@@ -11,10 +11,11 @@
 
 #include "BitmapBtn.h"
 #include "MessageMap.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CAnimatedLabel : public CBitmapBtn {
+class TORVA_API CAnimatedLabel : public CBitmapBtn {
  public:
   static constexpr UINT kMarqueeTimer = 1;
 

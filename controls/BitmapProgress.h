@@ -15,10 +15,11 @@
 #include "MessageMap.h"
 #include "PaintedControl.h"
 #include "ProgressGeometry.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgress> {
+class TORVA_API CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgress> {
  public:
   // Image slots.
   enum Slot { kBackgroundSlot = 0, kLimitSlot = 1, kFillSlot = 2, kThumbSlot = 3 };

@@ -10,10 +10,11 @@
 #include "BitmapBtn.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinButton : public CBitmapBtn, public CSkinControlInfo {
+class TORVA_API CSkinButton : public CBitmapBtn, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
 

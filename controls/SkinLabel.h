@@ -8,10 +8,11 @@
 #include "AnimatedLabel.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
+class TORVA_API CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
 

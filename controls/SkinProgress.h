@@ -9,10 +9,11 @@
 #include "BitmapProgress.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
+class TORVA_API CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
 

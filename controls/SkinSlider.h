@@ -9,10 +9,11 @@
 #include "BitmapSlider.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinSlider : public CBitmapSlider, public CSkinControlInfo {
+class TORVA_API CSkinSlider : public CBitmapSlider, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
   bool IsPressed() const { return m_pressed; }

@@ -1,5 +1,7 @@
 #include "FrameSizing.h"
 
+#include <algorithm>
+
 #include "FrameStrips.h"
 
 namespace core {
@@ -106,6 +108,18 @@ SkinRect EnforceTrackingSize(SkinRect rect, FrameSize minTrack, FrameSize maxTra
   if (maxTrack.cx > 0 && width > maxTrack.cx) rect.right = SaturatedInt32(static_cast<I64>(rect.left) + maxTrack.cx);
   if (maxTrack.cy > 0 && height > maxTrack.cy) rect.bottom = SaturatedInt32(static_cast<I64>(rect.top) + maxTrack.cy);
   return rect;
+}
+
+FrameSize MinimumFrameTrackSize(const FrameMetrics& frame) {
+  const auto width = [](const FrameStrip& s) {
+    return static_cast<std::int64_t>(s.firstLength) + s.endLength + s.ornamentLength;
+  };
+  const auto height = [&frame](const FrameStrip& s) {
+    return static_cast<std::int64_t>(frame.TopHeight()) + s.firstLength + s.values[3] + s.values[5] + s.endLength +
+           frame.BottomHeight();
+  };
+  return {SaturatedInt32(std::max(width(frame.top), width(frame.bottom))),
+          SaturatedInt32(std::max(height(frame.left), height(frame.right)))};
 }
 
 }  // namespace core

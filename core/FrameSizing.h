@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "FrameStrips.h"
 #include "SkinValueSyntax.h"
 
 namespace core {
@@ -54,5 +55,11 @@ std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect&
 // The tracking sizes enforced on the right and bottom edges of a top-level
 // window; a maximum of 0 or less is no limit.
 SkinRect EnforceTrackingSize(SkinRect rect, FrameSize minTrack, FrameSize maxTrack);
+
+// The smallest size a framed window may be dragged to: the wider of the top
+// and bottom strips' fixed pieces (first, end and ornament) and the taller of
+// the left and right strips' fixed pieces and patterns with the top and
+// bottom strip heights. Sums saturate at the int32 limits.
+FrameSize MinimumFrameTrackSize(const FrameMetrics& frame);
 
 }  // namespace core

@@ -8,8 +8,9 @@
 
 #include "MessageMap.h"
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CButton : public CWnd {
+class TORVA_API CButton : public CWnd {
  public:
   virtual BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, HWND parent, UINT id);
 

@@ -8,8 +8,9 @@
 
 #include "MessageMap.h"
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CDialog : public CWnd {
+class TORVA_API CDialog : public CWnd {
  public:
   // A template resource of resources (null: the module holding this code).
   explicit CDialog(UINT templateId, HINSTANCE resources = nullptr);

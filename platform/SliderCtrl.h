@@ -5,8 +5,9 @@
 #include <commctrl.h>
 
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CSliderCtrl : public CWnd {
+class TORVA_API CSliderCtrl : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

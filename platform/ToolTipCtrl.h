@@ -7,8 +7,9 @@
 #include <commctrl.h>
 
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CToolTipCtrl : public CWnd {
+class TORVA_API CToolTipCtrl : public CWnd {
  public:
   // A topmost pop-up owned by parent; TTS_ALWAYSTIP is added.
   BOOL Create(HWND parent, DWORD style = 0);

@@ -17,8 +17,9 @@
 #include <string>
 
 #include "GdiObjects.h"
+#include "TorvaApi.h"
 
-class CWnd {
+class TORVA_API CWnd {
  public:
   CWnd() = default;
   virtual ~CWnd();

@@ -26,13 +26,14 @@
 #include "SkinSlider.h"
 #include "SkinStringInfo.h"
 #include "ToolTipCtrl.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
 class CSkinIniFile;
 struct SkinFontEntry;
 
-class CSkinDialog : public CDialog {
+class TORVA_API CSkinDialog : public CDialog {
  public:
   static constexpr COLORREF kNoColour = 0xFFFFFFFF;
   static constexpr LONG kNoCursorPosition = 0xFFFFFF;

@@ -1,0 +1,107 @@
+// The template layers a module dialog class derives from:
+//   CSkinDialogSysT<CSkinDialogEx, Exec>  (system caption and frame, close box ends with IDOK)
+//     : CSkinDialogInfo<CSkinDialogEx, Exec>  (label texts kept as command texts)
+//       : CSkinDialogEx
+// Exec is the dialog class's executive, CAppModuleCmdExecBaseT<D>.
+#pragma once
+
+#include <windows.h>
+
+#include "SkinDialogEx.h"
+
+// The dialog's link to its executive: it reads the executive the dialog was
+// given and sets command texts through it.
+template <class DialogLayer, class Exec>
+class CDialogCmdExecT {
+ public:
+  CDialogCmdExecT(DialogLayer* dialog, ICommandExecutive* const* executiveMember)
+      : m_executiveMember(executiveMember), m_dialog(dialog) {}
+
+  // The dialog's executive, fetched the first time and kept.
+  Exec* GetExecutive() {
+    if (m_executive == nullptr && m_executiveMember != nullptr && *m_executiveMember != nullptr) {
+      m_executive = dynamic_cast<Exec*>(*m_executiveMember);
+    }
+    return m_executive;
+  }
+  // 0 without an executive, else its SetCommandText; refresh then updates the
+  // controls of that name.
+  LONG SetText(LPCWSTR name, LPCWSTR text, BOOL refresh, BOOL notify) {
+    Exec* executive = GetExecutive();
+    if (executive == nullptr) return 0;
+    const LONG result = executive->SetCommandText(name, text, notify);
+    if (refresh) m_dialog->RefreshCommandUI(name);
+    return result;
+  }
+
+ private:
+  ICommandExecutive* const* m_executiveMember;  // the dialog's member
+  Exec* m_executive = nullptr;                  // borrowed, cached
+  DialogLayer* m_dialog;                        // borrowed: the dialog holding this
+};
+
+template <class Base, class Exec>
+class CSkinDialogInfo : public Base {
+ public:
+  explicit CSkinDialogInfo(UINT templateId, HINSTANCE resources = nullptr)
+      : Base(templateId, resources), m_commands(this, &this->m_executive) {}
+  explicit CSkinDialogInfo(const DLGTEMPLATE* memoryTemplate)
+      : Base(memoryTemplate), m_commands(this, &this->m_executive) {}
+
+  // Each label's caption becomes its command's text.
+  BOOL OnInitDialog() override {
+    Base::OnInitDialog();
+    m_commands.GetExecutive();
+    for (const auto& label : this->m_labels) {
+      const std::wstring text = label->GetWindowText();
+      m_commands.SetText(label->m_name.c_str(), L"", TRUE, FALSE);
+      m_commands.SetText(label->m_name.c_str(), text.c_str(), TRUE, FALSE);
+    }
+    return TRUE;
+  }
+  void RefreshSkin(const std::wstring& section) override {
+    Base::RefreshSkin(section);
+    for (const auto& label : this->m_labels) {
+      m_commands.SetText(label->m_name.c_str(), label->GetText().c_str(), FALSE, FALSE);
+    }
+    this->RefreshCommandUI(L"");
+  }
+
+ protected:
+  CDialogCmdExecT<CSkinDialogInfo, Exec> m_commands;
+};
+
+template <class Base, class Exec>
+class CSkinDialogSysT : public CSkinDialogInfo<Base, Exec> {
+ public:
+  using CSkinDialogInfo<Base, Exec>::CSkinDialogInfo;
+
+  // A window without a caption gets one, the system frame around it, and
+  // grows so that its client area keeps its size and place.
+  BOOL OnInitDialog() override {
+    CSkinDialogInfo<Base, Exec>::OnInitDialog();
+    if ((this->GetStyle() & WS_CAPTION) == 0) {
+      this->ModifyStyle(0, WS_CAPTION);
+      const int frameX = ::GetSystemMetrics(SM_CXDLGFRAME), frameY = ::GetSystemMetrics(SM_CYDLGFRAME);
+      const int caption = ::GetSystemMetrics(SM_CYCAPTION);
+      RECT rect = this->GetWindowRect();
+      const HWND parent = ::GetParent(this->m_hWnd);
+      if (parent != nullptr && (this->GetStyle() & WS_CHILD) != 0) {
+        ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+      }
+      this->SetWindowPos(nullptr, rect.left - frameX, rect.top - caption - frameY,
+                         rect.right - rect.left + 2 * frameX, rect.bottom - rect.top + caption + 2 * frameY,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    return TRUE;
+  }
+  // The system draws caption and frame and handles presses itself; the close
+  // box ends the dialog as OK would.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCPAINT || message == WM_LBUTTONDOWN) {
+      return ::DefWindowProcW(this->m_hWnd, message, wParam, lParam);
+    }
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) this->EndDialog(IDOK);
+    return CSkinDialogInfo<Base, Exec>::WindowProc(message, wParam, lParam);
+  }
+};

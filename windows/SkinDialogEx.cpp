@@ -1,0 +1,393 @@
+// The module dialog base: services, skin loading, the extension sections,
+// the view operations and the window messages of its own.
+#include "SkinDialogEx.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "ControlLines.h"
+#include "FrameSizing.h"
+#include "HexColor.h"
+#include "KnownFolders.h"
+#include "LanguageSkinFiles.h"
+#include "NameList.h"
+#include "SkinFields.h"
+#include "SkinIniFile.h"
+#include "SkinScrollBar.h"
+#include "SkinValueSyntax.h"
+#include "TextCase.h"
+
+namespace {
+
+constexpr std::size_t kPathChars = 260;
+constexpr std::size_t kCaptionChars = 128;
+constexpr std::size_t kTextChars = 2048;
+
+std::wstring WithBackslash(std::wstring folder) {
+  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
+  return folder;
+}
+
+// The folder of the file holding this code, without a trailing backslash.
+std::wstring CodeModuleFolder() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = ::GetModuleFileNameW(FrameworkModuleInstance(), path, MAX_PATH);
+  std::wstring folder(path, length < MAX_PATH ? length : 0);
+  const std::size_t slash = folder.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+}
+
+// A small text file's bytes (the first megabyte of a larger one).
+std::string ReadWholeFile(const std::wstring& path, bool* opened) {
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  *opened = file != INVALID_HANDLE_VALUE;
+  if (!*opened) return std::string();
+  std::string bytes(1 << 20, '\0');
+  DWORD read = 0;
+  ::ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
+  ::CloseHandle(file);
+  bytes.resize(read);
+  return bytes;
+}
+
+// An image named by an extension line stays inside the program's
+// "Skins\Default\" folder: no "..", no drive, no rooted or network path.
+bool IsPlainRelativePath(const std::wstring& path) {
+  if (path.empty() || path.find(L':') != std::wstring::npos) return false;
+  if (path[0] == L'\\' || path[0] == L'/') return false;
+  for (const std::wstring& part : core::SplitKeepingEmpty(path, L'\\')) {
+    for (const std::wstring& piece : core::SplitKeepingEmpty(part, L'/')) {
+      if (piece == L"..") return false;
+    }
+  }
+  return true;
+}
+
+// The fields of an extension line, the first count of them in lower case.
+std::vector<std::wstring> ExtensionFields(std::wstring line, std::size_t lowered) {
+  std::vector<std::wstring> fields;
+  while (!line.empty()) fields.push_back(core::NextField(line));
+  for (std::size_t i = 0; i < fields.size() && i < lowered; ++i) {
+    for (wchar_t& c : fields[i]) c = core::FoldAscii(c);
+  }
+  return fields;
+}
+
+const std::wstring& FieldAt(const std::vector<std::wstring>& fields, std::size_t number) {
+  static const std::wstring none;
+  return number >= 1 && number <= fields.size() ? fields[number - 1] : none;
+}
+
+}  // namespace
+
+CSkinDialogEx::CSkinDialogEx(UINT templateId, HINSTANCE resources) : CSkinDialog(templateId, resources) {}
+
+CSkinDialogEx::CSkinDialogEx(const DLGTEMPLATE* memoryTemplate) : CSkinDialog(memoryTemplate) {}
+
+CSkinDialogEx::~CSkinDialogEx() = default;
+
+// ---- creation
+
+BOOL CSkinDialogEx::CreateModeless() { return Create(nullptr); }
+
+BOOL CSkinDialogEx::CreateInParent(HWND parent, const RECT& rect) {
+  if (!Create(parent)) return FALSE;
+  ModifyStyle(WS_POPUP | WS_CAPTION, WS_CHILD);
+  ::SetParent(m_hWnd, parent);
+  MoveWindow(rect, TRUE);
+  RECT client = {};
+  ::GetClientRect(parent, &client);
+  m_parentMargins = {rect.left - client.left, rect.top - client.top, client.right - rect.right,
+                     client.bottom - rect.bottom};
+  return TRUE;
+}
+
+// ---- initialisation and skin
+
+BOOL CSkinDialogEx::OnInitDialog() {
+  CSkinDialog::OnInitDialog();
+  ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  LoadSkin(m_sectionName);
+  if (m_translator != nullptr) m_translator->TranslateWindow(m_hWnd, m_sectionName.c_str());
+  ApplyButtonsExtension();
+  ApplyProgressExtension();
+  return TRUE;
+}
+
+void CSkinDialogEx::LoadSkin(const std::wstring& section) {
+  if (m_config == nullptr) return;
+  if (m_translator != nullptr) {
+    std::wstring caption = GetWindowText();
+    if (!caption.empty()) {
+      caption.resize(std::max(caption.size(), kCaptionChars) + 1, L'\0');
+      m_translator->TranslateString(&caption[0], m_sectionName.c_str());
+      SetWindowText(caption.c_str());
+    }
+  }
+  std::wstring skinFile = nsSkin::CurrentSkinFile();
+  if (skinFile.empty()) skinFile = ResolveSkinFile();
+  if (skinFile.size() >= kPathChars) skinFile.resize(kPathChars - 1);
+  SetSkinFile(skinFile, section);
+
+  // The scroll-bar library takes an 8-bit path in the Macintosh code page.
+  char narrowPath[kPathChars] = {};
+  ::WideCharToMultiByte(CP_MACCP, 0, skinFile.c_str(), -1, narrowPath, kPathChars - 1, " ", nullptr);
+  narrowPath[kPathChars - 1] = '\0';
+  SkinSB_LoadSkin(narrowPath, "SCROLLBAR");
+
+  ApplySkin();
+
+  const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
+  if (!initSize.empty()) {
+    std::wstring text = initSize;
+    const core::SkinRect size = core::ParseRect(text);
+    m_initSize = {size.left, size.top, size.right, size.bottom};
+    SetWindowPos(nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+std::wstring CSkinDialogEx::ResolveSkinFile() {
+  const std::wstring moduleFolder = CodeModuleFolder();
+  wchar_t value[kPathChars] = {};
+  m_config->GetString(L"CurrentSkinPath", value, kPathChars, 0);
+  std::wstring folder = value;
+  if (!PathExists(WithBackslash(moduleFolder) + L"multibyte.txt") && folder.empty()) {
+    folder = WithBackslash(moduleFolder) + L"skins\\default\\";
+    m_config->SetString(L"CurrentSkinPath", folder.c_str(), 0);
+    m_config->SetString(L"SkinPath", folder.c_str(), 0);
+  }
+  folder = WithBackslash(folder);
+
+  const std::wstring listFile = folder + L"LanguangeAssociatedFiles.ini";
+  if (m_translator != nullptr && PathExists(listFile)) {
+    ULONG language = 0;
+    m_translator->GetCurrentLanguage(&language, 0);
+    bool opened = false;
+    const std::string text = ReadWholeFile(listFile, &opened);
+    const std::string name = opened ? core::FindLanguageSkinFile(text, language) : std::string();
+    if (!name.empty()) {
+      const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+      std::wstring wide(static_cast<std::size_t>(length), L'\0');
+      ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &wide[0], length);
+      if (PathExists(folder + wide)) return folder + wide;
+    }
+  }
+  return folder + L"skin.ini";
+}
+
+// ---- the extension sections
+
+nsSkin::CBitmapBtn* CSkinDialogEx::FindBitmapButton(const std::wstring& name) const {
+  const nsSkin::CSkinControlInfo* found = FindControl(name);
+  if (found == nullptr) return nullptr;
+  for (const auto& button : m_buttons) {
+    if (button.get() == found) return button.get();
+  }
+  for (const auto& label : m_labels) {
+    if (label.get() == found) return label.get();
+  }
+  for (const auto& bar : m_progressBars) {
+    if (bar.get() == found) return bar.get();
+  }
+  return nullptr;  // an edit box or a slider
+}
+
+void CSkinDialogEx::ApplyButtonsExtension() {
+  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
+  const std::wstring section = m_sectionName + L"/BUTTONSEX";
+  std::vector<std::wstring> lines;
+  skin.ReadSection(section.c_str(), lines);
+  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
+  for (std::size_t key = 1; key <= lines.size(); ++key) {
+    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
+    if (value.empty()) continue;
+    const std::vector<std::wstring> fields = ExtensionFields(value, 4);
+    nsSkin::CBitmapBtn* control = FindBitmapButton(FieldAt(fields, 1));
+    if (control == nullptr) continue;
+    if (!FieldAt(fields, 5).empty()) control->SetFontSize(core::ParseInteger(FieldAt(fields, 5)));
+    if (!FieldAt(fields, 6).empty()) control->SetTextFormat(static_cast<UINT>(core::ParseInteger(FieldAt(fields, 6))));
+    if (fields.size() >= 10) {
+      control->SetTextMargins(RECT{core::ParseInteger(fields[6]), core::ParseInteger(fields[7]),
+                                   core::ParseInteger(fields[8]), core::ParseInteger(fields[9])});
+    }
+    if (fields.size() >= 15) {
+      control->SetTextColors(core::ParseHexColor(fields[10]), core::ParseHexColor(fields[11]),
+                             core::ParseHexColor(fields[12]), core::ParseHexColor(fields[13]),
+                             core::ParseHexColor(fields[14]));
+    }
+    const std::wstring& file = FieldAt(fields, 2);
+    const std::wstring& folder = FieldAt(fields, 3);
+    const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
+    if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) continue;
+    if (::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
+    auto record = std::make_unique<ButtonExtension>();
+    record->multiState = FieldAt(fields, 4) == L"1";
+    record->imagePath = base + relative;
+    ::SetWindowLongPtrW(*control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record.get()));
+    control->LoadImageStrip(record->imagePath);
+    m_buttonExtensions.push_back(std::move(record));
+  }
+}
+
+void CSkinDialogEx::ApplyProgressExtension() {
+  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
+  const std::wstring section = m_sectionName + L"/PROGRESSINFOEX";
+  std::vector<std::wstring> lines;
+  skin.ReadSection(section.c_str(), lines);
+  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
+  for (std::size_t key = 1; key <= lines.size(); ++key) {
+    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
+    if (value.empty()) continue;
+    const std::vector<std::wstring> fields = ExtensionFields(value, 3);
+    if (FindBitmapButton(FieldAt(fields, 1)) == nullptr) continue;
+    const std::wstring& file = FieldAt(fields, 2);
+    const std::wstring& folder = FieldAt(fields, 3);
+    const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
+    if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) continue;
+    for (const auto& bar : m_progressBars) {
+      if (core::EqualsIgnoringCase(bar->m_name, FieldAt(fields, 1))) {
+        bar->LoadProgressImage(base + relative);
+        break;
+      }
+    }
+  }
+}
+
+std::uint32_t CSkinDialogEx::ParseHexColor(const std::wstring& text) { return core::ParseHexColor(text); }
+
+nsSkin::CSkinControlInfo* CSkinDialogEx::FindControl(const std::wstring& name) const {
+  const auto find = [&name](const auto& list) -> nsSkin::CSkinControlInfo* {
+    for (const auto& control : list) {
+      if (control != nullptr && core::EqualsIgnoringCase(control->m_name, name)) return control.get();
+    }
+    return nullptr;
+  };
+  nsSkin::CSkinControlInfo* found = find(m_buttons);
+  if (found == nullptr) found = find(m_labels);
+  if (found == nullptr) found = find(m_edits);
+  if (found == nullptr) found = find(m_progressBars);
+  if (found == nullptr) found = find(m_sliders);
+  if (found == nullptr) found = find(m_comboBoxes);
+  return found;
+}
+
+// ---- translation
+
+LPWSTR CSkinDialogEx::TranslateBuffer(LPWSTR buffer, LPCWSTR section) {
+  if (m_translator != nullptr && buffer != nullptr) {
+    m_translator->TranslateString(buffer, section != nullptr ? section : m_sectionName.c_str());
+  }
+  return buffer;
+}
+
+void CSkinDialogEx::TranslateText(std::wstring& text, UINT) {
+  // Callers pass 0: the dialog's own section.
+  std::wstring buffer = text;
+  buffer.resize(std::max(buffer.size() + 1, kTextChars), L'\0');
+  TranslateBuffer(&buffer[0], nullptr);
+  text.assign(buffer.c_str());
+}
+
+std::wstring& CSkinDialogEx::GetTranslatedText(std::wstring& out, LPCWSTR text, LPCWSTR section) {
+  out.clear();
+  if (m_translator == nullptr || text == nullptr) return out;
+  std::wstring buffer = text;
+  buffer.resize(std::max(buffer.size() + 1, kTextChars), L'\0');
+  TranslateBuffer(&buffer[0], section);
+  out.assign(buffer.c_str());
+  return out;
+}
+
+void CSkinDialogEx::RefreshSkin(const std::wstring& section) {
+  CSkinDialog::RefreshSkin(section);
+  ApplyButtonsExtension();
+}
+
+// ---- ITorvaAppModuleView
+
+LONG STDMETHODCALLTYPE CSkinDialogEx::OnParentMessage(HWND parent, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_SKIN_PRETRANSLATE) return PreTranslateMessage(reinterpret_cast<MSG*>(lParam));
+  if (message == WM_SIZE && m_fitToParent && m_windowType != kFixedShapeWindow && m_hWnd != nullptr) {
+    RECT client = {};
+    ::GetClientRect(parent, &client);
+    MoveWindow(RECT{client.left + m_parentMargins.left, client.top + m_parentMargins.top,
+                    client.right - m_parentMargins.right, client.bottom - m_parentMargins.bottom},
+               TRUE);
+  }
+  return 0;
+}
+
+void STDMETHODCALLTYPE CSkinDialogEx::Notify(void*, UINT_PTR code) {
+  if (code == WM_SKIN_REFRESHSKIN) {
+    RefreshSkin(m_sectionName);
+  } else {
+    RefreshCommandUI(reinterpret_cast<LPCWSTR>(code));
+  }
+}
+
+LONG STDMETHODCALLTYPE CSkinDialogEx::GetName(LPWSTR buffer, LONG size) {
+  if (buffer == nullptr) return E_POINTER;
+  if (size <= 0) return 0;
+  // Cut to the buffer, with its NUL.
+  const std::size_t count = std::min(m_sectionName.size(), static_cast<std::size_t>(size) - 1);
+  wmemcpy(buffer, m_sectionName.data(), count);
+  buffer[count] = L'\0';
+  return 0;
+}
+
+LONG STDMETHODCALLTYPE CSkinDialogEx::Destroy() {
+  if (m_hWnd != nullptr && IsWindow()) DestroyWindow();
+  delete this;
+  return 0;
+}
+
+// ---- messages
+
+BOOL CSkinDialogEx::PreTranslateMessage(MSG* msg) { return CSkinDialog::PreTranslateMessage(msg); }
+
+LRESULT CSkinDialogEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY) {
+    const LONG result = SkinSB_ParentWndProc(m_hWnd, message, wParam, lParam);
+    if (result != 0) return result;
+  }
+  return CSkinDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CSkinDialogEx::OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+  handled = FALSE;  // default handling follows
+  if (m_windowType != kFramedWindow) return 0;
+  const core::FrameSize minimum = core::MinimumFrameTrackSize(m_frame);
+  auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+  info->ptMinTrackSize.x = minimum.cx;
+  info->ptMinTrackSize.y = minimum.cy;
+  return 0;
+}
+
+LRESULT CSkinDialogEx::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
+  LRESULT result = 0;
+  if (!CSkinDialog::ProcessWindowMessage(m_hWnd, message, wParam, lParam, result)) {
+    result = DefWindowProc(message, wParam, lParam);
+  }
+  Invalidate(TRUE);
+  UpdateWindow();
+  return result;
+}
+
+LRESULT CSkinDialogEx::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
+  // The records go; no control's user data may point at them afterwards.
+  ForEachControlList([this](auto& list) {
+    for (const auto& control : list) {
+      const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
+      if (window == nullptr) continue;
+      const auto* data = reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+      for (const auto& record : m_buttonExtensions) {
+        if (record.get() == data) ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      }
+    }
+  });
+  m_buttonExtensions.clear();
+  handled = FALSE;  // the skinned dialog's destroy handling follows
+  return 0;
+}
