@@ -297,3 +297,22 @@ TEST(FrameLayout, RegionStretchesAcrossTheSplitLines) {
   const auto below = StretchRegionRects({{0, 0, 10, 10}, {0, 40, 10, 60}}, 10, 80, 5, 30);
   EXPECT_EQ(below[1], (SkinRect{0, 60, 10, 80})) << "below the split: moved down";
 }
+
+TEST(FrameGeometry, MinimumTrackSizeFromTheFixedPieces) {
+  core::FrameMetrics frame;
+  frame.top.values = {240, 28, 40, 8, 192, 8};
+  frame.top.firstLength = 40, frame.top.ornamentLength = 144, frame.top.endLength = 40;
+  frame.bottom.values = {240, 12, 40, 8, 0, 0};
+  frame.bottom.firstLength = 40, frame.bottom.endLength = 192;
+  frame.left.values = {8, 120, 40, 8, 0, 0};
+  frame.left.firstLength = 12, frame.left.endLength = 100;
+  frame.right.values = {8, 120, 40, 8, 60, 5};
+  frame.right.firstLength = 12, frame.right.ornamentLength = 12, frame.right.endLength = 80;
+  const core::FrameSize minimum = core::MinimumFrameTrackSize(frame);
+  EXPECT_EQ(minimum.cx, 40 + 192) << "the wider of 40+40+144 and 40+192";
+  EXPECT_EQ(minimum.cy, 28 + 12 + 8 + 0 + 100 + 12) << "the taller of the left and right strips";
+
+  core::FrameMetrics huge;
+  huge.top.firstLength = huge.top.endLength = 0x7FFFFFFF;
+  EXPECT_EQ(core::MinimumFrameTrackSize(huge).cx, 0x7FFFFFFF) << "sums saturate";
+}

@@ -1,0 +1,71 @@
+// A module dialog class with a command table of its own, on a real module
+// object whose current skin is the installation's Default skin; the test
+// writes the skin's sections. The table records every command it runs.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppModuleCmdExecBase.h"
+#include "ConfigInstallation.h"
+#include "DialogTemplate.h"
+#include "ModuleUnderTest.h"
+#include "SkinDialogInfo.h"
+
+class TestModuleDialog;
+using TestExecutive = CAppModuleCmdExecBaseT<TestModuleDialog>;
+
+struct ExecutedCommand {
+  std::wstring name;
+  LONG type;
+  bool hasContext;
+  CommandContext context;
+  std::wstring extra;      // the text the context's extra field pointed at
+  std::wstring valueText;  // the text the value field pointed at, for a text change
+};
+
+class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, public TestExecutive {
+ public:
+  explicit TestModuleDialog(const wchar_t* section = L"Player");
+
+  // The dialog class owns the executive's reference count; nothing is counted.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  HRESULT Record(LPCWSTR name, LONG type, CommandContext* context);
+  // A slider event is kept from the executive while this is set.
+  int PreSliderCommand(const std::wstring& name, int code, int position) override;
+  bool blockSliders = false;
+
+  std::vector<ExecutedCommand> executed;
+  static CommandTableT<TestModuleDialog> s_commandTable;
+  // Puts every entry back to its first state, value and text.
+  static void ResetTable();
+
+  using CSkinDialog::m_buttons;
+  using CSkinDialog::m_labels;
+  using CSkinDialog::m_progressBars;
+  using CSkinDialog::m_sliders;
+  using CSkinDialog::m_toolTip;
+};
+
+// The skin of the tests: a framed dialog "Player" with buttons, a slider, a
+// progress bar and a label, the image list and enumerations they use.
+extern const wchar_t kPlayerSkin[];
+
+struct ModuleDialogFixture : ::testing::Test {
+  ConfigInstallation installation;
+  ModuleUnderTest module;
+  std::wstring skinFolder;
+  std::unique_ptr<TestModuleDialog> dialog;
+
+  void SetUp() override;
+  void TearDown() override;
+  // Writes the Default skin's definition file (and its pictures).
+  void WriteSkin(const std::wstring& ini);
+  // A dialog made from the skin, modeless and shown.
+  TestModuleDialog& Open(const wchar_t* section = L"Player");
+};

@@ -1,0 +1,278 @@
+// How a module dialog finds, loads and extends its skin, translates its texts
+// and answers its view operations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "KnownFolders.h"
+#include "ModuleDialogFixture.h"
+#include "PixelCanvas.h"
+#include "SkinIniFile.h"
+#include "TestPaths.h"
+#include "WindowCapture.h"
+
+namespace {
+
+// Brackets every text it translates and reports a language of the test's choice.
+class BracketTranslator final : public ILanguageTranslater {
+ public:
+  ULONG language = 1033;
+  std::vector<std::wstring> calls;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE TranslateWindow(HWND, LPCWSTR section) override {
+    calls.push_back(L"TranslateWindow " + std::wstring(section));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE TranslateString(LPWSTR text, LPCWSTR section) override {
+    calls.push_back(L"TranslateString " + std::wstring(section));
+    const std::wstring bracketed = L"[" + std::wstring(text) + L"]";
+    wcsncpy(text, bracketed.c_str(), 127);
+    text[127] = L'\0';
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE InitializeTranslation(HMODULE) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetInternalSections(LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Reserved12() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved13() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved14() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetCurrentLanguage(ULONG* current, LONG) override {
+    *current = language;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetVarList(LPCWSTR, LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE FinishSetup() override { return S_OK; }
+};
+
+using LoadedSkinQuery = void(WINAPI*)(char*, int, char*, int);
+
+std::string LoadedScrollBarSkin(std::string* section) {
+  auto query = reinterpret_cast<LoadedSkinQuery>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"SkinScrollBar.dll"), "SkinSB_GetLoadedSkin")));
+  char path[300] = {}, name[64] = {};
+  if (query != nullptr) query(path, 300, name, 64);
+  if (section != nullptr) *section = name;
+  return path;
+}
+
+std::wstring Text(IConfigEx* config, const wchar_t* name) {
+  wchar_t text[300] = L"<absent>";
+  config->GetString(name, text, 300, 0);
+  return text;
+}
+
+}  // namespace
+
+TEST_F(ModuleDialogFixture, LoadSkinTakesTheCurrentSkinFileTheScrollBarsAndTheInitialSize) {
+  TestModuleDialog& d = Open();
+  const std::wstring skinFile = skinFolder + L"skin.ini";
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), skinFile);
+  std::string section;
+  const std::string scrollBarPath = LoadedScrollBarSkin(&section);
+  EXPECT_EQ(section, "SCROLLBAR");
+  EXPECT_EQ(scrollBarPath, std::string(skinFile.begin(), skinFile.end()));
+  // "InitSize" 10,20,400,300: the size, not the place (the system caption
+  // added afterwards keeps the client area at that size).
+  const RECT client = d.GetClientRect();
+  EXPECT_EQ(client.right, 400);
+  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(d.GetInitSize().right, 410);
+  EXPECT_TRUE((d.GetStyle() & WS_CLIPCHILDREN) && (d.GetStyle() & WS_CLIPSIBLINGS));
+}
+
+TEST_F(ModuleDialogFixture, SkinFileResolution) {
+  IConfigEx* config = module.Config();
+  BracketTranslator translator;
+  const struct {
+    const char* what;
+    const wchar_t* currentSkinPath;
+    const char* languageList;  // null: no list file
+    ULONG language;
+    const wchar_t* languageFile;  // written into the skin folder when not null
+    std::wstring expected;
+  } cases[] = {
+      {"skin.ini of the current skin folder", L"", nullptr, 1033, nullptr, L"skin.ini"},
+      {"the language's file", nullptr, "1033=en.ini\r\n 2052=cn.ini\r\n", 2052, L"cn.ini", L"cn.ini"},
+      {"blanks before the number", nullptr, " 2052=cn.ini\r\n", 2052, L"cn.ini", L"cn.ini"},
+      {"no line of the language", nullptr, "1033=en.ini\r\n", 2052, L"en.ini", L"skin.ini"},
+      {"a named file that is missing", nullptr, "2052=gone.ini\r\n", 2052, nullptr, L"skin.ini"},
+  };
+  for (const auto& c : cases) {
+    nsSkin::CurrentSkinFile().clear();
+    const std::wstring folderValue = c.currentSkinPath != nullptr ? c.currentSkinPath : skinFolder.substr(0, skinFolder.size() - 1);
+    config->SetString(L"CurrentSkinPath", folderValue.c_str(), 0);
+    DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
+    if (c.languageList != nullptr) WriteBinaryFile(skinFolder + L"LanguangeAssociatedFiles.ini", c.languageList);
+    if (c.languageFile != nullptr) WriteTextFile(skinFolder + c.languageFile, kPlayerSkin);
+    translator.language = c.language;
+
+    TestModuleDialog d;
+    d.SetConfig(config);
+    d.SetTranslator(&translator);
+    ASSERT_TRUE(d.CreateModeless()) << c.what;
+    if (c.currentSkinPath != nullptr && *c.currentSkinPath == L'\0') {
+      // An empty "CurrentSkinPath": the module's folder and "skins\default\",
+      // written back as both paths.
+      const std::wstring expectedFolder = TestProgramFolder() + L"skins\\default\\";
+      EXPECT_EQ(nsSkin::CurrentSkinFile(), expectedFolder + L"skin.ini") << c.what;
+      EXPECT_EQ(Text(config, L"CurrentSkinPath"), expectedFolder) << c.what;
+      // "SkinPath" is answered from the skin catalogue; the stored value shows
+      // in the configuration file, where every current text is written.
+      wchar_t stored[300] = {};
+      config->ReadIniString(L"SkinPath", L"1", stored, 300, 0, nullptr);
+      EXPECT_EQ(std::wstring(stored), expectedFolder) << c.what;
+    } else {
+      EXPECT_EQ(nsSkin::CurrentSkinFile(), skinFolder + c.expected) << c.what;
+    }
+    d.DestroyWindow();
+    if (c.languageFile != nullptr) DeleteFileW((skinFolder + c.languageFile).c_str());
+  }
+  DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
+}
+
+TEST_F(ModuleDialogFixture, WithoutConfigurationNothingIsLoaded) {
+  TestModuleDialog d;
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_TRUE(nsSkin::CurrentSkinFile().empty());
+  EXPECT_TRUE(d.m_buttons.empty());
+  d.DestroyWindow();
+}
+
+TEST_F(ModuleDialogFixture, TextsAreTranslatedInTheDialogsSection) {
+  BracketTranslator translator;
+  dialog = std::make_unique<TestModuleDialog>();
+  dialog->SetConfig(module.Config());
+  dialog->SetTranslator(&translator);
+  ASSERT_TRUE(dialog->CreateModeless());
+  EXPECT_EQ(dialog->GetWindowText(), L"[Module dialog]");
+  EXPECT_EQ(dialog->m_labels[0]->GetText(), L"[Hello]");
+  EXPECT_EQ(dialog->m_buttons[0]->m_tipText, L"[Play]");
+  EXPECT_NE(std::find(translator.calls.begin(), translator.calls.end(), L"TranslateWindow Player"),
+            translator.calls.end());
+  std::wstring out = L"stale";
+  EXPECT_EQ(dialog->GetTranslatedText(out, L"Stop", L"Other"), L"[Stop]");
+  EXPECT_EQ(translator.calls.back(), L"TranslateString Other");
+  EXPECT_EQ(dialog->GetTranslatedText(out, nullptr, nullptr), L"");
+  wchar_t buffer[128] = L"Mute";
+  EXPECT_EQ(dialog->TranslateBuffer(buffer, nullptr), buffer);
+  EXPECT_STREQ(buffer, L"[Mute]");
+  EXPECT_EQ(translator.calls.back(), L"TranslateString Player");
+}
+
+TEST_F(ModuleDialogFixture, ExtensionSections) {
+  const std::wstring strips = ProgramFolder() + L"Skins\\Default\\";
+  std::wstring ini = kPlayerSkin;
+  ini +=
+      L"[Player/BUTTONSEX]\r\n"
+      L"1=PLAY, strip.bmp, , 0, 14, 37, 1, 2, 3, 4, FF0000, 00FF00, 0000FF, 808080, 102030\r\n"
+      L"2=stop, strip.bmp, , 1, , , 1, 2\r\n"
+      L"3=title, ..\\..\\outside.bmp\r\n"
+      L"4=volume, strip.bmp\r\n"
+      L"5=nothing, strip.bmp\r\n"
+      L"[Player/PROGRESSINFOEX]\r\n1=seek, halves.bmp\r\n";
+  WriteSkin(ini);
+  SaveBitmapFile(MakeBitmap(160, 20, [](int x, int) { return RGB(x, 0, 0); }), strips + L"strip.bmp");
+  SaveBitmapFile(MakeBitmap(100, 20, [](int, int y) { return RGB(0, y * 10, 0); }), strips + L"halves.bmp");
+  TestModuleDialog& d = Open();
+  nsSkin::CSkinButton& play = *d.m_buttons[0];
+  nsSkin::CSkinButton& stop = *d.m_buttons[4];
+  const auto* record = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(GetWindowLongPtrW(stop, GWLP_USERDATA));
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->multiState);
+  EXPECT_EQ(record->imagePath, strips + L"strip.bmp");
+  EXPECT_EQ(stop.GetStateRect(1).left, 40) << "the strip's second frame for hover";
+  EXPECT_EQ(BitmapPixel(stop.GetStateImage(0), 3, 3), RGB(3, 0, 0));
+  const auto* playRecord = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(GetWindowLongPtrW(play, GWLP_USERDATA));
+  ASSERT_NE(playRecord, nullptr);
+  EXPECT_FALSE(playRecord->multiState);
+  // A path climbing out of "Skins\Default" is skipped; sliders take no extension.
+  EXPECT_EQ(GetWindowLongPtrW(*d.m_labels[0], GWLP_USERDATA), 0);
+  EXPECT_EQ(GetWindowLongPtrW(*d.m_sliders[0], GWLP_USERDATA), 0);
+
+  // A second pass keeps the first record.
+  d.RefreshSkin(L"Player");
+  EXPECT_EQ(reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(GetWindowLongPtrW(stop, GWLP_USERDATA)), record);
+
+  // A multi-state image shows frame value mod 4 in every state above 3.
+  TestExecutive& executive = d;
+  executive.SetCommandValue(L"stop", 6, FALSE);
+  d.UpdateControl(L"stop");
+  for (int state = 0; state < 4; ++state) EXPECT_EQ(stop.GetStateRect(state).left, 80) << "state " << state;
+  executive.SetCommandValue(L"stop", 3, FALSE);
+  d.UpdateControl(L"stop");
+  EXPECT_EQ(stop.GetStateRect(3).left, 120);
+  EXPECT_EQ(stop.GetStateRect(0).left, 0);
+
+  d.DestroyWindow();
+  DeleteFileW((strips + L"strip.bmp").c_str());
+  DeleteFileW((strips + L"halves.bmp").c_str());
+}
+
+TEST_F(ModuleDialogFixture, ViewOperations) {
+  TestModuleDialog& d = Open();
+  ITorvaAppModuleView& view = d;
+  EXPECT_EQ(view.GetWindowHandle(), d.m_hWnd);
+  wchar_t name[16] = L"x";
+  EXPECT_EQ(view.GetName(nullptr, 16), E_POINTER);
+  EXPECT_EQ(view.GetName(name, 16), 0);
+  EXPECT_STREQ(name, L"Player");
+  EXPECT_EQ(view.GetName(name, 4), 0);
+  EXPECT_STREQ(name, L"Pla") << "cut with its terminator";
+
+  TestExecutive& executive = d;
+  executive.SetCommandValue(L"volume", 33, FALSE);
+  view.Notify(nullptr, reinterpret_cast<UINT_PTR>(L"volume"));
+  EXPECT_EQ(d.m_sliders[0]->GetPos(), 33);
+
+  MSG message = {d.m_hWnd, WM_NULL, 0, 0, 0, {0, 0}};
+  EXPECT_EQ(view.OnParentMessage(nullptr, WM_APP + 2003, 0, reinterpret_cast<LPARAM>(&message)), FALSE);
+  EXPECT_EQ(view.OnParentMessage(nullptr, WM_APP + 7, 0, 0), 0);
+
+  // Destroy ends the window and the object.
+  const HWND window = d.m_hWnd;
+  dialog.release();
+  EXPECT_EQ(view.Destroy(), 0);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
+  TestModuleDialog& d = Open();
+  EXPECT_NE(d.GetStyle() & WS_CAPTION, 0u);
+  RECT client = {};
+  GetClientRect(d, &client);
+  EXPECT_EQ(client.right, 400) << "the client area keeps the skin's size";
+  EXPECT_EQ(client.bottom, 300);
+  d.DestroyWindow();
+
+  // Enter and Escape do nothing; the close box ends a modal dialog with IDOK.
+  TestModuleDialog modal;
+  modal.SetConfig(module.Config());
+  struct Closer {
+    static void CALLBACK Tick(HWND window, UINT, UINT_PTR id, DWORD) {
+      static int step = 0;
+      const HWND dialogWindow = FindWindowW(nullptr, L"Module dialog");
+      if (dialogWindow == nullptr) return;
+      if (step == 0) {
+        PostMessageW(dialogWindow, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageW(dialogWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+      } else {
+        KillTimer(window, id);
+        PostMessageW(dialogWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      ++step;
+    }
+  };
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  SetTimer(owner, 1, 100, Closer::Tick);
+  // The timer belongs to the owner, which the modal loop keeps dispatching to.
+  EXPECT_EQ(modal.DoModal(owner), IDOK);
+  DestroyWindow(owner);
+}
