@@ -106,6 +106,14 @@ if(TORVA_BUILD_TESTS)
     endif()
   endforeach()
 
+  # A module of the product built apart from the library, against its public
+  # headers and import library only (the windows tests load it).
+  add_library(sibling_dialog SHARED tests/sibling/SiblingDialog.cpp tests/sibling/SiblingDialog.rc
+                                    tests/sibling/SiblingDialog.def)
+  target_compile_options(sibling_dialog PRIVATE ${TORVA_WARNINGS})
+  target_link_libraries(sibling_dialog PRIVATE torva_sdk)
+  list(APPEND TORVA_FIXTURES sibling_dialog)
+
   file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_library(torva_test_support STATIC ${support_sources} ${CMAKE_SOURCE_DIR}/host/SampleModuleHost.cpp)
   target_include_directories(torva_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host)

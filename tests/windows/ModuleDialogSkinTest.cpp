@@ -276,3 +276,30 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   EXPECT_EQ(modal.DoModal(owner), IDOK);
   DestroyWindow(owner);
 }
+
+TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
+  std::wstring ini = kPlayerSkin;
+  ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\nThumb=thumb.bmp\r\n";
+  WriteSkin(ini);
+  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), skinFolder + L"track.bmp");
+  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(160, 0, 160); }), skinFolder + L"thumb.bmp");
+  TestModuleDialog& d = Open();
+  HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 200, 100, 120, 80,
+                              d, nullptr, nullptr, nullptr);
+  for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+  RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpMessages();
+  SCROLLBARINFO info = {};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &info));
+  // A point on the track below the thumb, read from the screen.
+  const POINT track = {(info.rcScrollBar.left + info.rcScrollBar.right) / 2, info.rcScrollBar.bottom - info.dxyLineButton - 4};
+  const POINT thumb = {track.x, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
+  HDC screen = GetDC(nullptr);
+  const COLORREF trackColour = GetPixel(screen, track.x, track.y);
+  const COLORREF thumbColour = GetPixel(screen, thumb.x, thumb.y);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(trackColour, RGB(0, 160, 0)) << DescribeColour(trackColour);
+  EXPECT_EQ(thumbColour, RGB(160, 0, 160)) << DescribeColour(thumbColour);
+  DestroyWindow(list);
+}

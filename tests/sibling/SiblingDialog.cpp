@@ -1,0 +1,65 @@
+// A module of the product that is not this library: a separate DLL, built
+// against the library's public headers and import library only, whose dialog
+// derives from the exported module dialog classes and carries its own
+// command table. The windows tests load it.
+#include <windows.h>
+
+#include "AppModuleCmdExecBase.h"
+#include "SkinDialogInfo.h"
+
+namespace {
+
+constexpr UINT kSiblingTemplate = 200;
+HINSTANCE g_instance = nullptr;
+LONG g_plays = 0;
+
+class CSiblingDialog;
+using SiblingExecutive = CAppModuleCmdExecBaseT<CSiblingDialog>;
+
+class CSiblingDialog : public CSkinDialogSysT<CSkinDialogEx, SiblingExecutive>, public SiblingExecutive {
+ public:
+  CSiblingDialog() : CSkinDialogSysT(kSiblingTemplate, g_instance) {
+    m_sectionName = L"Sibling";
+    SetCommandExecutive(this);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  // Play latches the button and tells the status label.
+  HRESULT OnPlay(LPCWSTR, LONG, CommandContext*) {
+    ++g_plays;
+    SetCommandValue(L"play", 1, TRUE);
+    SetCommandText(L"Status", L"Playing", TRUE);
+    RefreshCommandUI(ChangeList().c_str());
+    return S_OK;
+  }
+
+  static CommandTableT<CSiblingDialog> s_commandTable;
+};
+
+CommandEntryT<CSiblingDialog> g_commands[] = {
+    {L"play", {}, 1, 0, L"", &CSiblingDialog::OnPlay},
+    {L"Status", {}, 1, 0, L"Stopped", nullptr},
+};
+
+}  // namespace
+
+CommandTableT<CSiblingDialog> CSiblingDialog::s_commandTable = {2, g_commands};
+
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
+  auto* dialog = new CSiblingDialog();
+  dialog->SetConfig(config);
+  if (!dialog->CreateModeless()) {
+    delete dialog;
+    return nullptr;
+  }
+  dialog->ShowWindow(SW_SHOWNOACTIVATE);
+  return dialog;
+}
+
+extern "C" LONG WINAPI SiblingPlays() { return g_plays; }
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) g_instance = instance;
+  return TRUE;
+}
