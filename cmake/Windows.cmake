@@ -81,7 +81,7 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
   DEPENDS ${asset_files} TorvaConfig SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
