@@ -79,6 +79,30 @@ const std::wstring& FieldAt(const std::vector<std::wstring>& fields, std::size_t
   return number >= 1 && number <= fields.size() ? fields[number - 1] : none;
 }
 
+// The fields of the lines of an extension section: keys 1 to N (N lines),
+// empty ones skipped, the first `lowered` fields in lower case.
+std::vector<std::vector<std::wstring>> ExtensionLines(const std::wstring& section, std::size_t lowered) {
+  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
+  std::vector<std::wstring> lines;
+  skin.ReadSection(section.c_str(), lines);
+  std::vector<std::vector<std::wstring>> entries;
+  for (std::size_t key = 1; key <= lines.size(); ++key) {
+    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
+    if (!value.empty()) entries.push_back(ExtensionFields(value, lowered));
+  }
+  return entries;
+}
+
+// The image of an extension line (file in field 2, optional folder in field
+// 3) below the program's "Skins\Default\"; empty when the fields would leave it.
+std::wstring ExtensionImagePath(const std::vector<std::wstring>& fields) {
+  const std::wstring& file = FieldAt(fields, 2);
+  const std::wstring& folder = FieldAt(fields, 3);
+  const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
+  if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) return std::wstring();
+  return ProgramFolder() + L"Skins\\Default\\" + relative;
+}
+
 }  // namespace
 
 CSkinDialogEx::CSkinDialogEx(UINT templateId, HINSTANCE resources) : CSkinDialog(templateId, resources) {}
@@ -195,15 +219,7 @@ nsSkin::CBitmapBtn* CSkinDialogEx::FindBitmapButton(const std::wstring& name) co
 }
 
 void CSkinDialogEx::ApplyButtonsExtension() {
-  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
-  const std::wstring section = m_sectionName + L"/BUTTONSEX";
-  std::vector<std::wstring> lines;
-  skin.ReadSection(section.c_str(), lines);
-  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
-  for (std::size_t key = 1; key <= lines.size(); ++key) {
-    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
-    if (value.empty()) continue;
-    const std::vector<std::wstring> fields = ExtensionFields(value, 4);
+  for (const std::vector<std::wstring>& fields : ExtensionLines(m_sectionName + L"/BUTTONSEX", 4)) {
     nsSkin::CBitmapBtn* control = FindBitmapButton(FieldAt(fields, 1));
     if (control == nullptr) continue;
     if (!FieldAt(fields, 5).empty()) control->SetFontSize(core::ParseInteger(FieldAt(fields, 5)));
@@ -217,14 +233,11 @@ void CSkinDialogEx::ApplyButtonsExtension() {
                              core::ParseHexColor(fields[12]), core::ParseHexColor(fields[13]),
                              core::ParseHexColor(fields[14]));
     }
-    const std::wstring& file = FieldAt(fields, 2);
-    const std::wstring& folder = FieldAt(fields, 3);
-    const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
-    if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) continue;
-    if (::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
+    const std::wstring path = ExtensionImagePath(fields);
+    if (path.empty() || ::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
     auto record = std::make_unique<ButtonExtension>();
     record->multiState = FieldAt(fields, 4) == L"1";
-    record->imagePath = base + relative;
+    record->imagePath = path;
     ::SetWindowLongPtrW(*control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record.get()));
     control->LoadImageStrip(record->imagePath);
     m_buttonExtensions.push_back(std::move(record));
@@ -232,23 +245,13 @@ void CSkinDialogEx::ApplyButtonsExtension() {
 }
 
 void CSkinDialogEx::ApplyProgressExtension() {
-  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
-  const std::wstring section = m_sectionName + L"/PROGRESSINFOEX";
-  std::vector<std::wstring> lines;
-  skin.ReadSection(section.c_str(), lines);
-  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
-  for (std::size_t key = 1; key <= lines.size(); ++key) {
-    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
-    if (value.empty()) continue;
-    const std::vector<std::wstring> fields = ExtensionFields(value, 3);
+  for (const std::vector<std::wstring>& fields : ExtensionLines(m_sectionName + L"/PROGRESSINFOEX", 3)) {
     if (FindBitmapButton(FieldAt(fields, 1)) == nullptr) continue;
-    const std::wstring& file = FieldAt(fields, 2);
-    const std::wstring& folder = FieldAt(fields, 3);
-    const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
-    if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) continue;
+    const std::wstring path = ExtensionImagePath(fields);
+    if (path.empty()) continue;
     for (const auto& bar : m_progressBars) {
       if (core::EqualsIgnoringCase(bar->m_name, FieldAt(fields, 1))) {
-        bar->LoadProgressImage(base + relative);
+        bar->LoadProgressImage(path);
         break;
       }
     }

@@ -55,25 +55,17 @@ void ExpectSettingsKept(const char* label, bool integersToo = true) {
   module.Finish();
 }
 
-// Hosts that cannot give the version-information module.
-struct NoObjectHost final : IModuleHost {
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE HostReserved3() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE HostReserved4() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE HostReserved5() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetModuleObject(REFCLSID, IUnknown** object) override {
-    *object = nullptr;
-    return S_OK;
-  }
-};
-struct NoInterfaceHost final : IModuleHost {
+// A host that gives, for the version-information module, either no object or
+// one that answers no interface.
+struct UselessHost final : IModuleHost {
   struct Bare final : IUnknown {
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
     ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
   } bare;
+  explicit UselessHost(bool givesObject) : givesObject(givesObject) {}
+  bool givesObject;
+
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
@@ -81,7 +73,7 @@ struct NoInterfaceHost final : IModuleHost {
   HRESULT STDMETHODCALLTYPE HostReserved4() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE HostReserved5() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetModuleObject(REFCLSID, IUnknown** object) override {
-    *object = &bare;
+    *object = givesObject ? &bare : nullptr;
     return S_OK;
   }
 };
@@ -91,8 +83,8 @@ std::wstring SkinsFolder() { return TestProgramFolder() + L"Skins"; }
 }  // namespace
 
 TEST(SettingsSafety, FailedStartUpFollowedByUninitializeErasesNothing) {
-  NoObjectHost noObject;
-  NoInterfaceHost noInterface;
+  UselessHost noObject(false);
+  UselessHost noInterface(true);
   const struct {
     const char* label;
     bool sampleHost;

@@ -13,8 +13,8 @@ using Entry = CommandEntryT<TestModuleDialog>;
 constexpr auto kRecord = &TestModuleDialog::Record;
 
 // Entries: name, reserved, state, value, text, handler. "stop" comes twice,
-// first without a handler.
-Entry g_entries[] = {
+// first without a handler. Tests start from these values.
+const Entry kInitialEntries[] = {
     {L"play", {}, 1, 0, L"", kRecord},
     {L"stop", {}, 1, 0, L"", nullptr},
     {L"STOP", {}, 1, 0, L"", kRecord},
@@ -25,17 +25,8 @@ Entry g_entries[] = {
     {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
     {L"Player", {}, 1, SW_SHOW, L"", kRecord},
 };
-const Entry g_initial[] = {
-    {L"play", {}, 1, 0, L"", kRecord},
-    {L"stop", {}, 1, 0, L"", nullptr},
-    {L"STOP", {}, 1, 0, L"", kRecord},
-    {L"volume", {}, 1, 0, L"", kRecord},
-    {L"Seek", {}, 1, 0, L"", kRecord},
-    {L"Title", {}, 1, 0, L"", kRecord},
-    {L"Other.show", {}, 1, 0, L"", kRecord},
-    {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
-    {L"Player", {}, 1, SW_SHOW, L"", kRecord},
-};
+constexpr std::size_t kEntryCount = sizeof(kInitialEntries) / sizeof(kInitialEntries[0]);
+Entry g_entries[kEntryCount];
 
 const DLGTEMPLATE* PopupTemplate() {
   static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 200, 120, L"Module dialog");
@@ -44,11 +35,10 @@ const DLGTEMPLATE* PopupTemplate() {
 
 }  // namespace
 
-CommandTableT<TestModuleDialog> TestModuleDialog::s_commandTable = {
-    static_cast<LONG>(sizeof(g_entries) / sizeof(g_entries[0])), g_entries};
+CommandTableT<TestModuleDialog> TestModuleDialog::s_commandTable = {static_cast<LONG>(kEntryCount), g_entries};
 
 void TestModuleDialog::ResetTable() {
-  for (std::size_t i = 0; i < sizeof(g_entries) / sizeof(g_entries[0]); ++i) g_entries[i] = g_initial[i];
+  for (std::size_t i = 0; i < kEntryCount; ++i) g_entries[i] = kInitialEntries[i];
 }
 
 TestModuleDialog::TestModuleDialog(const wchar_t* section) : CSkinDialogSysT(PopupTemplate()) {
