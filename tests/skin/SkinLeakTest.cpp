@@ -1,5 +1,5 @@
-// Skinned dialogs made and destroyed many times leave no GDI or USER object
-// behind. The first round fills the process-wide caches (fonts, cursors,
+// Skinned dialogs, with every kind of control their skin builds, made and
+// destroyed many times leave no GDI or USER object behind. The first round fills the process-wide caches (fonts, cursors,
 // bitmaps); every later round must give back all it took.
 #include <gtest/gtest.h>
 
@@ -40,14 +40,18 @@ std::string CursorFile() {
 
 TEST(SkinLeaks, DialogsMadeAndDestroyed200TimesLeaveNothingBehind) {
   SkinFixture skin(
-      L"[SKININFO]\r\nCursorFileName=hand.cur\r\n"
+      L"[SKININFO]\r\nCursorFileName=hand.cur\r\nImageList=parts.bmp\r\n"
       L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n"
-      L"[IMAGELISTINFO]\r\nPictureName=parts.bmp\r\n1=PLAY,0,0,10,10\r\n"
+      L"[IMAGELISTINFO]\r\n1=PLAY,0,0,10,10\r\n"
       L"[ENUMS]\r\n1=STATE,0,1,1,Play,Pause\r\n"
       L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=main.bmp\r\nDown=main.bmp\r\nDisabled=main.bmp\r\n"
       L"OtherColor=1,2,3\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
       L"BottomParam=60,12,15,5,30,5\r\nRightParam=9,30,20,6,0,0\r\n"
       L"[Framed/STRINGSINFO]\r\n1=Hello, 5, 5, 50, 20, 10, 700, 0, 255, 0, 0\r\n"
+      L"[Framed/BUTTONS]\r\n1=play, 5, 30, 20, 10, Play, T, PLAY, , , Go, Title\r\n2=stop, 30, 30, 20, 10, Stop\r\n"
+      L"[Framed/TEXTINFO]\r\n1=Title, Tahoma, 1, 0, 9, 0x24, 0, 0, 0, 5, 42, 50, 10, A title too long to fit, Tip\r\n"
+      L"[Framed/TRACKBARINFO]\r\n1=volume, PLAY, PLAY, PLAY, PLAY, 5, 54, 50, 10, H, 30, Volume, 0, 100\r\n"
+      L"[Framed/PROGRESSINFO]\r\n1=Seek, Position, 5, 66, 50, 6, H, PLAY\r\n"
       L"[Resizing]\r\nWindowtype=0\r\nMain=main.bmp\r\nResizingMask=mask.bmp\r\nTopParam=60,10,10,5,0,0\r\n"
       L"[Bare]\r\nWindowtype=0\r\nBKColor=10,20,30\r\n"
       L"[Shaped]\r\nWindowtype=1\r\nMain=main.bmp\r\nNormalNoAdvancedPanel=main.bmp\r\n"
