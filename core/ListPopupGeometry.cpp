@@ -74,13 +74,13 @@ std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std:
   return item < count ? item : -1;
 }
 
-std::optional<SkinRect> ListPopupItemRect(std::int32_t index, std::int32_t topRow, std::int32_t itemHeight,
-                                          std::int32_t clientWidth, std::int32_t borderWidth,
-                                          std::int32_t borderHeight) {
-  const std::int32_t row = index - topRow;
-  if (row < 0 || row >= kListPopupRows) return std::nullopt;
-  return SkinRect{4 * borderWidth, row * itemHeight + 2 * borderHeight, clientWidth - 4 * borderWidth,
-                  (row + 1) * itemHeight - 2 * borderHeight};
+std::optional<SkinRect> ListPopupItemRect(const SkinRect& row, std::int32_t topRow, std::int32_t itemHeight,
+                                          std::int32_t borderWidth, std::int32_t borderHeight) {
+  const std::int64_t shift = static_cast<std::int64_t>(topRow) * itemHeight;
+  const std::int64_t top = row.top - shift, bottom = row.bottom - shift;
+  if (bottom <= 0 || top >= static_cast<std::int64_t>(kListPopupRows) * itemHeight) return std::nullopt;
+  return SkinRect{row.left + 4 * borderWidth, static_cast<std::int32_t>(top) + 2 * borderHeight,
+                  row.right - 4 * borderWidth, static_cast<std::int32_t>(bottom) - 2 * borderHeight};
 }
 
 }  // namespace core

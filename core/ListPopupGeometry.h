@@ -52,11 +52,10 @@ std::optional<std::int32_t> ListPopupStripPosition(std::int32_t clientY, std::in
 std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std::int32_t topRow,
                              std::int32_t count);
 
-// Where item index is drawn: its row moved up by the rows scrolled away and
-// inset by four border widths on the left and right and two border heights
-// at the top and bottom. None for an item outside the rows shown.
-std::optional<SkinRect> ListPopupItemRect(std::int32_t index, std::int32_t topRow, std::int32_t itemHeight,
-                                          std::int32_t clientWidth, std::int32_t borderWidth,
-                                          std::int32_t borderHeight);
+// Where an item whose unscrolled row is row gets drawn: moved up by the rows
+// scrolled away and inset by four border widths on the left and right and two
+// border heights at the top and bottom. None for a row outside those shown.
+std::optional<SkinRect> ListPopupItemRect(const SkinRect& row, std::int32_t topRow, std::int32_t itemHeight,
+                                          std::int32_t borderWidth, std::int32_t borderHeight);
 
 }  // namespace core

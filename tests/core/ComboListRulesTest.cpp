@@ -128,8 +128,11 @@ TEST(ListPopupGeometry, PointsNameTheItemsShown) {
 }
 
 TEST(ListPopupGeometry, ItemsAreDrawnInsetInTheirRows) {
-  EXPECT_EQ(ListPopupItemRect(0, 0, 19, 120, 1, 1), (SkinRect{4, 2, 116, 17}));
-  EXPECT_EQ(ListPopupItemRect(7, 5, 19, 120, 1, 1), (SkinRect{4, 40, 116, 55}));
-  EXPECT_EQ(ListPopupItemRect(4, 5, 19, 120, 1, 1), std::nullopt) << "scrolled away";
-  EXPECT_EQ(ListPopupItemRect(15, 5, 19, 120, 1, 1), std::nullopt) << "below the tenth row";
+  // Rows of 19 pixels in a list 120 wide, borders of one pixel.
+  const auto row = [](int i) { return SkinRect{0, i * 19, 120, (i + 1) * 19}; };
+  EXPECT_EQ(ListPopupItemRect(row(0), 0, 19, 1, 1), (SkinRect{4, 2, 116, 17}));
+  EXPECT_EQ(ListPopupItemRect(row(7), 5, 19, 1, 1), (SkinRect{4, 40, 116, 55}));
+  EXPECT_EQ(ListPopupItemRect(row(4), 5, 19, 1, 1), std::nullopt) << "scrolled away";
+  EXPECT_EQ(ListPopupItemRect(row(14), 5, 19, 1, 1), (SkinRect{4, 173, 116, 188})) << "the tenth row";
+  EXPECT_EQ(ListPopupItemRect(row(15), 5, 19, 1, 1), std::nullopt) << "below the tenth row";
 }
