@@ -73,6 +73,9 @@ bool ReadHistoryFile(const std::wstring& path, std::vector<std::wstring>* entrie
 }
 
 bool WriteHistoryFile(const std::wstring& path, const std::vector<std::wstring>& entries) {
+  // A replacement would go past a read-only file, which the user meant to keep.
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
   const std::wstring fresh = path + L".new";
   bool written = false;
   {
