@@ -78,4 +78,12 @@ CBitmap CopyBitmapInside(HBITMAP bitmap, const RECT& part) {
   return copy;
 }
 
+bool ReplaceWithBitmapPart(HWND window, CBitmap* background, HBITMAP bitmap, const RECT& part) {
+  CClientDC dc(window);
+  CBitmap copy;
+  if (!CopyBitmapPart(dc, &copy, bitmap, &part)) return false;
+  *background = std::move(copy);
+  return true;
+}
+
 }  // namespace nsSkin

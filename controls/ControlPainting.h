@@ -27,6 +27,10 @@ bool DrawBitmapPartKeyed(HDC dc, HBITMAP bitmap, const core::BlitRects& blit, CO
 // Undo it with a saved DC state.
 void ClipToControlRegion(HDC dc, HRGN region);
 
+// A copy of part of bitmap, made with a DC of window, replaces *background;
+// false, and *background unchanged, when the copy fails.
+bool ReplaceWithBitmapPart(HWND window, CBitmap* background, HBITMAP bitmap, const RECT& part);
+
 // A new bitmap holding the part of bitmap inside part (clipped to the
 // bitmap); none when nothing of part lies inside it.
 CBitmap CopyBitmapInside(HBITMAP bitmap, const RECT& part);

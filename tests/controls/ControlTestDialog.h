@@ -43,6 +43,9 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   std::vector<std::wstring> events;
   // Scroll messages that reached the dialog: (message, wParam).
   std::vector<std::pair<UINT, WPARAM>> scrolls;
+  // Commands that reached the dialog's own handling (controls took none of
+  // them): wParam.
+  std::vector<WPARAM> commands;
 
   void OnButtonClicked(const std::wstring& name) override;
   void OnLabelClicked(const std::wstring& name) override;
@@ -68,12 +71,18 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
     MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    MESSAGE_HANDLER(WM_COMMAND, OnCommand)
     CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
 
  private:
   LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
     scrolls.emplace_back(message, wParam);
+    handled = FALSE;
+    return 0;
+  }
+  LRESULT OnCommand(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    commands.push_back(wParam);
     handled = FALSE;
     return 0;
   }
