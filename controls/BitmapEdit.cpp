@@ -5,8 +5,7 @@
 namespace nsSkin {
 
 void CBitmapEdit::SetEditBackground(const RECT& rect, HBITMAP bitmap) {
-  ReplaceWithBitmapPart(m_hWnd, &m_background, bitmap, rect);
-  ModifyStyle(WS_BORDER | WS_TABSTOP, 0, SWP_FRAMECHANGED);
+  TakeSkinBackground(*this, &m_background, bitmap, rect);
 }
 
 void CBitmapEdit::SetEditTextColor(COLORREF colour) {

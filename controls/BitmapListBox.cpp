@@ -8,8 +8,7 @@
 namespace nsSkin {
 
 void CBitmapListBox::SetListBackground(const RECT& rect, HBITMAP bitmap) {
-  ReplaceWithBitmapPart(m_hWnd, &m_background, bitmap, rect);
-  ModifyStyle(WS_BORDER | WS_TABSTOP, 0, SWP_FRAMECHANGED);
+  TakeSkinBackground(*this, &m_background, bitmap, rect);
 }
 
 void CBitmapListBox::SetListTextColor(COLORREF colour) {

@@ -78,12 +78,16 @@ CBitmap CopyBitmapInside(HBITMAP bitmap, const RECT& part) {
   return copy;
 }
 
-bool ReplaceWithBitmapPart(HWND window, CBitmap* background, HBITMAP bitmap, const RECT& part) {
-  CClientDC dc(window);
+bool TakeSkinBackground(CWnd& control, CBitmap* background, HBITMAP bitmap, const RECT& part) {
   CBitmap copy;
-  if (!CopyBitmapPart(dc, &copy, bitmap, &part)) return false;
-  *background = std::move(copy);
-  return true;
+  bool copied = false;
+  {
+    CClientDC dc(control);
+    copied = CopyBitmapPart(dc, &copy, bitmap, &part);
+  }
+  if (copied) *background = std::move(copy);
+  control.ModifyStyle(WS_BORDER | WS_TABSTOP, 0, SWP_FRAMECHANGED);
+  return copied;
 }
 
 }  // namespace nsSkin

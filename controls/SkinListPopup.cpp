@@ -283,30 +283,15 @@ LRESULT CSkinListPopup::OnVScroll(UINT message, WPARAM wParam, LPARAM lParam, BO
 }
 
 void CSkinListPopup::ScrollLine(int code) {
-  core::ListScroll scroll;
-  switch (code) {
-    case SB_LINEUP:
-      scroll = core::ListScroll::kLineUp;
-      break;
-    case SB_LINEDOWN:
-      scroll = core::ListScroll::kLineDown;
-      break;
-    case SB_PAGEUP:
-      scroll = core::ListScroll::kPageUp;
-      break;
-    case SB_PAGEDOWN:
-      scroll = core::ListScroll::kPageDown;
-      break;
-    case SB_TOP:
-      scroll = core::ListScroll::kTop;
-      break;
-    case SB_BOTTOM:
-      scroll = core::ListScroll::kBottom;
-      break;
-    default:
-      return;
+  static const struct {
+    int code;
+    core::ListScroll scroll;
+  } kScrolls[] = {{SB_LINEUP, core::ListScroll::kLineUp},     {SB_LINEDOWN, core::ListScroll::kLineDown},
+                  {SB_PAGEUP, core::ListScroll::kPageUp},     {SB_PAGEDOWN, core::ListScroll::kPageDown},
+                  {SB_TOP, core::ListScroll::kTop},           {SB_BOTTOM, core::ListScroll::kBottom}};
+  for (const auto& entry : kScrolls) {
+    if (entry.code == code) ScrollTo(core::ListPopupScrolled(m_topRow, entry.scroll, static_cast<int>(m_items.size())));
   }
-  ScrollTo(core::ListPopupScrolled(m_topRow, scroll, static_cast<int>(m_items.size())));
 }
 
 void CSkinListPopup::ScrollTo(int topRow) {
