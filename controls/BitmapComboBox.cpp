@@ -149,8 +149,8 @@ void CBitmapComboBox::ShowInEdit(const std::wstring& text) {
 void CBitmapComboBox::ShowDropDown() {
   m_listShowsMatches = false;
   if (m_items.empty()) return;
-  CSkinListPopup* list = CSkinListPopup::Open(GetWindowRect(), m_items, 0, m_hWnd, m_translucentList, m_listColours,
-                                              false);
+  CSkinListPopup* list =
+      CSkinListPopup::Open(GetWindowRect(), m_items, 0, m_hWnd, m_translucentList, m_listColours, false);
   m_dropDownList = list != nullptr ? list->m_hWnd : nullptr;
 }
 
@@ -186,8 +186,8 @@ LRESULT CBitmapComboBox::OnEditChange(WORD, WORD, HWND, BOOL&) {
     return 0;
   }
   m_listShowsMatches = true;
-  CSkinListPopup* list = CSkinListPopup::Open(m_edit->GetWindowRect(), m_matches, 0, m_edit->m_hWnd,
-                                              m_translucentList, m_listColours, true);
+  CSkinListPopup* list = CSkinListPopup::Open(m_edit->GetWindowRect(), m_matches, 0, m_edit->m_hWnd, m_translucentList,
+                                              m_listColours, true);
   CSkinListPopup::SetOpenAutoComplete(list);
   m_edit->SetAutoCompleteList(list);
   // The list stays open while the edit has the focus.

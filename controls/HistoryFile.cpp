@@ -52,8 +52,9 @@ std::wstring HistoryFilePath() { return ProgramFolder() + L"config\\HistroyRecor
 
 bool ReadHistoryFile(const std::wstring& path, std::vector<std::wstring>* entries) {
   entries->clear();
-  const CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size = {};
   if (file.IsNull() || !::GetFileSizeEx(file.Handle(), &size)) return false;
   // The newest entries are at the end: a large file is read from there.
@@ -79,8 +80,8 @@ bool WriteHistoryFile(const std::wstring& path, const std::vector<std::wstring>&
   const std::wstring fresh = path + L".new";
   bool written = false;
   {
-    const CFileHandle file(::CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    const CFileHandle file(
+        ::CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.IsNull()) return false;
     written = WriteAll(file.Handle(), EncodeHistory(core::HistoryText(entries)));
   }

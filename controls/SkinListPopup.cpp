@@ -64,11 +64,10 @@ CSkinListPopup::CSkinListPopup(std::vector<std::wstring> items, LPARAM replyValu
       m_owner(owner),
       m_autoComplete(autoComplete) {}
 
-CSkinListPopup* CSkinListPopup::Open(const RECT& anchor, std::vector<std::wstring> items, LPARAM replyValue,
-                                     HWND owner, bool translucent, const Colours& colours, bool autoComplete) {
+CSkinListPopup* CSkinListPopup::Open(const RECT& anchor, std::vector<std::wstring> items, LPARAM replyValue, HWND owner,
+                                     bool translucent, const Colours& colours, bool autoComplete) {
   if (!RegisterListClass()) return nullptr;
-  std::unique_ptr<CSkinListPopup> list(
-      new CSkinListPopup(std::move(items), replyValue, owner, colours, autoComplete));
+  std::unique_ptr<CSkinListPopup> list(new CSkinListPopup(std::move(items), replyValue, owner, colours, autoComplete));
   if (!list->CreateListWindow(anchor, translucent)) return nullptr;
   // From here on the window owns the object (OnFinalMessage).
   CSkinListPopup* open = list.release();
@@ -92,8 +91,11 @@ bool CSkinListPopup::CreateListWindow(const RECT& anchor, bool translucent) {
       ModifyStyleEx(WS_EX_LAYERED, 0);
   }
   const int count = static_cast<int>(m_items.size());
-  SCROLLINFO scroll = {sizeof(scroll), SIF_RANGE | SIF_PAGE | SIF_POS, 0, core::ListPopupScrollMaximum(count),
-                       core::kListPopupRows, 0, 0};
+  SCROLLINFO scroll = {};
+  scroll.cbSize = sizeof(scroll);
+  scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  scroll.nMax = core::ListPopupScrollMaximum(count);
+  scroll.nPage = core::kListPopupRows;
   ::SetScrollInfo(m_hWnd, SB_VERT, &scroll, FALSE);
   return true;
 }
@@ -101,8 +103,8 @@ bool CSkinListPopup::CreateListWindow(const RECT& anchor, bool translucent) {
 void CSkinListPopup::SizeAndShow(const RECT& anchor) {
   const ListMetrics& metrics = Metrics();
   const core::SkinRect place =
-      core::ListPopupRect(ToSkinRect(anchor), static_cast<int>(m_items.size()), WidestItemText(),
-                          metrics.textPadding, metrics.itemHeight, ::GetSystemMetrics(SM_CYFULLSCREEN));
+      core::ListPopupRect(ToSkinRect(anchor), static_cast<int>(m_items.size()), WidestItemText(), metrics.textPadding,
+                          metrics.itemHeight, ::GetSystemMetrics(SM_CYFULLSCREEN));
   const int width = place.right - place.left, height = place.bottom - place.top;
   SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowRgn(CRgn(::CreateRectRgn(0, 0, width, height)), FALSE);
@@ -215,9 +217,9 @@ void CSkinListPopup::OnClick(POINT point) {
     } else if (screen.y > window.bottom - arrowHeight) {
       ScrollLine(SB_LINEDOWN);
     } else {
-      const std::optional<int> position =
-          core::ListPopupStripPosition(point.y, arrowHeight, core::ListPopupScrollMaximum(static_cast<int>(m_items.size())),
-                                       window.bottom - window.top);
+      const std::optional<int> position = core::ListPopupStripPosition(
+          point.y, arrowHeight, core::ListPopupScrollMaximum(static_cast<int>(m_items.size())),
+          window.bottom - window.top);
       if (position) ScrollTo(core::ListPopupTopRow(*position, static_cast<int>(m_items.size())));
     }
     return;
@@ -252,10 +254,9 @@ LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BO
 LRESULT CSkinListPopup::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   const POINT point = PointFromPacked(lParam);
   const RECT client = GetClientRect();
-  const int candidate = ::PtInRect(&client, point)
-                            ? core::ListPopupItemAt(point.y, Metrics().itemHeight, m_topRow,
-                                                    static_cast<int>(m_items.size()))
-                            : -1;
+  const int candidate = ::PtInRect(&client, point) ? core::ListPopupItemAt(point.y, Metrics().itemHeight, m_topRow,
+                                                                           static_cast<int>(m_items.size()))
+                                                   : -1;
   if (candidate != m_highlightedItem && candidate >= 0) {
     m_highlightedItem = candidate;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -286,9 +287,9 @@ void CSkinListPopup::ScrollLine(int code) {
   static const struct {
     int code;
     core::ListScroll scroll;
-  } kScrolls[] = {{SB_LINEUP, core::ListScroll::kLineUp},     {SB_LINEDOWN, core::ListScroll::kLineDown},
-                  {SB_PAGEUP, core::ListScroll::kPageUp},     {SB_PAGEDOWN, core::ListScroll::kPageDown},
-                  {SB_TOP, core::ListScroll::kTop},           {SB_BOTTOM, core::ListScroll::kBottom}};
+  } kScrolls[] = {{SB_LINEUP, core::ListScroll::kLineUp}, {SB_LINEDOWN, core::ListScroll::kLineDown},
+                  {SB_PAGEUP, core::ListScroll::kPageUp}, {SB_PAGEDOWN, core::ListScroll::kPageDown},
+                  {SB_TOP, core::ListScroll::kTop},       {SB_BOTTOM, core::ListScroll::kBottom}};
   for (const auto& entry : kScrolls) {
     if (entry.code == code) ScrollTo(core::ListPopupScrolled(m_topRow, entry.scroll, static_cast<int>(m_items.size())));
   }
@@ -332,8 +333,8 @@ LRESULT CSkinListPopup::OnPaint(UINT, WPARAM, LPARAM, BOOL&) {
 
 void CSkinListPopup::DrawItem(HDC dc, const RECT& row, const std::wstring& text, UINT state) {
   const ListMetrics& metrics = Metrics();
-  const std::optional<core::SkinRect> place = core::ListPopupItemRect(
-      ToSkinRect(row), m_topRow, metrics.itemHeight, metrics.borderWidth, metrics.borderHeight);
+  const std::optional<core::SkinRect> place =
+      core::ListPopupItemRect(ToSkinRect(row), m_topRow, metrics.itemHeight, metrics.borderWidth, metrics.borderHeight);
   if (!place) return;
   RECT rect = ToRect(*place);
   const bool highlighted = state == kItemHighlighted;

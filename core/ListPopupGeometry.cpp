@@ -59,16 +59,15 @@ std::int32_t ListPopupScrolled(std::int32_t topRow, ListScroll scroll, std::int3
   return ListPopupTopRow(target, count);
 }
 
-std::optional<std::int32_t> ListPopupStripPosition(std::int32_t clientY, std::int32_t arrowHeight,
-                                                   std::int32_t maximum, std::int32_t windowHeight) {
+std::optional<std::int32_t> ListPopupStripPosition(std::int32_t clientY, std::int32_t arrowHeight, std::int32_t maximum,
+                                                   std::int32_t windowHeight) {
   const std::int64_t strip = static_cast<std::int64_t>(windowHeight) - 2 * static_cast<std::int64_t>(arrowHeight);
   if (strip <= 0) return std::nullopt;
   const std::int64_t position = (static_cast<std::int64_t>(clientY) - arrowHeight) * maximum / strip;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(position, 0, std::max(maximum, 0)));
 }
 
-std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std::int32_t topRow,
-                             std::int32_t count) {
+std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std::int32_t topRow, std::int32_t count) {
   if (clientY < 0 || itemHeight <= 0 || count <= 0) return -1;
   const std::int32_t item = topRow + std::min(clientY / itemHeight, count - 1);
   return item < count ? item : -1;

@@ -45,12 +45,11 @@ std::int32_t ListPopupScrolled(std::int32_t topRow, ListScroll scroll, std::int3
 // The scroll position a click at clientY in the scroll-bar strip stands for
 // when it falls between the arrows: proportional to the strip between the
 // arrows and kept within 0 .. maximum. None when that strip has no height.
-std::optional<std::int32_t> ListPopupStripPosition(std::int32_t clientY, std::int32_t arrowHeight,
-                                                   std::int32_t maximum, std::int32_t windowHeight);
+std::optional<std::int32_t> ListPopupStripPosition(std::int32_t clientY, std::int32_t arrowHeight, std::int32_t maximum,
+                                                   std::int32_t windowHeight);
 
 // The item under a point clientY pixels below the list's top, or -1.
-std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std::int32_t topRow,
-                             std::int32_t count);
+std::int32_t ListPopupItemAt(std::int32_t clientY, std::int32_t itemHeight, std::int32_t topRow, std::int32_t count);
 
 // Where an item whose unscrolled row is row gets drawn: moved up by the rows
 // scrolled away and inset by four border widths on the left and right and two

@@ -351,8 +351,7 @@ TEST(ComboBox, EnterCommitsTheTypedText) {
     PressKey(VK_RETURN);
     EXPECT_EQ(f.combo->GetCurSel(), c.selection) << c.what;
     EXPECT_EQ(f.combo->GetItems(), c.items) << c.what;
-    EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), (std::vector<std::wstring>{L"text Genre " + c.typed}))
-        << c.what;
+    EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), (std::vector<std::wstring>{L"text Genre " + c.typed})) << c.what;
     EXPECT_TRUE(IsWindow(f.dialog)) << c.what << ": Enter never reaches the dialog";
   }
 }
@@ -393,7 +392,7 @@ TEST(ComboBox, AutoCompleteChoiceStandsForItsMatch) {
   {
     ComboFixture f(true, {L"music", L"movie", L"Music video"});
     ASSERT_NE(f.combo, nullptr);
-    f.TypeInEdit(L"mu");  // offers music, Music video
+    f.TypeInEdit(L"mu");    // offers music, Music video
     f.combo->SetCurSel(1);  // the module sets a selection while the user types
     f.combo->GetEdit()->SendMessage(WM_SKIN_SELECTITEM, 1, 0);
     EXPECT_EQ(f.combo->GetCurSel(), 2) << "match 1 is item 2, not the item 1 selected";

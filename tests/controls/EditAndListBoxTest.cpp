@@ -127,8 +127,7 @@ struct ListFixture {
   ListFixture() {
     if (!dialog.Open()) return;
     auto created = std::make_unique<CSkinListBox>();
-    if (!created->Create(WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, RectAt(20, 20, kSize.cx, kSize.cy), dialog, 0))
-      return;
+    if (!created->Create(WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, RectAt(20, 20, kSize.cx, kSize.cy), dialog, 0)) return;
     list = dialog.Adopt(dialog.m_listBoxes, std::move(created), L"PLAYLIST");
     list->SetListBackground(RectAt(0, 0, 200, 100), picture);  // smaller than the list box
     list->SetListTextColor(kText);

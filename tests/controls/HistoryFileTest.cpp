@@ -55,14 +55,13 @@ TEST(HistoryFile, LoadingGivesTheNewestFirst) {
     Items items;
   } cases[] = {
       {"lines c, b, a", "c\r\nb\r\na\r\n", {L"a", L"b", L"c"}},
-      {"twelve lines keep the last ten", twelve,
-       {L"12", L"11", L"10", L"9", L"8", L"7", L"6", L"5", L"4", L"3"}},
+      {"twelve lines keep the last ten", twelve, {L"12", L"11", L"10", L"9", L"8", L"7", L"6", L"5", L"4", L"3"}},
       {"equal entries ignoring case: the newest stays", "Rock\r\njazz\r\nROCK\r\n", {L"ROCK", L"jazz"}},
       {"code page 936", std::string(kFilmBytes) + "\r\n" + kMusicBytes + "\r\n", {kMusic, kFilm}},
       {"no line ends at all", "only", {L"only"}},
       {"an enormous file: its end is read", enormous, {L"last"}},
       {"an enormous line without a line end", std::string(300 * 1024, 'y'), {}},
-      {"text ends at the end-of-file mark", "a\r\nb\x1A" "c\r\n", {L"b", L"a"}},
+      {"text ends at the end-of-file mark", std::string("a\r\nb") + '\x1A' + "c\r\n", {L"b", L"a"}},
   };
   for (const auto& c : cases) {
     HistoryFixture f;
@@ -92,8 +91,7 @@ TEST(HistoryFile, SavingWritesTheNewestLastAndReadsBackTheSame) {
     std::string bytes;
   } cases[] = {
       {"a, b, c", {L"a", L"b", L"c"}, "c\r\nb\r\na\r\n"},
-      {"Chinese entries round-trip exactly", {kMusic, kFilm},
-       std::string(kFilmBytes) + "\r\n" + kMusicBytes + "\r\n"},
+      {"Chinese entries round-trip exactly", {kMusic, kFilm}, std::string(kFilmBytes) + "\r\n" + kMusicBytes + "\r\n"},
       {"no entries", {}, ""},
   };
   for (const auto& c : cases) {
@@ -142,8 +140,7 @@ TEST(HistoryFile, AFileThatCannotBeWrittenFailsQuietlyAndKeepsTheItems) {
 // An editable combo box writes its items when it goes; a plain one never
 // touches the file, whose entries it does not hold.
 TEST(HistoryFile, OnlyAnEditableComboBoxWritesItWhenItGoes) {
-  const HWND parent =
-      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr, nullptr, nullptr);
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(parent, nullptr);
   for (const bool editable : {true, false}) {
     ScratchFolder scratch;

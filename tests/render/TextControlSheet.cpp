@@ -70,8 +70,7 @@ void TextControlSection::Create(HWND sheet, HBITMAP background, int top) {
     CBitmapComboBox& combo = m_combos[i];
     combo.SetHistoryFilePath(m_historyPath);
     const DWORD editable = i == 2 ? CBitmapComboBox::kEditableStyle : 0;
-    combo.CreateCombo(BS_OWNERDRAW | WS_VISIBLE | editable, At(20 + i * 230, top + 24, kCombo.cx, kCombo.cy), sheet,
-                      0);
+    combo.CreateCombo(BS_OWNERDRAW | WS_VISIBLE | editable, At(20 + i * 230, top + 24, kCombo.cx, kCombo.cy), sheet, 0);
     combo.SetStateImages(m_comboFaces, At(0, 0, kCombo.cx, kCombo.cy), At(kCombo.cx, 0, kCombo.cx, kCombo.cy),
                          At(kCombo.cx * 2, 0, kCombo.cx, kCombo.cy), At(kCombo.cx * 3, 0, kCombo.cx, kCombo.cy));
     combo.SetFont(font);
@@ -82,8 +81,8 @@ void TextControlSection::Create(HWND sheet, HBITMAP background, int top) {
     if (i != 2)
       for (const wchar_t* item : {L"Rock", L"Jazz", L"Classical", L"Electronic", L"Folk"}) combo.AddItem(item);
   }
-  m_combos[1].SetListColors(RGB(0, 0, 0), RGB(230, 236, 245), RGB(34, 52, 82), RGB(255, 255, 255),
-                            RGB(70, 130, 200), RGB(120, 160, 210));
+  m_combos[1].SetListColors(RGB(0, 0, 0), RGB(230, 236, 245), RGB(34, 52, 82), RGB(255, 255, 255), RGB(70, 130, 200),
+                            RGB(120, 160, 210));
 
   m_edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, At(20, top + 196, 180, 22), sheet, 0);
   m_edit.SetFont(font);
@@ -95,8 +94,8 @@ void TextControlSection::Create(HWND sheet, HBITMAP background, int top) {
   m_list.SetFont(font);
   m_list.SetListBackground(listPlace, background);
   m_list.SetListTextColor(kCaption);
-  for (const wchar_t* item : {L"01 Opening", L"02 Theme", L"03 Interlude", L"04 Finale", L"05 Reprise",
-                              L"06 Encore", L"07 Outro"})
+  for (const wchar_t* item :
+       {L"01 Opening", L"02 Theme", L"03 Interlude", L"04 Finale", L"05 Reprise", L"06 Encore", L"07 Outro"})
     m_list.AddString(item);
 }
 
