@@ -153,6 +153,10 @@ void CSkinListPopup::SetOpenAutoComplete(CSkinListPopup* list) {
 
 void CSkinListPopup::CloseQuietly() {
   m_owner = nullptr;
+  Close();
+}
+
+void CSkinListPopup::Close() {
   if (m_closing) return;
   m_closing = true;
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
@@ -177,11 +181,7 @@ void CSkinListPopup::Choose(int index) {
   m_autoComplete = false;
   if (m_owner != nullptr) ::SetFocus(m_owner);
   // Losing the focus closes the list; a list that never had it closes here.
-  if (!m_closing) {
-    m_closing = true;
-    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-    DestroyWindow();
-  }
+  Close();
 }
 
 LRESULT CSkinListPopup::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
@@ -191,11 +191,7 @@ LRESULT CSkinListPopup::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, 
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     return result;
   }
-  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-  if (!m_closing) {
-    m_closing = true;
-    DestroyWindow();
-  }
+  Close();
   return result;
 }
 

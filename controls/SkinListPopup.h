@@ -100,6 +100,8 @@ class CSkinListPopup : public CWnd {
   // Chooses index (or -1): the owner gets the focus back and the list closes,
   // telling the owner.
   void Choose(int index);
+  // Gives up the capture and destroys the window, once.
+  void Close();
   void ScrollTo(int topRow);
   void ScrollLine(int code);
 
