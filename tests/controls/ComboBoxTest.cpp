@@ -126,6 +126,8 @@ TEST(ComboBox, EditableComboBoxHasItsSearchEdit) {
   EXPECT_EQ(rect.bottom, kHeight - 3);
   EXPECT_EQ(f.combo->GetStyle() & CBitmapComboBox::kEditableStyle, 0u);
   EXPECT_EQ(f.combo->GetItems(), (Items{L"a", L"b"})) << "read from the history file";
+  MoveMouseTo(edit, {5, 5});
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM)) << "the text cursor over the edit";
 }
 
 TEST(ComboBox, SelectItemResults) {
@@ -343,6 +345,7 @@ TEST(ComboBox, EnterCommitsTheTypedText) {
       {"an item", L"movie", 1, {L"music", L"movie", L"Music video"}},
       {"a new text is appended", L"jazz", 3, {L"music", L"movie", L"Music video", L"jazz"}},
       {"case counts", L"Movie", 3, {L"music", L"movie", L"Music video", L"Movie"}},
+      {"an empty text selects nothing", L"", -1, {L"music", L"movie", L"Music video"}},
   };
   for (const auto& c : cases) {
     ComboFixture f(true, {L"music", L"movie", L"Music video"});
@@ -351,7 +354,9 @@ TEST(ComboBox, EnterCommitsTheTypedText) {
     PressKey(VK_RETURN);
     EXPECT_EQ(f.combo->GetCurSel(), c.selection) << c.what;
     EXPECT_EQ(f.combo->GetItems(), c.items) << c.what;
-    EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), (std::vector<std::wstring>{L"text Genre " + c.typed})) << c.what;
+    const std::vector<std::wstring> reported = {L"text Genre " + c.typed};
+    EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), c.typed.empty() ? std::vector<std::wstring>() : reported)
+        << c.what << ": the dialog hears of a text only";
     EXPECT_TRUE(IsWindow(f.dialog)) << c.what << ": Enter never reaches the dialog";
   }
 }
