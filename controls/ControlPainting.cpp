@@ -78,4 +78,16 @@ CBitmap CopyBitmapInside(HBITMAP bitmap, const RECT& part) {
   return copy;
 }
 
+bool TakeSkinBackground(CWnd& control, CBitmap* background, HBITMAP bitmap, const RECT& part) {
+  CBitmap copy;
+  bool copied = false;
+  {
+    CClientDC dc(control);
+    copied = CopyBitmapPart(dc, &copy, bitmap, &part);
+  }
+  if (copied) *background = std::move(copy);
+  control.ModifyStyle(WS_BORDER | WS_TABSTOP, 0, SWP_FRAMECHANGED);
+  return copied;
+}
+
 }  // namespace nsSkin

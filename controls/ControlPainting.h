@@ -8,6 +8,7 @@
 
 #include "BlitClip.h"
 #include "GdiObjects.h"
+#include "Window.h"
 
 namespace nsSkin {
 
@@ -26,6 +27,11 @@ bool DrawBitmapPartKeyed(HDC dc, HBITMAP bitmap, const core::BlitRects& blit, CO
 // control that paints, also when dc prints the control with a moved viewport.
 // Undo it with a saved DC state.
 void ClipToControlRegion(HDC dc, HRGN region);
+
+// A control takes part of a skin bitmap as its background: a copy made with a
+// DC of the control replaces *background (which stays when the copy fails),
+// and the control loses its border and tab stop.
+bool TakeSkinBackground(CWnd& control, CBitmap* background, HBITMAP bitmap, const RECT& part);
 
 // A new bitmap holding the part of bitmap inside part (clipped to the
 // bitmap); none when nothing of part lies inside it.

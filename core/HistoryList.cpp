@@ -22,6 +22,17 @@ std::vector<std::wstring> ParseHistoryText(const std::wstring& text) {
   return distinct;
 }
 
+std::string HistoryFileText(std::string bytes, bool cutAtFront) {
+  const std::size_t end = bytes.find('\x1A');
+  if (end != std::string::npos) bytes.erase(end);
+  if (cutAtFront) {
+    const std::size_t lineFeed = bytes.find('\n');
+    bytes.erase(0, lineFeed == std::string::npos ? bytes.size() : lineFeed + 1);
+  }
+  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+  return bytes;
+}
+
 std::wstring HistoryText(const std::vector<std::wstring>& entries) {
   const std::size_t count = std::min(entries.size(), kMaxHistoryEntries);
   std::wstring text;

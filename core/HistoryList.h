@@ -10,6 +10,16 @@
 namespace core {
 
 inline constexpr std::size_t kMaxHistoryEntries = 10;
+// The most of a history file that is read: its end, where the newest entries
+// are. Ten entries of what people type fit many times over.
+inline constexpr std::size_t kMaxHistoryFileBytes = 64 * 1024;
+
+// The bytes of a history file that hold its text, as the file's code page
+// encodes it: up to the first end-of-file mark (Ctrl+Z, as text mode reads),
+// without NUL bytes (no entry can hold one). When only the file's last bytes
+// were read (cutAtFront), the text starts after the first line feed, so no
+// entry is the tail of a line.
+std::string HistoryFileText(std::string bytes, bool cutAtFront);
 
 // The entries of a history file's text (line feeds, with or without carriage
 // returns): the file's non-empty lines from the last to the first, the first

@@ -1,5 +1,6 @@
-// Owners of kernel, memory and COM objects used next to the window code. Each
-// owned handle or interface has exactly one owner; owners move, never copy.
+// Owners of kernel, memory, library and COM objects used next to the window
+// code. Each owned handle or interface has exactly one owner; owners move,
+// never copy.
 #pragma once
 
 #include <windows.h>
@@ -77,6 +78,36 @@ class CGlobalLock {
  private:
   HGLOBAL m_memory;
   void* m_pointer;
+};
+
+// One reference to a library loaded by name (LoadLibrary / FreeLibrary).
+class CLibraryHandle {
+ public:
+  CLibraryHandle() = default;
+  explicit CLibraryHandle(const wchar_t* name) : m_module(::LoadLibraryW(name)) {}
+  ~CLibraryHandle() { Free(); }
+  CLibraryHandle(const CLibraryHandle&) = delete;
+  CLibraryHandle& operator=(const CLibraryHandle&) = delete;
+  CLibraryHandle(CLibraryHandle&& other) noexcept : m_module(std::exchange(other.m_module, nullptr)) {}
+  CLibraryHandle& operator=(CLibraryHandle&& other) noexcept {
+    if (this != &other) {
+      Free();
+      m_module = std::exchange(other.m_module, nullptr);
+    }
+    return *this;
+  }
+
+  HMODULE Handle() const { return m_module; }
+  bool IsNull() const { return m_module == nullptr; }
+  // An export of the library; null when there is no library or no such export.
+  FARPROC Export(const char* name) const { return m_module != nullptr ? ::GetProcAddress(m_module, name) : nullptr; }
+  void Free() {
+    if (m_module != nullptr) ::FreeLibrary(m_module);
+    m_module = nullptr;
+  }
+
+ private:
+  HMODULE m_module = nullptr;
 };
 
 // One reference to a COM interface, released with the owner.

@@ -58,6 +58,25 @@ void ControlTestDialog::OnControlMouseMove(const std::wstring& name, int x, int 
   events.push_back(L"move " + name + L" " + std::to_wstring(x) + L"," + std::to_wstring(y));
 }
 
+void ControlTestDialog::OnComboSelChanged(const std::wstring& name, int item, const std::wstring& text) {
+  events.push_back(L"combo " + name + L" " + std::to_wstring(item) + L" " + text);
+}
+
+void ControlTestDialog::OnEditTextChanged(const std::wstring& name, const std::wstring& text) {
+  events.push_back(L"text " + name + L" " + text);
+}
+
+void ControlTestDialog::OnEditSetFocus() { events.push_back(L"edit focus"); }
+
+void ControlTestDialog::OnEditKillFocus() { events.push_back(L"edit focus lost"); }
+
+std::vector<std::wstring> ControlTestDialog::EventsStartingWith(const std::wstring& prefix) const {
+  std::vector<std::wstring> found;
+  for (const std::wstring& e : events)
+    if (e.rfind(prefix, 0) == 0) found.push_back(e);
+  return found;
+}
+
 void MoveMouseTo(HWND window, POINT client) {
   ::ClientToScreen(window, &client);
   ::SetCursorPos(client.x, client.y);
@@ -72,6 +91,31 @@ void ParkMouse() {
 void PressLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTDOWN); }
 
 void ReleaseLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTUP); }
+
+void TypeText(const std::wstring& text) {
+  for (const wchar_t c : text) {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+      key.type = INPUT_KEYBOARD;
+      key.ki.wScan = c;
+      key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+    PumpMessages();
+  }
+}
+
+void PressKey(WORD virtualKey) {
+  INPUT keys[2] = {};
+  for (INPUT& key : keys) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = virtualKey;
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, keys, sizeof(INPUT));
+  PumpMessages();
+}
 
 COLORREF ScreenPixel(HWND window, int x, int y) {
   CClientDC dc(window);

@@ -38,19 +38,32 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   }
 
   // What the controls reported, one line each: "button Play", "label Title",
-  // "progress Seek 50", "slider Volume 4 45", "move Play 3,4".
+  // "progress Seek 50", "slider Volume 4 45", "move Play 3,4", "combo Genre 2
+  // movie", "text Search music", "edit focus", "edit focus lost".
   std::vector<std::wstring> events;
   // Scroll messages that reached the dialog: (message, wParam).
   std::vector<std::pair<UINT, WPARAM>> scrolls;
+  // Commands that reached the dialog's own handling (controls took none of
+  // them): wParam.
+  std::vector<WPARAM> commands;
 
   void OnButtonClicked(const std::wstring& name) override;
   void OnLabelClicked(const std::wstring& name) override;
   void OnProgressChanged(const std::wstring& name, int position) override;
   void OnSliderChanged(const std::wstring& name, int code, int position) override;
   void OnControlMouseMove(const std::wstring& name, int x, int y) override;
+  void OnComboSelChanged(const std::wstring& name, int item, const std::wstring& text) override;
+  void OnEditTextChanged(const std::wstring& name, const std::wstring& text) override;
+  void OnEditSetFocus() override;
+  void OnEditKillFocus() override;
+  // The reports that begin with prefix.
+  std::vector<std::wstring> EventsStartingWith(const std::wstring& prefix) const;
 
   using CSkinDialog::m_buttons;
+  using CSkinDialog::m_comboBoxes;
+  using CSkinDialog::m_edits;
   using CSkinDialog::m_labels;
+  using CSkinDialog::m_listBoxes;
   using CSkinDialog::m_progressBars;
   using CSkinDialog::m_sliders;
 
@@ -58,12 +71,18 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
     MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    MESSAGE_HANDLER(WM_COMMAND, OnCommand)
     CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
 
  private:
   LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
     scrolls.emplace_back(message, wParam);
+    handled = FALSE;
+    return 0;
+  }
+  LRESULT OnCommand(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    commands.push_back(wParam);
     handled = FALSE;
     return 0;
   }
@@ -83,6 +102,12 @@ void ParkMouse();
 // The left button, at the cursor; the messages it makes are dispatched.
 void PressLeftButton();
 void ReleaseLeftButton();
+
+// ---- real keyboard input, to the window with the focus
+// Each character as typed; the messages they make are dispatched.
+void TypeText(const std::wstring& text);
+// A key pressed and released.
+void PressKey(WORD virtualKey);
 
 // A pixel of what window shows on the screen, in client coordinates.
 COLORREF ScreenPixel(HWND window, int x, int y);

@@ -32,3 +32,20 @@ TEST(HistoryList, SavedTextReadsBackInTheSameOrder) {
   EXPECT_EQ(core::ParseHistoryText(core::HistoryText(many)), Entries(many.begin(), many.begin() + 10));
   EXPECT_EQ(core::HistoryText({}), L"");
 }
+
+TEST(HistoryList, FileBytesGiveTheTextPart) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool cutAtFront;
+    std::string text;
+  } cases[] = {
+      {"whole file", "c\r\nb\r\n", false, "c\r\nb\r\n"},
+      {"end-of-file mark ends the text", "a\r\nb\x1A" "c\r\n", false, "a\r\nb"},
+      {"NUL bytes are dropped", std::string("a\0b\r\n", 5), false, "ab\r\n"},
+      {"cut file: the broken first line goes", "ail\r\nb\r\nc\r\n", true, "b\r\nc\r\n"},
+      {"cut file without a line feed: nothing", "endless", true, ""},
+      {"code page 936 bytes pass unchanged", "\xD2\xF4\xC0\xD6\r\n", false, "\xD2\xF4\xC0\xD6\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::HistoryFileText(c.bytes, c.cutAtFront), c.text) << c.what;
+}

@@ -1,5 +1,5 @@
 // History files of any content: at most ten distinct, non-empty entries, and
-// what is saved reads back unchanged.
+// what is saved reads back unchanged; the text part of raw bytes never grows.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +8,13 @@
 #include "TextCase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The same bytes as a file's raw content: its text part only ever shrinks.
+  const std::string raw(reinterpret_cast<const char*>(data), size);
+  for (const bool cut : {false, true}) {
+    const std::string text = core::HistoryFileText(raw, cut);
+    FUZZ_CHECK(text.size() <= raw.size());
+    FUZZ_CHECK(text.find('\0') == std::string::npos && text.find('\x1A') == std::string::npos);
+  }
   const std::vector<std::wstring> entries = core::ParseHistoryText(FuzzText(data, size));
   FUZZ_CHECK(entries.size() <= core::kMaxHistoryEntries);
   for (std::size_t i = 0; i < entries.size(); ++i) {

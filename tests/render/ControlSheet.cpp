@@ -17,13 +17,15 @@
 #include "MessageMap.h"
 #include "RenderSupport.h"
 #include "SkinFonts.h"
+#include "TextControlSheet.h"
 #include "WindowCapture.h"
 
 using namespace nsSkin;
 
 namespace {
 
-constexpr int kSheetWidth = 690, kSheetHeight = 430;
+constexpr int kTextControlsTop = 410;
+constexpr int kSheetWidth = 690, kSheetHeight = kTextControlsTop + TextControlSection::kHeight;
 constexpr SIZE kButton = {100, 30};
 constexpr COLORREF kCaption = RGB(215, 222, 232), kBlueKey = RGB(0, 0, 255);
 
@@ -107,6 +109,7 @@ class ControlSheet : public CDialog {
     CreateLabels();
     CreateProgressBars();
     CreateSliders();
+    m_textControls.Create(m_hWnd, m_background, kTextControlsTop);
     return TRUE;
   }
 
@@ -139,7 +142,11 @@ class ControlSheet : public CDialog {
     m_sliders[0].SetPosition(30);
     m_sliders[1].SetPosition((20 << 24) | (60 << 16) | 40);
     m_sliders[2].SetPosition(70);
+    m_textControls.SetStates();
   }
+
+  // The pop-up lists, captured while they were open, laid onto the picture.
+  void DrawOpenLists(HBITMAP picture) const { m_textControls.DrawOpenLists(picture, m_hWnd); }
 
   BEGIN_MSG_MAP(ControlSheet)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
@@ -255,6 +262,7 @@ class ControlSheet : public CDialog {
     Text(dc, 20, 330, L"position 30, no marks");
     Text(dc, 240, 330, L"position 40, A-B 20 to 60");
     Text(dc, 512, 340, L"vertical, 70");
+    m_textControls.DrawCaptions(dc, kTextControlsTop);
     return 1;
   }
 
@@ -269,6 +277,7 @@ class ControlSheet : public CDialog {
   std::array<CAnimatedLabel, 3> m_labels;
   std::array<CBitmapProgress, 3> m_bars;
   std::array<CBitmapSlider, 3> m_sliders;
+  TextControlSection m_textControls;
 };
 
 }  // namespace
@@ -280,5 +289,6 @@ int RenderControlSheet(const std::wstring& out) {
   ShowAndSettle(sheet);
   sheet.SetStates();
   const CBitmap picture = CaptureWindow(sheet);
+  sheet.DrawOpenLists(picture);
   return SaveBitmapFile(picture, out) ? 0 : 3;
 }

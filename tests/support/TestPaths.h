@@ -31,4 +31,6 @@ void RemoveTree(const std::wstring& folder);
 bool CopyFolder(const std::wstring& from, const std::wstring& to);
 void WriteTextFile(const std::wstring& path, const std::wstring& text);
 void WriteBinaryFile(const std::wstring& path, const std::string& bytes);
+// The file's bytes; empty when it cannot be read.
+std::string ReadBinaryFile(const std::wstring& path);
 bool FileExists(const std::wstring& path);

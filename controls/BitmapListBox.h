@@ -1,0 +1,67 @@
+// CBitmapListBox: a standard list box drawn over a piece of the skin
+// background, its item text transparent in the skin's colour. Its colour query
+// (reflected back from the parent) asks for that, but some systems' list
+// boxes fill each item's row whatever the background mode, so the list box
+// draws its items itself: the selection in the system's highlight colours,
+// every other item as text only. Transparent text cannot be drawn over
+// itself, so the whole control is repainted after a selection change, at the
+// next press and on every scroll.
+#pragma once
+
+#include <windows.h>
+
+#include "GdiObjects.h"
+#include "ListBox.h"
+#include "MessageMap.h"
+#include "PaintedControl.h"
+
+namespace nsSkin {
+
+class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> {
+ public:
+  static constexpr COLORREF kDefaultTextColour = RGB(0, 0, 255);
+
+  // ---- attributes
+  HBITMAP GetListBackground() const { return m_background; }
+  COLORREF GetListTextColor() const { return m_textColour; }
+  bool IsRepaintPending() const { return m_repaintPending; }
+
+  // ---- operations
+  // A copy of rect of bitmap (borrowed) becomes the background; the previous
+  // one stays when the copy fails. Border and tab stop go.
+  void SetListBackground(const RECT& rect, HBITMAP bitmap);
+  void SetListTextColor(COLORREF colour);
+  // The visible items on dc, over what the background left.
+  void Paint(HDC dc);
+
+  BEGIN_MSG_MAP(CBitmapListBox)
+    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+    MESSAGE_HANDLER(OCM_CTLCOLORLISTBOX, OnColourQuery)
+    REFLECTED_COMMAND_CODE_HANDLER(LBN_SELCHANGE, OnReflectedSelChange)
+    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+    MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
+    MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+    if (!IsOwnerDrawn()) CHAIN_MSG_MAP(CPaintedControlT<CBitmapListBox>)
+  END_MSG_MAP()
+
+ protected:
+  void RepaintAll() { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE); }
+  // Owner-drawn list boxes draw their items through their parent.
+  bool IsOwnerDrawn() const { return (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+
+  // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+  LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnColourQuery(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // LRESULT OnCommand(WORD notifyCode, WORD id, HWND control, BOOL& handled)
+  LRESULT OnReflectedSelChange(WORD notifyCode, WORD id, HWND control, BOOL& handled);
+
+  // ---- members, in the order the skin engine describes them
+  CBitmap m_background;
+  bool m_repaintPending = false;
+  HBRUSH m_brush = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));  // stock object
+  COLORREF m_textColour = kDefaultTextColour;
+};
+
+}  // namespace nsSkin

@@ -1,0 +1,54 @@
+#include "SearchEdit.h"
+
+#include <string>
+
+#include "SkinListPopup.h"
+
+namespace nsSkin {
+
+CSkinListPopup* CSearchEdit::GetAutoCompleteList() const { return CSkinListPopup::FromWindow(m_autoCompleteList); }
+
+void CSearchEdit::SetAutoCompleteList(CSkinListPopup* list) {
+  m_autoCompleteList = list != nullptr ? list->m_hWnd : nullptr;
+}
+
+BOOL CSearchEdit::PreTranslateMessage(MSG* msg) {
+  if (msg->hwnd != m_hWnd || msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN) return FALSE;
+  CSkinListPopup* list = GetAutoCompleteList();
+  POINT cursor = {};
+  ::GetCursorPos(&cursor);
+  if (list != nullptr && !list->IsClosing()) {
+    const RECT listRect = list->GetWindowRect();
+    if (::PtInRect(&listRect, cursor)) {
+      // The list answers with its highlighted entry (WM_SKIN_TEXTCHOSEN).
+      list->SendMessage(WM_KEYDOWN, VK_F10, 0);
+      return TRUE;
+    }
+  }
+  ::SendMessageW(GetParent(), WM_SKIN_COMMITTEXT, msg->wParam, msg->lParam);
+  return TRUE;
+}
+
+LRESULT CSearchEdit::OnSelectItem(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
+  ::SendMessageW(GetParent(), message, wParam, lParam);
+  return 0;
+}
+
+LRESULT CSearchEdit::OnTextChosen(UINT message, WPARAM, LPARAM lParam, BOOL&) {
+  const wchar_t* chosen = reinterpret_cast<const wchar_t*>(lParam);
+  const std::wstring text = chosen != nullptr ? chosen : L"";
+  SetWindowText(text.c_str());
+  ::SendMessageW(GetParent(), message, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
+LRESULT CSearchEdit::OnKillFocus(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  // The edit's focus-lost notification, sent from the default handling, is
+  // the combo box's cue; it needs to know where the focus goes. (What the
+  // notification sets off may delete the edit: nothing is done after it.)
+  m_focusSuccessor = reinterpret_cast<HWND>(wParam);
+  handled = FALSE;
+  return 0;
+}
+
+}  // namespace nsSkin

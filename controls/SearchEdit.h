@@ -1,0 +1,49 @@
+// CSearchEdit: the edit child of an editable skinned combo box. Enter commits
+// the typed text to the combo box, or, with the mouse pointer over the open
+// auto-complete list, takes the list's highlighted entry; what the list
+// chooses is passed on to the combo box.
+#pragma once
+
+#include <windows.h>
+
+#include "Edit.h"
+#include "MessageMap.h"
+#include "SkinComboMessages.h"
+
+namespace nsSkin {
+
+class CSkinListPopup;
+
+class CSearchEdit : public CEdit {
+ public:
+  // ---- attributes
+  // The open auto-complete list, set and cleared by the combo box; null when
+  // there is none or it has gone.
+  CSkinListPopup* GetAutoCompleteList() const;
+  void SetAutoCompleteList(CSkinListPopup* list);
+  // The window that took the focus from the edit last; read it while the
+  // edit's focus-lost notification is handled.
+  HWND FocusSuccessor() const { return m_focusSuccessor; }
+
+  // ---- overridables
+  // Enter goes to the list or the combo box, never to the dialog.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  BEGIN_MSG_MAP(CSearchEdit)
+    MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
+    MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
+    MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
+  END_MSG_MAP()
+
+ protected:
+  // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+  LRESULT OnSelectItem(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnTextChosen(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+
+ private:
+  HWND m_autoCompleteList = nullptr;  // the list's window: the list deletes itself
+  HWND m_focusSuccessor = nullptr;
+};
+
+}  // namespace nsSkin
