@@ -12,10 +12,11 @@
 #include "MessageMap.h"
 #include "SkinComboMessages.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinComboBox : public CBitmapComboBox, public CSkinControlInfo {
+class TORVA_API CSkinComboBox : public CBitmapComboBox, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
   // The current selection and its text (the custom text for kCustomText).

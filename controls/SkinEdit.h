@@ -11,10 +11,11 @@
 #include "BitmapEdit.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinEdit : public CBitmapEdit, public CSkinControlInfo {
+class TORVA_API CSkinEdit : public CBitmapEdit, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
   // The text as of the last change.

@@ -7,10 +7,11 @@
 
 #include "BitmapListBox.h"
 #include "SkinControlInfo.h"
+#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinListBox : public CBitmapListBox, public CSkinControlInfo {
+class TORVA_API CSkinListBox : public CBitmapListBox, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
   // The background shrinks to the top-left part that the client area covers

@@ -4,8 +4,9 @@
 #include <windows.h>
 
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CEdit : public CWnd {
+class TORVA_API CEdit : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "Window.h"
+#include "TorvaApi.h"
 
-class CListBox : public CWnd {
+class TORVA_API CListBox : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

@@ -29,6 +29,11 @@ BUTTONS = [(20, 44, 70, 24), (100, 44, 70, 24)]
 ROUND = (180, 44, 24, 24)
 SLIDER = (20, 124, 200, 16)
 PROGRESS = (20, 154, 200, 10)
+EDIT = (240, 44, 100, 20)
+LIST = (240, 78, 100, 90)
+COMBO = (20, 184, 120, 22)
+PANEL = (214, 222, 234)
+ARROW = (236, 240, 246)
 
 
 def write_bmp(name, width, height, pixel):
@@ -72,6 +77,14 @@ def window(plate, track, progress):
         for rect in BUTTONS + [ROUND]:
             if rounded(x, y, rect, 6 if rect != ROUND else 11):
                 return plate
+        if rounded(x, y, COMBO, 6):
+            # the drop-down arrow near the right end
+            cx, cy = COMBO[0] + COMBO[2] - 14, COMBO[1] + COMBO[3] // 2
+            if 0 <= y - (cy - 2) <= 4 and abs(x - cx) <= 4 - (y - (cy - 2)):
+                return ARROW
+            return plate
+        if inside(x, y, LIST) or inside(x, y, EDIT):
+            return PANEL
         if inside(x, y, SLIDER) and abs(y - (SLIDER[1] + SLIDER[3] // 2)) <= 2:
             return track
         if inside(x, y, PROGRESS):

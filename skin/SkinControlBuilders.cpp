@@ -241,6 +241,87 @@ void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
   }
 }
 
+void CSkinDialog::BuildEdits(const CSkinIniFile& skin) {
+  for (const std::wstring& text : ControlSectionLines(skin, L"/EDITS", false)) {
+    const core::EditLine line = core::ParseEditLine(text);
+    const RECT rect = ToRect(line.rect);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | line.style;
+    if (line.readOnly) style |= ES_READONLY;
+    if (line.digitsOnly) style |= ES_NUMBER;
+    if (line.password) style |= ES_PASSWORD;
+    auto edit = std::make_unique<CSkinEdit>();
+    if (!edit->Create(style, rect, m_hWnd, 0)) continue;
+    edit->m_name = UpperCase(line.name);
+    edit->m_index = static_cast<int>(m_edits.size());
+    edit->SetEditBackground(rect, MainImage());
+    edit->SetEditTextColor(line.colour);
+    edit->m_skinRect = line.rect;
+    edit->SetWindowText(line.text.c_str());
+    edit->SetFont(GetFont());
+    edit->m_skinOption = line.extra;
+    NameForScreenReaders(*edit, ROLE_SYSTEM_TEXT);
+    m_edits.push_back(std::move(edit));
+  }
+}
+
+void CSkinDialog::BuildListBoxes(const CSkinIniFile& skin) {
+  for (const std::wstring& text : ControlSectionLines(skin, L"/LISTBOXS", false)) {
+    const core::ListBoxLine line = core::ParseListBoxLine(text);
+    const RECT rect = ToRect(line.rect);
+    auto list = std::make_unique<CSkinListBox>();
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
+    if (!list->Create(style, rect, m_hWnd, 0)) continue;
+    list->m_name = UpperCase(line.name);
+    list->m_index = static_cast<int>(m_listBoxes.size());
+    list->SetListBackground(rect, MainImage());
+    list->SetListTextColor(line.colour);
+    list->m_skinRect = line.rect;
+    NameForScreenReaders(*list, ROLE_SYSTEM_LIST);
+    list->Invalidate(TRUE);
+    m_listBoxes.push_back(std::move(list));
+  }
+}
+
+void CSkinDialog::BuildComboBoxes(const CSkinIniFile& skin) {
+  LOGFONTW font = {};
+  const HFONT dialogFont = GetFont();
+  ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
+               sizeof(font), &font);
+  for (const std::wstring& text : ControlSectionLines(skin, L"/COMBOBOXINFO", false)) {
+    const core::ComboLine line = core::ParseComboLine(text);
+    const RECT rect = ToRect(line.rect);
+    auto combo = std::make_unique<CSkinComboBox>();
+    const DWORD editable = line.group ? CBitmapComboBox::kEditableStyle : 0;
+    if (!combo->CreateCombo(kOwnerDrawnButton | editable, rect, m_hWnd, 0)) continue;
+    if (line.group) {
+      std::array<RECT, 4> parts = {};
+      HBITMAP picture = nullptr;
+      for (int value = 0; value < 4; ++value) {
+        picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
+      }
+      combo->SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
+      combo->SetEditRect(line.imageRect.left, line.imageRect.top, line.imageRect.right, line.imageRect.bottom);
+    } else {
+      combo->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), OverImage(), DownImage(),
+                             DisabledImage());
+    }
+    combo->m_index = static_cast<int>(m_comboBoxes.size());
+    combo->m_name = line.name;
+    combo->m_skinRect = line.rect;
+    combo->m_tipText = Translated(line.tip);
+    SetControlTip(*combo, combo->m_tipText);
+    const auto& c = line.colours;
+    combo->SetListColors(c[0], c[1], c[2], c[3], c[4], c[5]);
+    combo->SetTranslucentList(line.extra != 0);
+    combo->SetFontFromLogFont(font);
+    combo->SetEditFont(dialogFont);
+    combo->SetFont(dialogFont);
+    for (const std::wstring& item : line.items) combo->AddItem(Translated(item));
+    NameForScreenReaders(*combo, ROLE_SYSTEM_COMBOBOX);
+    m_comboBoxes.push_back(std::move(combo));
+  }
+}
+
 void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
   LOGFONTW baseFont = {};
   HFONT dialogFont = GetFont();

@@ -90,6 +90,9 @@ void CSkinDialog::ApplySkin() {
   BuildLabels(skin);
   BuildSliders(skin);
   BuildProgressBars(skin);
+  BuildEdits(skin);
+  BuildListBoxes(skin);
+  BuildComboBoxes(skin);
   BuildTextItems(skin);
 
   if (m_windowType == kFixedShapeWindow) {

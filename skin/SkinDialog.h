@@ -20,8 +20,11 @@
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "SkinButton.h"
+#include "SkinComboBox.h"
 #include "SkinControlInfo.h"
+#include "SkinEdit.h"
 #include "SkinLabel.h"
+#include "SkinListBox.h"
 #include "SkinProgress.h"
 #include "SkinSlider.h"
 #include "SkinStringInfo.h"
@@ -149,6 +152,9 @@ class TORVA_API CSkinDialog : public CDialog {
   void BuildLabels(const CSkinIniFile& skin);
   void BuildSliders(const CSkinIniFile& skin);
   void BuildProgressBars(const CSkinIniFile& skin);
+  void BuildEdits(const CSkinIniFile& skin);
+  void BuildListBoxes(const CSkinIniFile& skin);
+  void BuildComboBoxes(const CSkinIniFile& skin);
   // "/STRINGSINFO": the texts painted on the dialog.
   void BuildTextItems(const CSkinIniFile& skin);
   // The lines of a control section: keys 1, 2, ... up to the first missing or
@@ -178,7 +184,9 @@ class TORVA_API CSkinDialog : public CDialog {
   ControlList<CSkinSlider> m_sliders;
   ControlList<CSkinLabel> m_labels;
   ControlList<CSkinProgress> m_progressBars;
-  SkinControlList m_edits, m_listBoxes, m_comboBoxes;
+  ControlList<CSkinEdit> m_edits;
+  ControlList<CSkinListBox> m_listBoxes;
+  ControlList<CSkinComboBox> m_comboBoxes;
   std::vector<std::unique_ptr<_STRING_INFO>> m_textItems;
   HCURSOR m_cursor = nullptr;  // borrowed: the process-wide skin cursor
   std::wstring m_sectionName;

@@ -103,6 +103,14 @@ void CSkinDialogEx::UpdateControl(const std::wstring& name) {
     }
     return;
   }
+  for (const auto& combo : m_comboBoxes) {
+    if (!SameName(*combo, name)) continue;
+    if (combo->GetCurSel() != static_cast<int>(value)) {
+      combo->SelectItem(static_cast<int>(value));
+      combo->Invalidate();
+    }
+    return;
+  }
   for (const auto& bar : m_progressBars) {
     if (!SameName(*bar, name)) continue;
     const LONG packed = static_cast<LONG>(value);

@@ -215,6 +215,9 @@ nsSkin::CBitmapBtn* CSkinDialogEx::FindBitmapButton(const std::wstring& name) co
   for (const auto& bar : m_progressBars) {
     if (bar.get() == found) return bar.get();
   }
+  for (const auto& combo : m_comboBoxes) {
+    if (combo.get() == found) return combo.get();
+  }
   return nullptr;  // an edit box or a slider
 }
 

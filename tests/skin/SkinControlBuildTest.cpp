@@ -54,7 +54,10 @@ class BuiltDialog : public CSkinDialog {
 
   std::vector<std::wstring> events;
   using CSkinDialog::m_buttons;
+  using CSkinDialog::m_comboBoxes;
+  using CSkinDialog::m_edits;
   using CSkinDialog::m_labels;
+  using CSkinDialog::m_listBoxes;
   using CSkinDialog::m_progressBars;
   using CSkinDialog::m_sliders;
   using CSkinDialog::m_textItems;
@@ -99,6 +102,12 @@ const wchar_t kSkin[] =
     L"1=Seek, Position, 10, 90, 100, 6, H, ROUND, , 0, 0\r\n"
     L"3=Never, Never, 10, 100, 100, 6, H\r\n"
     L"[Main/STRINGSINFO]\r\n1=Caption, 120, 90, 60, 14, 10, 700, 36, 30, 60, 110\r\n"
+    L"[Main/EDITS]\r\n1=search, 10, 110, 80, 14, 0, 0, 255, hello, 0, , , 1\r\n"
+    L"2=digits, 100, 110, 40, 14, 0, 0, 0, 42, 1, 7, 1\r\n"
+    L"[Main/LISTBOXS]\r\n1=songs, 150, 100, 40, 18, 10, 20, 30, Songs\r\n"
+    L"[Main/COMBOBOXINFO]\r\n"
+    L"1=Genre, 10, 130, 60, 14, Genre, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, 16,17,18, 0, Jazz, , Rock\r\n"
+    L"2=Search, 80, 130, 60, 14, groupFind, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, 16,17,18, 1, Backs, 2, 2, 50, 10, One\r\n"
     L"[Short]\r\nWindowtype=0\r\nMain=main.bmp\r\n[Short/BUTTONS]\r\n1=b\r\n[Short/TEXTINFO]\r\n1=l\r\n"
     L"[Short/TRACKBARINFO]\r\n1=s\r\n[Short/PROGRESSINFO]\r\n1=p\r\n[Short/STRINGSINFO]\r\n1=t\r\n";
 
@@ -222,6 +231,40 @@ TEST_F(BuildFixture, SlidersAndProgressBars) {
   DeleteObject(region);
 }
 
+TEST_F(BuildFixture, EditListAndComboBoxes) {
+  ASSERT_EQ(dialog.m_edits.size(), 2u);
+  const CSkinEdit& search = *dialog.m_edits[0];
+  EXPECT_EQ(search.m_name, L"SEARCH");
+  EXPECT_EQ(search.GetWindowText(), L"hello");
+  EXPECT_EQ(search.m_skinOption, 1) << "an empty field is 1";
+  EXPECT_EQ(search.GetEditTextColor(), RGB(0, 0, 255));
+  // Field 12 empty and field 13 is 1: a password edit box.
+  EXPECT_NE(search.GetStyle() & ES_PASSWORD, 0u);
+  EXPECT_EQ(search.GetStyle() & ES_NUMBER, 0u);
+  const CSkinEdit& digits = *dialog.m_edits[1];
+  EXPECT_NE(digits.GetStyle() & ES_READONLY, 0u);
+  EXPECT_NE(digits.GetStyle() & ES_NUMBER, 0u);
+  EXPECT_EQ(digits.m_skinOption, 7);
+
+  ASSERT_EQ(dialog.m_listBoxes.size(), 1u);
+  EXPECT_EQ(dialog.m_listBoxes[0]->m_name, L"SONGS");
+  EXPECT_EQ(dialog.m_listBoxes[0]->GetListTextColor(), RGB(10, 20, 30));
+  EXPECT_NE(dialog.m_listBoxes[0]->GetStyle() & LBS_SORT, 0u);
+
+  ASSERT_EQ(dialog.m_comboBoxes.size(), 2u);
+  const CSkinComboBox& genre = *dialog.m_comboBoxes[0];
+  EXPECT_EQ(genre.m_name, L"Genre");
+  EXPECT_EQ(genre.GetItems(), std::vector<std::wstring>{L"[Jazz]"}) << "the items end at the first empty field";
+  EXPECT_EQ(genre.GetEdit(), nullptr) << "without the group prefix: a plain list";
+  EXPECT_FALSE(genre.IsListTranslucent());
+  EXPECT_EQ(ToolText(dialog.m_toolTip, genre), L"[Genre]");
+  const CSkinComboBox& find = *dialog.m_comboBoxes[1];
+  EXPECT_NE(find.GetEdit(), nullptr) << "the group prefix makes an editable combo box";
+  EXPECT_TRUE(find.IsListTranslucent());
+  EXPECT_EQ(ToolText(dialog.m_toolTip, find), L"[Find]");
+  EXPECT_EQ(find.GetStateRect(0).left, 50) << "images from the enumeration's image-list parts";
+}
+
 TEST_F(BuildFixture, CapturedDialogShowsTheSkinnedControls) {
   const CBitmap picture = CaptureWindow(dialog);
   ASSERT_FALSE(picture.IsNull());
@@ -240,7 +283,7 @@ TEST_F(BuildFixture, CapturedDialogShowsTheSkinnedControls) {
 
 TEST_F(BuildFixture, ApplyingAgainReplacesControlsAndTheirTooltips) {
   const int tools = dialog.m_toolTip.GetToolCount();
-  EXPECT_EQ(tools, 2 + 2 + 1) << "buttons, sliders, progress bar (labels get theirs on refresh)";
+  EXPECT_EQ(tools, 2 + 2 + 1 + 2) << "buttons, sliders, progress bar, combo boxes (labels, edit and list boxes get theirs on refresh)";
   dialog.ApplySkin();
   EXPECT_EQ(dialog.m_toolTip.GetToolCount(), tools);
   EXPECT_EQ(dialog.m_buttons.size(), 2u);

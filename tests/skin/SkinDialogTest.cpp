@@ -34,25 +34,6 @@ void WriteMask(const SkinFixture& skin, const wchar_t* name) {
   });
 }
 
-class StaticControl : public CWnd, public CSkinControlInfo {
- public:
-  StaticControl(HWND parent, const std::wstring& name, core::SkinRect rect, int selection = -1)
-      : m_selection(selection) {
-    m_name = name;
-    m_skinRect = rect;
-    const RECT r = {rect.left, rect.top, rect.right, rect.bottom};
-    CreateEx(0, L"Static", L"", WS_CHILD | WS_VISIBLE, r, parent, 0);
-  }
-  HWND ControlWindow() const override { return m_hWnd; }
-  int GetSelectedItem(std::wstring* text) const override {
-    if (text != nullptr) *text = L"item text";
-    return m_selection;
-  }
-
- private:
-  int m_selection;
-};
-
 // A hidden pop-up without controls.
 const DLGTEMPLATE* PopupTemplate() {
   static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Skinned");
@@ -396,7 +377,8 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
 // controls follow their corner either way.
 TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
   SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,20,14,4,0,0\r\n"
-                   L"BottomParam=60,10,30,5,0,0\r\nRightParam=9,20,20,6,0,0\r\nResizingMask=shape.bmp\r\n");
+                   L"BottomParam=60,10,30,5,0,0\r\nRightParam=9,20,20,6,0,0\r\nResizingMask=shape.bmp\r\n"
+                   L"[Framed/BUTTONS]\r\n1=close, 50, 2, 8, 6\r\n");  // a control in the top-right corner
   // 60 x 40 with a white 10 x 10 notch at the top-right corner.
   skin.Picture(L"shape.bmp", 60, 40,
                [](int x, int y) { return (x >= 50 && y < 10) ? RGB(255, 255, 255) : RGB(0, 0, 0); });
@@ -411,15 +393,12 @@ TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
   CombineRgn(original, original, lower, RGN_OR);
   ASSERT_TRUE(EqualRgn(WindowRegion(dialog), original));
 
-  // A control in the top-right corner of the 60 x 40 skin.
-  dialog.m_edits.push_back(std::make_unique<StaticControl>(dialog, L"CLOSE", core::SkinRect{50, 2, 58, 8}));
-
   dialog.swallowPositionChanges = true;  // the size messages below are the test's own
   dialog.SetWindowPos(nullptr, 0, 0, 100, 70, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   dialog.swallowPositionChanges = false;
   dialog.SendMessage(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(100, 70));
   EXPECT_TRUE(EqualRgn(WindowRegion(dialog), original)) << "minimized: the region stays";
-  RECT control = WindowRect(dialog.m_edits[0]->ControlWindow());
+  RECT control = WindowRect(dialog.m_buttons[0]->ControlWindow());
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control), 2);
   EXPECT_EQ(control.left, 90) << "controls move even when minimized";
   EXPECT_EQ(control.top, 2);
@@ -437,11 +416,12 @@ TEST(SkinDialogWindow, NotificationsByIndexReachOnlyExistingControls) {
   SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n[Plain/BUTTONS]\r\n1=play,0,0,5,5\r\n"
                    L"[Plain/TRACKBARINFO]\r\n1=volume,,,,,0,0,5,5\r\n"
                    L"[Plain/TEXTINFO]\r\n1=Title,,0,0,0,0,0,0,0,0,0,5,5\r\n"
-                   L"[Plain/PROGRESSINFO]\r\n1=Seek,,0,0,5,5\r\n");
+                   L"[Plain/PROGRESSINFO]\r\n1=Seek,,0,0,5,5\r\n"
+                   L"[Plain/COMBOBOXINFO]\r\n1=Search,0,0,5,5,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,one,two,item text\r\n");
   TestDialog dialog;
   ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
   dialog.ApplySkin();
-  dialog.m_comboBoxes.push_back(std::make_unique<StaticControl>(dialog, L"Search", core::SkinRect{0, 0, 5, 5}, 2));
+  dialog.m_comboBoxes[0]->SetCurSel(2);
   struct Case {
     const char* name;
     std::function<void()> call;
@@ -456,7 +436,7 @@ TEST(SkinDialogWindow, NotificationsByIndexReachOnlyExistingControls) {
       {"label 1", [&] { dialog.OnLabelClickedAt(1); }, nullptr},
       {"progress 0", [&] { dialog.OnProgressChangedAt(0, 50); }, L"progress Seek 50"},
       {"progress -2", [&] { dialog.OnProgressChangedAt(-2, 50); }, nullptr},
-      {"combo 0", [&] { dialog.OnComboSelChangedAt(0); }, L"combo Search 2 item text"},
+      {"combo 0", [&] { dialog.OnComboSelChangedAt(0); }, L"combo Search 2 [item text]"},
       {"combo 1", [&] { dialog.OnComboSelChangedAt(1); }, nullptr},
   };
   for (const Case& c : cases) {

@@ -108,7 +108,7 @@ TEST_F(ModuleDialogFixture, ControlEventsBecomeCommands) {
 
   d.executed.clear();
   d.OnProgressChangedAt(0, 77);
-  d.OnEditTextChanged(L"Search", L"typed");
+  d.OnEditTextChanged(L"Unknown", L"typed");
   d.OnComboSelChanged(L"List", 2, L"item two");
   ASSERT_EQ(d.executed.size(), 1u) << "only the progress bar is a command of the table";
   EXPECT_EQ(d.executed[0].name, L"Seek");
@@ -223,6 +223,20 @@ TEST_F(ModuleDialogFixture, CommandRecordsComeBackOntoTheControls) {
   d.RefreshCommandUI(L"Title");
   EXPECT_EQ(d.m_labels[0]->GetText(), L"Now playing");
 
+  // Combo boxes take the value as their selection, edit boxes the text.
+  executive.SetCommandValue(L"Genre", 1, TRUE);
+  d.RefreshCommandUI(L"Genre");
+  EXPECT_EQ(d.m_comboBoxes[0]->GetCurSel(), 1);
+  executive.SetCommandText(L"Search", L"Typed", TRUE);
+  d.RefreshCommandUI(L"Search");
+  EXPECT_EQ(d.m_edits[0]->GetWindowText(), L"Typed");
+  // A disabled edit box becomes read-only and stays enabled.
+  executive.SetCommandState(L"Search", 0, FALSE);
+  d.RefreshCommandUI(L"Search");
+  EXPECT_NE(d.m_edits[0]->GetStyle() & ES_READONLY, 0u);
+  EXPECT_TRUE(IsWindowEnabled(*d.m_edits[0]));
+  executive.SetCommandState(L"Search", 1, FALSE);
+
   // States: a comma list, the rest after each comma trimmed.
   executive.SetCommandState(L"volume", 0, FALSE);
   executive.SetCommandState(L"Seek", 0, FALSE);
@@ -262,4 +276,31 @@ TEST_F(ModuleDialogFixture, ButtonAndSliderSharingANameUpdateOneAtATime) {
   EXPECT_EQ(d.m_sliders[0]->GetPos(), 0) << "the button changed: only the button";
   d.UpdateControl(L"volume");
   EXPECT_EQ(d.m_sliders[0]->GetPos(), 20) << "the button is up to date: the slider";
+}
+
+TEST_F(ModuleDialogFixture, OddNamesAndAMissingExecutiveAreHarmless) {
+  TestModuleDialog& d = Open();
+  const std::wstring huge(100000, L'x');
+  const std::wstring manyCommas(5000, L',');
+  d.RefreshCommandUI(huge.c_str());
+  d.RefreshCommandUI(manyCommas.c_str());
+  d.RefreshCommandUI(nullptr);
+  d.UpdateControl(huge);
+  EXPECT_EQ(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(huge.c_str())), 0);
+  EXPECT_EQ(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, 0), 0);
+  TestExecutive& executive = d;
+  EXPECT_EQ(executive.SetCommandText(L"Title", huge.c_str(), TRUE), 1);
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(executive.GetCommandValue(L"Title", 2))).size(), 259u);
+  d.RefreshCommandUI(L"Title");
+  EXPECT_EQ(d.m_labels[0]->GetText(), std::wstring(259, L'x'));
+
+  // (A full refresh selects the combo box's item and sets the edit's text,
+  // which those controls report as the user's choices.)
+  d.executed.clear();
+  d.SetCommandExecutive(nullptr);
+  d.RefreshCommandUI(L"");
+  d.UpdateControl(L"play");
+  d.OnButtonClickedAt(0);
+  d.OnSliderChangedAt(0, 8, 1);
+  EXPECT_TRUE(d.executed.empty());
 }

@@ -24,6 +24,8 @@ const Entry kInitialEntries[] = {
     {L"Other.show", {}, 1, 0, L"", kRecord},
     {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
     {L"Player", {}, 1, SW_SHOW, L"", kRecord},
+    {L"Genre", {}, 1, 0, L"", kRecord},
+    {L"Search", {}, 1, 0, L"", kRecord},
 };
 constexpr std::size_t kEntryCount = sizeof(kInitialEntries) / sizeof(kInitialEntries[0]);
 Entry g_entries[kEntryCount];
@@ -72,7 +74,9 @@ const wchar_t kPlayerSkin[] =
     L"5=stop, 210, 10, 40, 20\r\n"
     L"[Player/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n"
     L"[Player/PROGRESSINFO]\r\n1=Seek, Position, 10, 60, 100, 10, H\r\n"
-    L"[Player/TEXTINFO]\r\n1=Title, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 100, 20, Hello\r\n";
+    L"[Player/TEXTINFO]\r\n1=Title, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 100, 20, Hello\r\n"
+    L"[Player/COMBOBOXINFO]\r\n1=Genre, 10, 110, 80, 16, Genre, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0, Jazz, Rock, Pop\r\n"
+    L"[Player/EDITS]\r\n1=Search, 100, 110, 80, 16, 0, 0, 0, find\r\n";
 
 void ModuleDialogFixture::SetUp() {
   TestModuleDialog::ResetTable();
@@ -101,5 +105,7 @@ TestModuleDialog& ModuleDialogFixture::Open(const wchar_t* section) {
   EXPECT_TRUE(dialog->CreateModeless());
   dialog->ShowWindow(SW_SHOWNOACTIVATE);
   PumpMessages();
+  // Setting the edit box's first text was a text change: the tests start after it.
+  dialog->executed.clear();
   return *dialog;
 }

@@ -46,6 +46,8 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   static void ResetTable();
 
   using CSkinDialog::m_buttons;
+  using CSkinDialog::m_comboBoxes;
+  using CSkinDialog::m_edits;
   using CSkinDialog::m_labels;
   using CSkinDialog::m_progressBars;
   using CSkinDialog::m_sliders;
