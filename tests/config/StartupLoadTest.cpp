@@ -208,3 +208,15 @@ TEST(CurrentSkin, NoSkinFailsTheStartUp) {
   EXPECT_EQ(module.Initialize(), E_ABORT);
   EXPECT_TRUE(debug.Contains(L"Failed to init cfg file\n"));
 }
+
+TEST(StartupLoad, WithoutAppDataPathTheDataFolderIsNamedAfterCompanyAndProduct) {
+  ConfigInstallation installation({L"AppName={{scramble:Fallback Player}}", L"CompanyName={{scramble:Fallback Soft}}"});
+  ModuleUnderTest module;
+  ASSERT_EQ(module.Initialize(), S_OK);
+  const std::wstring common = CommonAppDataFolder();
+  const std::wstring expected = common + L"\\Fallback Soft\\Fallback Player";
+  EXPECT_EQ(GetText(module.Config(), L"AppDataPath", 1), expected);
+  EXPECT_TRUE(FileExists(expected + L"\\" + installation.VersionFileName()));
+  module.Finish();
+  RemoveTree(common + L"\\Fallback Soft");
+}
