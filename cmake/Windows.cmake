@@ -143,7 +143,7 @@ if(TORVA_BUILD_TESTS)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     # The module's code looks its dialog templates up in the program that
     # links it: the suite that shows the library's own windows carries them.
-    # (Their identifiers meet those of tests/platform/*.rc, so only here.)
+    # Only that one: template 100 is also the platform tests' form.
     if(suite STREQUAL "windows")
       list(APPEND suite_sources ${window_resources})
     endif()
