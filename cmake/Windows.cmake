@@ -40,7 +40,10 @@ target_compile_options(torva_module PRIVATE ${TORVA_WARNINGS})
 target_compile_definitions(torva_module PUBLIC TORVA_LIBRARY)
 target_link_libraries(torva_module PUBLIC torva_core SkinScrollBar ${TORVA_WINDOWS_LIBRARIES})
 
+# The library's resources: the dialog templates of its own windows.
+file(GLOB window_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.rc)
 file(GLOB module_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/module/*.rc)
+list(APPEND module_resources ${window_resources})
 add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
 target_link_libraries(TorvaConfig PRIVATE torva_module)
 
@@ -138,6 +141,12 @@ if(TORVA_BUILD_TESTS)
   set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
+    # The module's code looks its dialog templates up in the program that
+    # links it: the suite that shows the library's own windows carries them.
+    # Only that one: template 100 is also the platform tests' form.
+    if(suite STREQUAL "windows")
+      list(APPEND suite_sources ${window_resources})
+    endif()
     if(suite_sources)
       add_executable(${suite}_tests ${suite_sources})
       # Each suite's folder is its own program folder: the files a test lays out

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "AboutDlg.h"
 #include "BuiltInScrambledKeys.h"
 #include "NameList.h"
 #include "RegistryKey.h"
@@ -12,6 +13,7 @@
 #include "Scrambling.h"
 #include "TextCase.h"
 #include "TorvaConfig.h"
+#include "TorvaConfigApp.h"
 
 namespace {
 
@@ -236,7 +238,12 @@ void CTorvaConfig::SetStringParameter(LPCWSTR name, LPCWSTR value, int selector)
   m_parameters.SetString(name, value, selector);
 }
 
-int CTorvaConfig::ShowConfigDialog(int) { return 0; }
+int CTorvaConfig::ShowConfigDialog(int kind) {
+  if (kind != ConfigDialogAbout) return 0;
+  CAboutDlg dialog(CTorvaConfigApp::ResourceInstance());
+  dialog.SetConfig(ConfigFace());
+  return static_cast<int>(dialog.DoModal());
+}
 
 int CTorvaConfig::SaveParameters() {
   LoadSaveParameters(FALSE, FALSE);

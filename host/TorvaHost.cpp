@@ -16,6 +16,7 @@
 #include "ITorvaAppModule.h"
 #include "SampleModuleHost.h"
 #include "TorvaIds.h"
+#include "WindowSnapshot.h"
 
 namespace {
 
@@ -97,6 +98,50 @@ void PrintTranslation(ITorvaAppModule* module) {
   if (translator == nullptr) return;
   wchar_t text[128] = L"Welcome to <%APPNAME%>";
   if (SUCCEEDED(translator->TranslateString(text, L"Host"))) std::printf("translated %s\n", Utf8(text).c_str());
+  std::fflush(stdout);
+}
+
+// The About box the module shows while its modal loop runs: a thread timer of
+// that loop takes its picture once it has been painted, then presses OK.
+struct AboutBoxShowing {
+  std::wstring picturePath;
+  int seen = 0;
+  bool saved = false;
+};
+AboutBoxShowing* g_aboutBox = nullptr;
+
+BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+void CALLBACK WatchAboutBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), TakeVisibleDialog, reinterpret_cast<LPARAM>(&dialog));
+  if (g_aboutBox == nullptr || dialog == nullptr) return;
+  ++g_aboutBox->seen;
+  if (g_aboutBox->seen == 2) {
+    g_aboutBox->saved = SaveWindowSnapshot(dialog, g_aboutBox->picturePath);
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  } else if (g_aboutBox->seen > 50) {
+    DestroyWindow(dialog);  // it would not close: the session goes on without it
+  }
+}
+
+void ShowAboutBox(IConfigEx* config, const std::wstring& folder) {
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
+  AboutBoxShowing showing;
+  showing.picturePath = screenshots + L"about-box.bmp";
+  g_aboutBox = &showing;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, WatchAboutBox);
+  const int result = config->ShowDialog(ConfigDialogAbout, 0);
+  KillTimer(nullptr, timer);
+  g_aboutBox = nullptr;
+  std::printf("about box        %d %s screenshots\\about-box.bmp\n", result, showing.saved ? "ok" : "failed");
   std::fflush(stdout);
 }
 
@@ -193,6 +238,7 @@ int wmain(int argc, wchar_t** argv) {
     if (FAILED(initialized)) exitCode = 2;
     PrintParameters(config, options);
     PrintTranslation(module);
+    ShowAboutBox(config, folder);
     PrintReachability(config);
     PrintUpdaterLog(folder);
 

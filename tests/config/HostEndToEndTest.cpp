@@ -22,6 +22,8 @@ TEST(HostEndToEnd, BundledInstallationStartsAndAnswers) {
   // The version file names no AppVersion: the host program's resource answers.
   EXPECT_TRUE(Contains(run.output, "string AppVersion = 2.0.0.17")) << run.output;
   EXPECT_TRUE(Contains(run.output, "int NotFirstTimeRun = 1")) << run.output;
+  // The library carries the About box's template: shown, pictured, closed with OK.
+  EXPECT_TRUE(Contains(run.output, "about box        1 ok")) << run.output;
 }
 
 TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {

@@ -1,0 +1,10 @@
+// The sample host's own pictures of the windows it shows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Writes what the screen shows of a visible window, frame included, freshly
+// painted, as a 24-bit BMP file. False when the window or the file fails.
+bool SaveWindowSnapshot(HWND window, const std::wstring& path);
