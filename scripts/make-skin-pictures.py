@@ -197,11 +197,11 @@ PALETTES = {
     'Default': dict(frame=(26, 46, 84), title=(38, 64, 112), inner_top=(236, 240, 246), inner_bottom=(214, 222, 234),
                     plate=(58, 102, 170), plate_over=(86, 136, 210), plate_down=(30, 58, 108), glyph=(255, 255, 255),
                     track=(196, 204, 218), fill=(66, 168, 96), range=(240, 150, 40), limit=(150, 178, 214),
-                    panel=(248, 250, 252), border=(120, 140, 170), text=(26, 46, 84)),
+                    panel=(248, 250, 252), border=(120, 140, 170), text=(26, 46, 84), title_text=(255, 255, 255)),
     'Midnight': dict(frame=(12, 12, 14), title=(40, 24, 8), inner_top=(34, 34, 40), inner_bottom=(18, 18, 22),
                      plate=(200, 110, 20), plate_over=(240, 150, 40), plate_down=(140, 70, 10), glyph=(20, 20, 24),
                      track=(70, 70, 80), fill=(240, 150, 40), range=(90, 170, 230), limit=(110, 90, 60),
-                     panel=(44, 44, 52), border=(200, 110, 20), text=(240, 200, 150)),
+                     panel=(44, 44, 52), border=(200, 110, 20), text=(240, 200, 150), title_text=(240, 200, 150)),
 }
 
 
@@ -493,7 +493,7 @@ RightParam=6,280,60,20,0,0
 1=Playlist, 20, 164, 200, 22, groupPlaylist, {glyph}, {text}, {panel}, {glyph}, {plate}, {border}, 1, PlaylistLooks, 6, 3, 170, 16, Morning songs, Evening songs, Night songs
 
 [Player/STRINGSINFO]
-1=Torva Player, 12, 8, 240, 20, 10, 700, 36, {glyph}
+1=Torva Player, 12, 8, 240, 20, 10, 700, 36, {title_text}
 
 ; The mini player: its outline is the non-white part of mini_mask.bmp.
 [Mini]
@@ -509,7 +509,7 @@ MaskNoAdvancedPanel=mini_mask.bmp
 3=full, 188, 56, 36, 24, Full player, F, , , , Full, ButtonText
 
 [Mini/TEXTINFO]
-1=Title, Tahoma, 1, 0, 9, 0x24, {glyph}, 20, 20, 200, 18, Torva Player, Title, , 1
+1=Title, Tahoma, 1, 0, 9, 0x24, {title_text}, 20, 20, 200, 18, Torva Player, Title, , 1
 """
 
 
@@ -521,7 +521,8 @@ def write_definition(folder, palette, with_previews):
     p = PALETTES[palette]
     values = dict(name=palette, default='IsDefaultSkin=True\n' if palette == 'Default' else '',
                   glyph=triple(p['glyph']), text=triple(p['text']), inner=triple(p['inner_top']),
-                  panel=triple(p['panel']), plate=triple(p['plate']), border=triple(p['border']))
+                  panel=triple(p['panel']), plate=triple(p['plate']), border=triple(p['border']),
+                  title_text=triple(p['title_text']))
     text = SKIN_INFO.format(**values)
     if with_previews:
         text += PREVIEW_SECTIONS

@@ -39,7 +39,7 @@ TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {
   WriteTextFile(app + L"Other.dll", ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Wrong Player}}\r\n"));
 
   const ProgramResult run = RunProgram(app + L"TorvaHost.exe",
-                                       L"--library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
+                                       L"--no-player --library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
   ASSERT_TRUE(run.started);
   EXPECT_TRUE(Contains(run.output, "string AppName = Torva Player")) << run.output;
 }
