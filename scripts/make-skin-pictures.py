@@ -490,7 +490,7 @@ RightParam=6,280,60,20,0,0
 1=tracks, 20, 196, 440, 110, {text}, Tracks
 
 [Player/COMBOBOXINFO]
-1=Playlist, 20, 164, 200, 22, groupPlaylist, {glyph}, {text}, {panel}, {glyph}, {plate}, {border}, 1, PlaylistLooks, 6, 3, 170, 16, Morning songs, Evening songs, Night songs
+1=Playlist, 20, 164, 200, 22, groupPlaylist, {glyph}, {text}, {panel}, {glyph}, {plate}, {border}, 1, PlaylistLooks, 6, 3, 170, 16
 
 [Player/STRINGSINFO]
 1=Torva Player, 12, 8, 240, 20, 10, 700, 36, {title_text}

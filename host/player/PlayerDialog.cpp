@@ -34,6 +34,18 @@ Entry g_commands[] = {
     {L"Player", {}, 1, SW_SHOW, L"", &CPlayerDialog::OnNoted},
 };
 
+// The combo box keeps these with the names the user typed, in its history
+// file: they are the user's names, so no language translates them.
+const wchar_t* const kPlaylists[3] = {L"Morning songs", L"Evening songs", L"Night songs"};
+
+int FindPlaylistItem(const nsSkin::CBitmapComboBox& combo, const wchar_t* name) {
+  const std::vector<std::wstring>& items = combo.GetItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (command_names::EqualIgnoringCase(items[i].c_str(), name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 const wchar_t* const kTracks[3][4] = {
     {L"1. Sunrise over the harbour", L"2. Coffee and rain", L"3. The early train", L"4. Open windows"},
     {L"1. Lanterns", L"2. Slow river", L"3. Home by six", L"4. Amber streets"},
@@ -62,6 +74,7 @@ CPlayerDialog::~CPlayerDialog() = default;
 
 BOOL CPlayerDialog::OnInitDialog() {
   CSkinDialogSysT::OnInitDialog();
+  FillPlaylists();
   RefreshCommandUI(L"");  // every control shows its command from the start
   FillTracks();
   return TRUE;
@@ -97,6 +110,20 @@ void CPlayerDialog::FillTracks() {
   if (m_mini != nullptr) m_mini->ShowTitle(kTracks[m_playlist][m_track]);
 }
 
+void CPlayerDialog::FillPlaylists() {
+  for (const auto& combo : m_comboBoxes) {
+    if (combo->m_name != L"Playlist") continue;
+    // The history file holds them after the first run: only missing ones.
+    for (const wchar_t* name : kPlaylists) {
+      if (FindPlaylistItem(*combo, name) < 0) combo->AddItem(name);
+    }
+    // The first time, the box shows the playlist playing; later, what the
+    // user chose last.
+    if (m_playlistShown < 0) m_playlistShown = FindPlaylistItem(*combo, kPlaylists[m_playlist]);
+    SetCommandValue(L"Playlist", m_playlistShown, FALSE);
+  }
+}
+
 void CPlayerDialog::ShowMiniPlayer(bool mini) {
   if (mini) {
     if (m_mini == nullptr) {
@@ -124,6 +151,8 @@ void CPlayerDialog::Reskin() {
   LoadSkin(m_sectionName);
   if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, m_sectionName.c_str());
   RefreshSkin(m_sectionName);
+  FillPlaylists();
+  Refresh(L"Playlist");
   FillTracks();
   if (m_mini != nullptr) m_mini->Reskin();
 }
@@ -223,12 +252,16 @@ HRESULT CPlayerDialog::OnMarks(LPCWSTR name, LONG type, CommandContext* context)
 
 HRESULT CPlayerDialog::OnPlaylist(LPCWSTR name, LONG type, CommandContext* context) {
   m_log.Add(L"Player", name, type, context);
-  if (context == nullptr || context->marker == kTextChangeMarker) return S_OK;  // a committed text
-  const int index = static_cast<int>(context->value);
-  if (index < 0 || index > 2 || index == m_playlist) return S_OK;
+  if (context == nullptr || context->marker == kTextChangeMarker || context->extra == 0) return S_OK;
+  // The item's place depends on the history: the playlist is known by name.
+  const auto* chosen = reinterpret_cast<const wchar_t*>(context->extra);
+  int index = 0;
+  while (index < 3 && !command_names::EqualIgnoringCase(kPlaylists[index], chosen)) ++index;
+  m_playlistShown = static_cast<int>(context->value);
+  SetCommandValue(L"Playlist", m_playlistShown, FALSE);
+  if (index == 3 || index == m_playlist) return S_OK;
   m_playlist = index;
   m_track = 0;
-  SetCommandValue(L"Playlist", index, FALSE);
   FillTracks();
   return S_OK;
 }

@@ -73,6 +73,8 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   // control rebuilt and set from the commands.
   void Reskin();
   void FillTracks();
+  // Puts the playlists the combo box lacks into it and shows the current one.
+  void FillPlaylists();
   void Refresh(LPCWSTR names) { RefreshCommandUI(names); }
   // The slider's value: the position with the marks set so far.
   LONG PackedPosition(LONG position) const;
@@ -82,6 +84,7 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   CCommandLog& m_log;
   std::unique_ptr<CMiniPlayerDialog> m_mini;
   int m_playlist = 0;
+  int m_playlistShown = -1;  // the combo box's item, -1 before the first fill
   int m_track = 0;
   int m_markStep = 0;  // 0: no marks, 1: A set, 2: A and B set
   int m_markA = 0;

@@ -91,17 +91,24 @@ int CPlayerSession::Run() {
   Shot(L"04-playing", p);
   ClickAt(p, Centre(p, L"next"));
 
-  // The playlist box: its list, then the second list chosen with the keys.
+  // The playlist box: its list opened, the second list under the cursor and
+  // chosen with a click.
   const RECT playlist = ClientRectOf(p, L"Playlist");
   ClickAt(p, POINT{playlist.right - 8, (playlist.top + playlist.bottom) / 2});
   PumpFor(300);
-  ScreenShot(L"05-playlist-open");
-  PressKey(VK_DOWN);
-  PressKey(VK_RETURN);
+  if (HWND list = ::FindWindowW(L"Torva.SkinListPopup", nullptr); list != nullptr && ::IsWindowVisible(list)) {
+    const POINT second = {30, ::GetSystemMetrics(SM_CYMENUSIZE) * 3 / 2};
+    MoveMouseTo(list, second);
+    ScreenShot(L"05-playlist-open");
+    ClickAt(list, second);
+  } else {
+    ScreenShot(L"05-playlist-open");
+  }
   PumpFor(200);
 
   // Typing in the playlist box offers what matches; Enter keeps a new name.
   ClickAt(p, POINT{playlist.left + 30, (playlist.top + playlist.bottom) / 2});
+  ClearEdit();
   TypeText(L"Ni");
   PumpFor(300);
   ScreenShot(L"06-autocomplete");

@@ -88,3 +88,17 @@ void PressKey(WORD virtualKey) {
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
   Send(keys, 2);
 }
+
+void ClearEdit() {
+  PressKey(VK_END);
+  INPUT shift[2] = {};
+  for (INPUT& key : shift) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_SHIFT;
+  }
+  shift[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  Send(&shift[0], 1);
+  PressKey(VK_HOME);
+  Send(&shift[1], 1);
+  PressKey(VK_DELETE);
+}

@@ -21,3 +21,6 @@ void DragFromTo(HWND window, POINT from, POINT to, int steps);
 void TurnWheel(int notches);
 void TypeText(const std::wstring& text);
 void PressKey(WORD virtualKey);
+// Empties the focused edit: the caret to the end, then everything before it
+// deleted.
+void ClearEdit();
