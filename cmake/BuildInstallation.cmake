@@ -1,6 +1,8 @@
 # Lays out the bundled installation: the assets (with {{scramble:TEXT}} values
 # scrambled) and the built binaries.
-# -DASSETS=dir -DOUT=dir -DMULTIPLIER=n -DBINARIES=a;b;c
+# -DASSETS=dir -DOUT=dir -DMULTIPLIER=n -DBINARIES=a|b|c [-DOBJCOPY=tool -DSYMBOLS=dir]
+# With OBJCOPY, programs and libraries are shipped stripped; their debug
+# information goes to SYMBOLS/NAME.debug, linked from the binary by name.
 include(${CMAKE_CURRENT_LIST_DIR}/Scramble.cmake)
 
 file(REMOVE_RECURSE "${OUT}")
@@ -25,6 +27,23 @@ foreach(asset IN LISTS assets)
   endif()
 endforeach()
 string(REPLACE "|" ";" BINARIES "${BINARIES}")
+if(OBJCOPY AND SYMBOLS)
+  file(REMOVE_RECURSE "${SYMBOLS}")
+  file(MAKE_DIRECTORY "${SYMBOLS}")
+endif()
 foreach(binary IN LISTS BINARIES)
-  file(COPY "${binary}" DESTINATION "${OUT}")
+  get_filename_component(name "${binary}" NAME)
+  if(OBJCOPY AND SYMBOLS AND name MATCHES "\\.(dll|exe)$")
+    execute_process(COMMAND "${OBJCOPY}" --only-keep-debug "${binary}" "${SYMBOLS}/${name}.debug"
+                    RESULT_VARIABLE kept)
+    # The link is looked up by name, beside the binary or in the debugger's path.
+    execute_process(COMMAND "${OBJCOPY}" --strip-all "--add-gnu-debuglink=${SYMBOLS}/${name}.debug"
+                            "${binary}" "${OUT}/${name}"
+                    RESULT_VARIABLE stripped)
+    if(NOT kept EQUAL 0 OR NOT stripped EQUAL 0)
+      message(FATAL_ERROR "Could not strip ${binary}")
+    endif()
+  else()
+    file(COPY "${binary}" DESTINATION "${OUT}")
+  endif()
 endforeach()

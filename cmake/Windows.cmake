@@ -93,6 +93,7 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
+          -DOBJCOPY=${CMAKE_OBJCOPY} -DSYMBOLS=${CMAKE_BINARY_DIR}/installation-symbols
           "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>|$<TARGET_FILE:TorvaPlayer>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp

@@ -5,7 +5,13 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/install-deps.sh"
 build_windows x86_64
-start_display
+# A person uses the player on the display they have; a headless run gets an
+# X server of its own for each Wine run.
+if [[ " $* " == *" --interactive "* && -n "${DISPLAY:-}" ]]; then
+  export TORVA_SHARED_DISPLAY=1
+else
+  start_display
+fi
 # A fresh copy of the installation, so the files a run leaves (the updater's
 # log, say) never reach the build's own.
 rm -rf "$build/main-job"

@@ -47,6 +47,14 @@ RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control)
   return rect;
 }
 
+std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const {
+  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  if (found == nullptr) return std::wstring();
+  wchar_t text[256] = {};
+  ::GetWindowTextW(found->ControlWindow(), text, 256);
+  return text;
+}
+
 void CPlayerSession::Shot(const wchar_t* name, HWND window) {
   PumpFor(250);
   const std::wstring path = m_folder + name + L".bmp";
@@ -138,7 +146,10 @@ int CPlayerSession::Run() {
   PumpFor(100);
 
   // German, then the Midnight skin.
+  const std::wstring before = CaptionOf(p, L"skin");
   ClickAt(p, Centre(p, L"lang"));
+  std::printf("player caption   skin \"%ls\" -> \"%ls\"\n", before.c_str(), CaptionOf(p, L"skin").c_str());
+  std::fflush(stdout);
   MoveMouseTo(p, POINT{5, 300});
   Shot(L"09-german", p);
   ClickAt(p, Centre(p, L"skin"));

@@ -22,6 +22,7 @@ class CPlayerSession {
   // The middle of a control, in the dialog's client coordinates.
   POINT Centre(CSkinDialogEx& dialog, const wchar_t* control) const;
   RECT ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const;
+  std::wstring CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const;
   // A picture of one window, or of the screen under all the thread's windows.
   void Shot(const wchar_t* name, HWND window);
   void ScreenShot(const wchar_t* name);

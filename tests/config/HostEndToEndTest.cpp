@@ -1,6 +1,12 @@
 // The sample host running a copy of an installation, as a user starts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "ConfigInstallation.h"
 #include "ProgramRun.h"
 #include "TestPaths.h"
@@ -9,21 +15,118 @@ namespace {
 
 bool Contains(const std::string& output, const std::string& line) { return output.find(line) != std::string::npos; }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The host with the sample player, run once for every test below: the run
+// takes a while and each test reads another of its results.
+class HostSession : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_scratch = std::make_unique<ScratchFolder>();
+    if (!CopyFolder(BundledInstallationFolder(), s_scratch->Path())) return;
+    s_run = RunProgram(s_scratch->Path() + L"TorvaHost.exe", L"", s_scratch->Path(), 240000);
+    s_commands = Lines(ReadBinaryFile(Shots() + L"commands.txt"));
+  }
+  static void TearDownTestSuite() { s_scratch.reset(); }
+  void SetUp() override { ASSERT_TRUE(s_run.started); }
+
+  static std::wstring Shots() { return s_scratch->Path() + L"screenshots\\"; }
+  // The commands of one name in the order they came, split into words.
+  static std::vector<std::vector<std::string>> CommandsNamed(const std::string& dialog, const std::string& name) {
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& line : s_commands) {
+      std::istringstream in(line);
+      std::vector<std::string> words;
+      for (std::string word; in >> word;) words.push_back(word);
+      if (words.size() >= 3 && words[0] == dialog && words[1] == name) found.push_back(words);
+    }
+    return found;
+  }
+
+  static std::unique_ptr<ScratchFolder> s_scratch;
+  static ProgramResult s_run;
+  static std::vector<std::string> s_commands;
+};
+
+std::unique_ptr<ScratchFolder> HostSession::s_scratch;
+ProgramResult HostSession::s_run;
+std::vector<std::string> HostSession::s_commands;
+
 }  // namespace
 
-TEST(HostEndToEnd, BundledInstallationStartsAndAnswers) {
-  ScratchFolder scratch;
-  ASSERT_TRUE(CopyFolder(BundledInstallationFolder(), scratch.Path()));
-  const ProgramResult run = RunProgram(scratch.Path() + L"TorvaHost.exe", L"", scratch.Path(), 240000);
-  ASSERT_TRUE(run.started);
-  EXPECT_EQ(run.exitCode, 0u) << run.output;
-  EXPECT_TRUE(Contains(run.output, "Initialize       0x00000000 ok")) << run.output;
-  EXPECT_TRUE(Contains(run.output, "string AppName = Torva Player")) << run.output;
+TEST_F(HostSession, BundledInstallationStartsAndAnswers) {
+  EXPECT_EQ(s_run.exitCode, 0u) << s_run.output;
+  EXPECT_TRUE(Contains(s_run.output, "Initialize       0x00000000 ok")) << s_run.output;
+  EXPECT_TRUE(Contains(s_run.output, "string AppName = Torva Player")) << s_run.output;
   // The version file names no AppVersion: the host program's resource answers.
-  EXPECT_TRUE(Contains(run.output, "string AppVersion = 2.0.0.17")) << run.output;
-  EXPECT_TRUE(Contains(run.output, "int NotFirstTimeRun = 1")) << run.output;
+  EXPECT_TRUE(Contains(s_run.output, "string AppVersion = 2.0.0.17")) << s_run.output;
+  EXPECT_TRUE(Contains(s_run.output, "int NotFirstTimeRun = 1")) << s_run.output;
   // The library carries the About box's template: shown, pictured, closed with OK.
-  EXPECT_TRUE(Contains(run.output, "about box        1 ok")) << run.output;
+  EXPECT_TRUE(Contains(s_run.output, "about box        1 ok")) << s_run.output;
+}
+
+TEST_F(HostSession, ClickOnPlayReachedPlayAsAClick) {
+  const auto play = CommandsNamed("Player", "PLAY");
+  ASSERT_FALSE(play.empty()) << s_run.output;
+  EXPECT_EQ(play[0][2], "0") << "a click, not a press or a move";
+}
+
+// A drag reports each position as it goes (type 3), then once where it ends
+// (type 4); the positions only rise on a drag to the right.
+TEST_F(HostSession, SliderDragDeliversRisingPositionsThenItsEnd) {
+  const auto positions = CommandsNamed("Player", "POSITION");
+  std::vector<int> moving;
+  size_t at = 0;
+  for (; at < positions.size() && positions[at][2] == "3"; ++at) moving.push_back(std::stoi(positions[at][3]));
+  ASSERT_GE(moving.size(), 2u) << s_run.output;
+  ASSERT_LT(at, positions.size()) << "the drag has an end";
+  EXPECT_EQ(positions[at][2], "4");
+  EXPECT_TRUE(std::is_sorted(moving.begin(), moving.end()));
+  EXPECT_LT(moving.front(), moving.back());
+  EXPECT_EQ(std::stoi(positions[at][3]), moving.back());
+}
+
+TEST_F(HostSession, EnterCommittedTheTypedPlaylistAndTheHistoryKeepsIt) {
+  EXPECT_NE(std::find(s_commands.begin(), s_commands.end(), "Player Playlist 0 \"Night drive\""), s_commands.end());
+  const std::vector<std::string> history = Lines(ReadBinaryFile(s_scratch->Path() + L"config\\HistroyRecord.bin"));
+  EXPECT_NE(std::find(history.begin(), history.end(), "Night drive"), history.end());
+  // Each name once: the player adds its playlists only when the history lacks them.
+  std::vector<std::string> sorted = history;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+TEST_F(HostSession, LanguageSwitchChangedACaption) {
+  EXPECT_TRUE(Contains(s_run.output, "player caption   skin \"Skin\" -> \"Stil\"")) << s_run.output;
+}
+
+// Pictures of states that look different must differ.
+TEST_F(HostSession, PicturesDifferBetweenStates) {
+  const struct {
+    const wchar_t* first;
+    const wchar_t* second;
+  } pairs[] = {
+      {L"01-player", L"02-play-hover"},   {L"02-play-hover", L"03-play-pressed"}, {L"01-player", L"04-playing"},
+      {L"07-slider-dragged", L"08-ab-marks"}, {L"01-player", L"09-german"},       {L"09-german", L"10-midnight"},
+  };
+  for (const auto& pair : pairs) {
+    const std::string first = ReadBinaryFile(Shots() + pair.first + L".bmp");
+    const std::string second = ReadBinaryFile(Shots() + pair.second + L".bmp");
+    EXPECT_FALSE(first.empty()) << pair.first;
+    EXPECT_FALSE(second.empty()) << pair.second;
+    EXPECT_NE(first, second) << pair.first << " and " << pair.second;
+  }
+  for (const wchar_t* shot : {L"05-playlist-open", L"06-autocomplete", L"11-mini-player", L"12-about"}) {
+    EXPECT_FALSE(ReadBinaryFile(Shots() + shot + L".bmp").empty()) << shot;
+  }
 }
 
 TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {
