@@ -148,9 +148,12 @@ void CPlayerDialog::ShowMiniPlayer(bool mini) {
 void CPlayerDialog::Reskin() {
   // The skin file is chosen again: the skin folder or the language may differ.
   nsSkin::CurrentSkinFile().clear();
+  // The new controls report their empty texts: kept values must outlive them.
+  m_rebuilding = true;
   LoadSkin(m_sectionName);
   if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, m_sectionName.c_str());
   RefreshSkin(m_sectionName);
+  m_rebuilding = false;
   FillPlaylists();
   Refresh(L"Playlist");
   FillTracks();
@@ -187,7 +190,7 @@ HRESULT CPlayerDialog::OnNoted(LPCWSTR name, LONG type, CommandContext* context)
   if (context == nullptr) return S_OK;
   // Values the controls show are kept, so that a refresh shows them again.
   if (command_names::EqualIgnoringCase(name, L"volume")) SetCommandValue(L"volume", static_cast<LONG>(context->value), FALSE);
-  if (command_names::EqualIgnoringCase(name, L"search") && context->marker == kTextChangeMarker) {
+  if (command_names::EqualIgnoringCase(name, L"search") && context->marker == kTextChangeMarker && !m_rebuilding) {
     SetCommandText(L"search", reinterpret_cast<LPCWSTR>(context->value), FALSE);
   }
   return S_OK;

@@ -84,7 +84,8 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   CCommandLog& m_log;
   std::unique_ptr<CMiniPlayerDialog> m_mini;
   int m_playlist = 0;
-  int m_playlistShown = -1;  // the combo box's item, -1 before the first fill
+  int m_playlistShown = -1;
+  bool m_rebuilding = false;  // the skin's controls are being made again  // the combo box's item, -1 before the first fill
   int m_track = 0;
   int m_markStep = 0;  // 0: no marks, 1: A set, 2: A and B set
   int m_markA = 0;
