@@ -89,6 +89,7 @@ void SkinLinter::LintDefinitionFile(const std::wstring& name, const std::wstring
   m_file = name;
   m_isSkinIni = isSkinIni;
   m_text = ProfileText::Parse(text);
+  if (isSkinIni) m_skinIni = m_text;
   const std::size_t first = m_messages.size();
   CollectTables();
 
@@ -189,8 +190,17 @@ bool SkinLinter::SectionIsRead(const SectionView& view) {
     }
   }
   if (view.spec->skinIniOnly && !m_isSkinIni) {
-    Warn(section.line, heading + L" here: it is read from skin.ini only");
+    if (!IsCopyOfSkinIni(section)) Warn(section.line, heading + L" here: it is read from skin.ini only");
     return false;
+  }
+  return true;
+}
+
+bool SkinLinter::IsCopyOfSkinIni(const ProfileSection& section) const {
+  const ProfileSection* original = m_skinIni.FindSection(section.name);
+  if (original == nullptr || original->entries.size() != section.entries.size()) return false;
+  for (std::size_t i = 0; i < section.entries.size(); ++i) {
+    if (original->entries[i].SectionLine() != section.entries[i].SectionLine()) return false;
   }
   return true;
 }
@@ -256,7 +266,9 @@ void SkinLinter::LintKeyedSection(const SectionView& view) {
       continue;
     }
     if (key->skinIniOnly && !m_isSkinIni) {
-      Warn(entry.line, Quoted(entry.key) + L" is never read here: it is read from skin.ini only");
+      if (m_skinIni.ReadString(section.name, key->name, L"", kValueReadChars) != value) {
+        Warn(entry.line, Quoted(entry.key) + L" is never read here: it is read from skin.ini only, which differs");
+      }
       continue;
     }
     if (key->access == SkinKeyAccess::Profile && WithoutEnclosingQuotes(entry.value).size() >= kValueReadChars) {

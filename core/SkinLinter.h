@@ -54,6 +54,9 @@ class SkinLinter {
   // ---- sections and keys (SkinLinter.cpp)
   SectionView ViewOf(const ProfileSection& section) const;
   bool SectionIsRead(const SectionView& view);
+  // A language file may repeat what only skin.ini gives; only a different
+  // copy misleads its author.
+  bool IsCopyOfSkinIni(const ProfileSection& section) const;
   void LintKeyedSection(const SectionView& view);
   void LintListSection(const SectionView& view);
   // The entries of the section the engine reads, in order: for keyed sections
@@ -92,6 +95,7 @@ class SkinLinter {
   std::wstring m_file;
   bool m_isSkinIni = true;
   ProfileText m_text;
+  ProfileText m_skinIni;  // kept for the language files
   // Its shared tables (the image list always from skin.ini) and the controls
   // of its dialogs, for the names that lines refer to.
   std::map<std::wstring, SkinRect> m_imageParts;  // upper-case names

@@ -1,7 +1,6 @@
 // The keys the skin engine reads, by kind of section: one table for the tools
-// that check skins. A Windows test records every key the engine reads while it
-// builds dialogs and compares the record with this table, so the two cannot
-// drift apart silently.
+// that check skins. The bundled skins use these keys and must lint clean, so a
+// key the engine reads and this table lacks shows up as an unknown key there.
 #pragma once
 
 #include <string>
