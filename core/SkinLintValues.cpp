@@ -137,10 +137,10 @@ void SkinLinter::CollectTables() {
   for (const ProfileSection& section : m_text.Sections()) {
     if (m_text.FindSection(section.name) != &section) continue;
     const SectionView view = ViewOf(section);
-    if (view.spec->list == SkinListReading::None) continue;
+    if (view.rule->list == SkinListReading::None) continue;
     for (const KeyValue& line : ListValues(view, nullptr)) {
-      const std::wstring name = ControlNameOf(view.spec->kind, line.value);
-      if (!name.empty()) m_controls[UpperAscii(view.dialog)].push_back(ControlName{name, view.spec->kind});
+      const std::wstring name = ControlNameOf(view.rule->kind, line.value);
+      if (!name.empty()) m_controls[UpperAscii(view.dialog)].push_back(ControlName{name, view.rule->kind});
     }
   }
 }
@@ -154,7 +154,7 @@ const SkinEnumeration* SkinLinter::FindEnumeration(const std::wstring& name) con
 
 // ---- values of keys
 
-std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeySpec& key, const KeyValue& value) {
+std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, const KeyValue& value) {
   const std::vector<std::wstring> fields = Fields(value.value, false);
   // Values of one field are read whole: their messages name no field.
   const std::vector<std::wstring> noFields;
@@ -230,7 +230,7 @@ void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueCheck& che
 // ---- lines of numbered lists
 
 void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
-  const SkinLineKind kind = view.spec->lines;
+  const SkinLineKind kind = view.rule->lines;
   const bool simple = kind == SkinLineKind::ImagePart || kind == SkinLineKind::Enumeration;
   std::wstring text = line.value;
   if (kind == SkinLineKind::Button) std::replace(text.begin(), text.end(), L'\t', L' ');

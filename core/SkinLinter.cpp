@@ -108,8 +108,8 @@ void SkinLinter::LintDefinitionFile(const std::wstring& name, const std::wstring
     }
     const SectionView view = ViewOf(section);
     if (!SectionIsRead(view)) continue;
-    if (view.spec->kind == SkinSectionKind::SkinInfo) hasSkinInfo = true;
-    if (view.spec->list == SkinListReading::None) {
+    if (view.rule->kind == SkinSectionKind::SkinInfo) hasSkinInfo = true;
+    if (view.rule->list == SkinListReading::None) {
       LintKeyedSection(view);
     } else {
       LintListSection(view);
@@ -157,7 +157,7 @@ void SkinLinter::LintLanguageList() {
 SkinLinter::SectionView SkinLinter::ViewOf(const ProfileSection& section) const {
   SectionView view;
   view.section = &section;
-  view.spec = &SkinSectionSpecOf(SkinSectionKindOf(section.name));
+  view.rule = &SkinSectionRuleOf(SkinSectionKindOf(section.name));
   view.dialog = DialogOfSection(section.name);
   const SectionReadResult read = m_text.ReadSection(section.name, kSectionReadChars);
   view.lines = SectionReadLines(read.buffer.data(), read.count, kSectionReadChars);
@@ -167,13 +167,13 @@ SkinLinter::SectionView SkinLinter::ViewOf(const ProfileSection& section) const 
 bool SkinLinter::SectionIsRead(const SectionView& view) {
   const ProfileSection& section = *view.section;
   const std::wstring heading = L"section " + Bracketed(section.name) + L" is never read";
-  if (view.spec->kind == SkinSectionKind::Dialog) {
+  if (view.rule->kind == SkinSectionKind::Dialog) {
     const bool dialogKeys = std::any_of(section.entries.begin(), section.entries.end(), [&view](const ProfileEntry& e) {
-      return FindKeySpec(*view.spec, e.key) != nullptr;
+      return FindKeyRule(*view.rule, e.key) != nullptr;
     });
     std::vector<std::wstring> suffixes, names;
-    for (const SkinSectionSpec& spec : SkinSectionSpecs()) {
-      if (!spec.name.empty()) (spec.isSuffix ? suffixes : names).push_back(spec.name);
+    for (const SkinSectionRule& rule : SkinSectionRules()) {
+      if (!rule.name.empty()) (rule.isSuffix ? suffixes : names).push_back(rule.name);
     }
     const std::size_t slash = section.name.rfind(L'/');
     if (!dialogKeys && slash != std::wstring::npos) {
@@ -189,7 +189,7 @@ bool SkinLinter::SectionIsRead(const SectionView& view) {
       return false;
     }
   }
-  if (view.spec->skinIniOnly && !m_isSkinIni) {
+  if (view.rule->skinIniOnly && !m_isSkinIni) {
     if (!IsCopyOfSkinIni(section)) Warn(section.line, heading + L" here: it is read from skin.ini only");
     return false;
   }
@@ -216,14 +216,14 @@ std::vector<const ProfileEntry*> SkinLinter::DeliveredEntries(const SectionView&
 
 void SkinLinter::ReportUnknownKey(const SectionView& view, const ProfileEntry& entry) {
   std::vector<std::wstring> keys;
-  for (const SkinKeySpec& key : view.spec->keys) keys.push_back(key.name);
+  for (const SkinKeyRule& key : view.rule->keys) keys.push_back(key.name);
   const std::wstring closest = ClosestName(entry.key, keys);
   const std::wstring name = Quoted(entry.key);
   if (!closest.empty() && EqualsIgnoringCase(closest, entry.key)) {
-    Warn(entry.line, name + L" is never read: the key is " + Quoted(closest) + L", and " + view.spec->description +
+    Warn(entry.line, name + L" is never read: the key is " + Quoted(closest) + L", and " + view.rule->description +
                          L" is read in the keys' exact case");
   } else {
-    Warn(entry.line, name + L" is not a key of " + view.spec->description +
+    Warn(entry.line, name + L" is not a key of " + view.rule->description +
                          (closest.empty() ? L"" : L" (did you mean " + Quoted(closest) + L"?)"));
   }
 }
@@ -238,7 +238,7 @@ void SkinLinter::LintKeyedSection(const SectionView& view) {
       Warn(entry.line, Quoted(entry.key) + L" is not a key: the line has no \"=\"");
       continue;
     }
-    const SkinKeySpec* key = FindKeySpec(*view.spec, entry.key);
+    const SkinKeyRule* key = FindKeyRule(*view.rule, entry.key);
     if (key == nullptr) {
       ReportUnknownKey(view, entry);
       continue;
@@ -279,8 +279,8 @@ void SkinLinter::LintKeyedSection(const SectionView& view) {
     if (value.empty()) continue;
     if (std::optional<PictureFacts> facts = LintKeyValue(*key, keyValue)) pictures[key->name] = *facts;
   }
-  if (view.spec->kind == SkinSectionKind::Dialog) LintDialogPictures(values, pictures);
-  if (view.spec->kind == SkinSectionKind::SkinInfo && m_isSkinIni) LintSkinInfo(view, values);
+  if (view.rule->kind == SkinSectionKind::Dialog) LintDialogPictures(values, pictures);
+  if (view.rule->kind == SkinSectionKind::SkinInfo && m_isSkinIni) LintSkinInfo(view, values);
 }
 
 void SkinLinter::LintSkinInfo(const SectionView& view, const std::map<std::wstring, KeyValue>& values) {
@@ -323,7 +323,7 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
     read.insert(entry);
     values.push_back(KeyValue{key, value, entry->line});
   };
-  if (view.spec->list == SkinListReading::UntilGap) {
+  if (view.rule->list == SkinListReading::UntilGap) {
     for (std::size_t number = 1;; ++number) {
       const std::wstring key = std::to_wstring(number);
       const std::size_t at = FindValueLine(view.lines, key);
@@ -346,7 +346,7 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
       const std::wstring key = std::to_wstring(number);
       const ProfileEntry* entry = nullptr;
       std::wstring value;
-      if (view.spec->listAccess == SkinKeyAccess::Exact) {
+      if (view.rule->listAccess == SkinKeyAccess::Exact) {
         const std::size_t at = FindValueLine(view.lines, key);
         if (at < delivered.size()) entry = delivered[at], value = view.lines[at].substr(key.size() + 1);
       } else {
@@ -362,7 +362,7 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
         if (unread != nullptr) unread->emplace_back(entry, Quoted(key) + L" is empty: nothing is made of it");
       }
     }
-    if (unread != nullptr && !missing.empty() && RefreshedByNumber(view.spec->kind) &&
+    if (unread != nullptr && !missing.empty() && RefreshedByNumber(view.rule->kind) &&
         std::any_of(values.begin(), values.end(), [&missing](const KeyValue& v) { return std::stoul(v.key) > std::stoul(missing.front()); })) {
       Warn(section.line, L"key " + Quoted(missing.front()) + L" is missing: the controls after it are refreshed from the wrong lines");
     }
@@ -383,14 +383,14 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
     } else if (IsListNumber(entry.key) && earlier != section.entries.begin() + static_cast<std::ptrdiff_t>(i)) {
       why = name + L" is never read: the key is already given on line " + std::to_wstring(earlier->line);
     } else if (IsListNumber(entry.key)) {
-      why = view.spec->list == SkinListReading::UntilGap
+      why = view.rule->list == SkinListReading::UntilGap
                 ? name + L" is never read: " + listEnd
                 : name + L" is never read: only keys 1 to " + std::to_wstring(view.lines.size()) +
                       L" are read, one for each line of the section";
     } else if (IsNumeric(entry.key)) {
       why = name + L" is never read: list keys are numbers without leading zeros";
     } else {
-      why = name + L" is not a key of " + view.spec->description + L": its keys are the numbers 1, 2, 3, ...";
+      why = name + L" is not a key of " + view.rule->description + L": its keys are the numbers 1, 2, 3, ...";
     }
     unread->emplace_back(&entry, why);
   }

@@ -29,7 +29,7 @@ class SkinLinter {
   // A section of the file being checked, as the engine reads it.
   struct SectionView {
     const ProfileSection* section = nullptr;
-    const SkinSectionSpec* spec = nullptr;
+    const SkinSectionRule* rule = nullptr;
     std::wstring dialog;               // the dialog a control section belongs to
     std::vector<std::wstring> lines;   // what the whole-section read keeps
   };
@@ -69,7 +69,7 @@ class SkinLinter {
   // ---- values and lines (SkinLintValues.cpp)
   void CollectTables();
   // The facts of a picture the key names.
-  std::optional<PictureFacts> LintKeyValue(const SkinKeySpec& key, const KeyValue& value);
+  std::optional<PictureFacts> LintKeyValue(const SkinKeyRule& key, const KeyValue& value);
   void LintListLine(const SectionView& view, const KeyValue& line);
   void ReportFindings(const KeyValue& value, const SkinValueCheck& check, const std::vector<std::wstring>& fields);
   void CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part);

@@ -72,7 +72,7 @@ enum class SkinSectionKind {
   ScrollBar,
 };
 
-struct SkinKeySpec {
+struct SkinKeyRule {
   std::wstring name;
   SkinKeyAccess access;
   SkinValueKind value;
@@ -80,7 +80,7 @@ struct SkinKeySpec {
   bool skinIniOnly = false;
 };
 
-struct SkinSectionSpec {
+struct SkinSectionRule {
   SkinSectionKind kind;
   // The section's own name, or for a dialog's control sections the suffix
   // after the dialog's name ("/BUTTONS"); empty for dialog sections, whose
@@ -92,13 +92,13 @@ struct SkinSectionSpec {
   SkinKeyAccess listAccess = SkinKeyAccess::Exact;
   SkinLineKind lines = SkinLineKind::None;
   bool skinIniOnly = false;  // the whole section
-  std::vector<SkinKeySpec> keys;
+  std::vector<SkinKeyRule> keys;
 };
 
 // Every kind, the dialog section's control sections in the order the dialog
 // builds them.
-const std::vector<SkinSectionSpec>& SkinSectionSpecs();
-const SkinSectionSpec& SkinSectionSpecOf(SkinSectionKind kind);
+const std::vector<SkinSectionRule>& SkinSectionRules();
+const SkinSectionRule& SkinSectionRuleOf(SkinSectionKind kind);
 
 // The kind of a section by its name, compared as the platform compares names:
 // a fixed name, or a name ending in a control section's suffix (the dialog's
@@ -108,7 +108,7 @@ SkinSectionKind SkinSectionKindOf(const std::wstring& sectionName);
 // name itself for any other section.
 std::wstring DialogOfSection(const std::wstring& sectionName);
 
-// The key of spec with that name (compared as its access compares), or null.
-const SkinKeySpec* FindKeySpec(const SkinSectionSpec& spec, const std::wstring& key);
+// The key of rule with that name (compared as its access compares), or null.
+const SkinKeyRule* FindKeyRule(const SkinSectionRule& rule, const std::wstring& key);
 
 }  // namespace core

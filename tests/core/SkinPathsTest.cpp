@@ -4,13 +4,10 @@
 
 #include "ClosestName.h"
 #include "ExtensionLines.h"
+#include "NarrowText.h"
 #include "SkinPaths.h"
 
 using core::SkinPathPlace;
-
-namespace {
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-}  // namespace
 
 TEST(SkinPaths, PlacesRelativeNames) {
   const struct {

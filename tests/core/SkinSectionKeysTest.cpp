@@ -3,15 +3,12 @@
 #include <set>
 #include <string>
 
+#include "NarrowText.h"
 #include "SkinSectionKeys.h"
 #include "TextCase.h"
 
 using core::SkinSectionKind;
 using K = SkinSectionKind;
-
-namespace {
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-}  // namespace
 
 TEST(SkinSectionKeys, KindsFollowTheNamesAsThePlatformComparesThem) {
   const struct {
@@ -41,7 +38,7 @@ TEST(SkinSectionKeys, KindsFollowTheNamesAsThePlatformComparesThem) {
 }
 
 TEST(SkinSectionKeys, KeysAreFoundAsTheirAccessComparesThem) {
-  const core::SkinSectionSpec& dialog = core::SkinSectionSpecOf(K::Dialog);
+  const core::SkinSectionRule& dialog = core::SkinSectionRuleOf(K::Dialog);
   const struct {
     std::wstring key;
     bool found;
@@ -53,17 +50,17 @@ TEST(SkinSectionKeys, KeysAreFoundAsTheirAccessComparesThem) {
       {L"InitSize", true},
       {L"Mian", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(core::FindKeySpec(dialog, c.key) != nullptr, c.found) << Narrow(c.key);
+  for (const auto& c : cases) EXPECT_EQ(core::FindKeyRule(dialog, c.key) != nullptr, c.found) << Narrow(c.key);
 }
 
-TEST(SkinSectionKeys, EveryKindHasOneSpecWithDistinctKeys) {
+TEST(SkinSectionKeys, EveryKindHasOneRuleWithDistinctKeys) {
   std::set<SkinSectionKind> kinds;
-  for (const core::SkinSectionSpec& spec : core::SkinSectionSpecs()) {
-    EXPECT_TRUE(kinds.insert(spec.kind).second) << Narrow(spec.name);
-    EXPECT_EQ(&core::SkinSectionSpecOf(spec.kind), &spec);
-    EXPECT_EQ(spec.keys.empty(), spec.list != core::SkinListReading::None) << "keys or a list: " << Narrow(spec.name);
+  for (const core::SkinSectionRule& rule : core::SkinSectionRules()) {
+    EXPECT_TRUE(kinds.insert(rule.kind).second) << Narrow(rule.name);
+    EXPECT_EQ(&core::SkinSectionRuleOf(rule.kind), &rule);
+    EXPECT_EQ(rule.keys.empty(), rule.list != core::SkinListReading::None) << "keys or a list: " << Narrow(rule.name);
     std::set<std::wstring> names;
-    for (const core::SkinKeySpec& key : spec.keys) {
+    for (const core::SkinKeyRule& key : rule.keys) {
       std::wstring folded;
       for (wchar_t c : key.name) folded += core::FoldAscii(c);
       EXPECT_TRUE(names.insert(folded).second) << Narrow(key.name);

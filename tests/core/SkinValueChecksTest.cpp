@@ -6,6 +6,7 @@
 #include "ControlLines.h"
 #include "ExtensionLines.h"
 #include "HexColor.h"
+#include "NarrowText.h"
 #include "SkinFields.h"
 #include "SkinValueChecks.h"
 #include "SkinValueSyntax.h"
@@ -16,7 +17,6 @@ using P = SkinValueProblem;
 
 namespace {
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 std::string Name(SkinValueProblem problem) {
   switch (problem) {
