@@ -44,3 +44,13 @@ bool IsPlainRelativePath(const std::wstring& path) {
 }
 
 }  // namespace core
+
+namespace core {
+
+std::wstring WithTrailingSeparator(const std::wstring& folder) {
+  if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) return folder;
+  const bool slashes = folder.find(L'/') != std::wstring::npos && folder.find(L'\\') == std::wstring::npos;
+  return folder + (slashes ? L'/' : L'\\');
+}
+
+}  // namespace core

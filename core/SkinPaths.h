@@ -22,3 +22,11 @@ SkinPathPlace PlaceOfSkinPath(const std::wstring& path);
 bool IsPlainRelativePath(const std::wstring& path);
 
 }  // namespace core
+
+namespace core {
+
+// A folder as a user gave it, ending in the separator it already uses ("\"
+// unless it holds only "/"), so that joined names read as the user wrote it.
+std::wstring WithTrailingSeparator(const std::wstring& folder);
+
+}  // namespace core

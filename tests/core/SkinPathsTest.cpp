@@ -58,3 +58,17 @@ TEST(ClosestName, SuggestsOnlySlipsOfTheKeyboard) {
   EXPECT_EQ(core::NameDistance(L"abc", L"acb"), 1u);
   EXPECT_EQ(core::NameDistance(L"", L"abc"), 3u);
 }
+
+TEST(SkinPaths, FolderGetsTheSeparatorItAlreadyUses) {
+  const struct {
+    std::wstring folder, joined;
+  } cases[] = {
+      {L"Default", L"Default\\"},
+      {L"assets/Skins/Default", L"assets/Skins/Default/"},
+      {L"C:\\Skins\\Default", L"C:\\Skins\\Default\\"},
+      {L"Z:\\work/Skins", L"Z:\\work/Skins\\"},  // mixed: the platform's own separator
+      {L"Skins/", L"Skins/"},
+      {L"Skins\\", L"Skins\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::WithTrailingSeparator(c.folder), c.joined) << Narrow(c.folder);
+}

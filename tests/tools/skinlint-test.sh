@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # skinlint-test.sh SKINLINT BUNDLED-SKINS FIXTURES WINE-RUN TEMPLATE
 # The bundled skins lint clean (no message, exit 0). Each fixture skin under
-# FIXTURES gives exactly the lines of its expected.txt, in order, and the run
-# over them exits 1 (they hold errors).
+# FIXTURES gives exactly the lines of its expected.txt, in order; the run over
+# all of them exits 1 (some hold errors), over those with warnings only 0.
 set -u
 tool=$1 bundled=$2 fixtures=$3; shift 3
 run=("$@")
@@ -27,6 +27,13 @@ for name in "${names[@]}"; do
     echo "FAIL fixture $name (- expected, + given):"; cat "$out/$name.diff"; failed=1
   fi
 done
+# Warnings alone leave the exit status 0.
+warned=(); for name in "${names[@]}"; do grep -q ": error: " "$fixtures/$name/expected.txt" || warned+=("$name"); done
+if [ ${#warned[@]} -gt 0 ]; then
+  (cd "$fixtures" && "${run[@]}" "$tool" "${warned[@]}" >/dev/null 2>&1)
+  rc=$?
+  [ $rc -eq 0 ] || { echo "FAIL fixtures with warnings only (${warned[*]}): exit $rc, expected 0"; failed=1; }
+fi
 # Every line belongs to a fixture.
 if grep -v -F -f <(printf '%s\\\n' "${names[@]}") "$out/fixtures.txt"; then
   echo "FAIL: the lines above name no fixture"; failed=1

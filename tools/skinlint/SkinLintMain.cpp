@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SkinLint.h"
+#include "SkinPaths.h"
 #include "WindowsSkinFolder.h"
 
 namespace {
@@ -17,13 +18,6 @@ void WriteUtf8(HANDLE out, const std::wstring& text) {
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), count, nullptr, nullptr);
   DWORD written = 0;
   ::WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-}
-
-// The folder as given, ending in the separator it uses, so that messages name
-// files as the user wrote the folder.
-std::wstring FolderPrefix(const std::wstring& given) {
-  if (!given.empty() && (given.back() == L'\\' || given.back() == L'/')) return given;
-  return given + (given.find(L'/') != std::wstring::npos ? L'/' : L'\\');
 }
 
 }  // namespace
@@ -38,7 +32,7 @@ int wmain(int argc, wchar_t** argv) {
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   bool errors = false;
   for (int i = 1; i < argc; ++i) {
-    const std::wstring prefix = FolderPrefix(argv[i]);
+    const std::wstring prefix = core::WithTrailingSeparator(argv[i]);
     CWindowsSkinFolder folder(prefix);
     for (const core::LintMessage& message : core::LintSkin(folder)) {
       errors = errors || message.severity == core::LintSeverity::Error;

@@ -15,6 +15,7 @@
 
 #include "DialogSections.h"
 #include "PngFile.h"
+#include "SkinPaths.h"
 #include "SkinViewDialog.h"
 #include "WindowCapture.h"
 
@@ -43,9 +44,8 @@ bool ParseOptions(int argc, wchar_t** argv, Options* options) {
   if (places.size() != 2) return false;
   options->folder = places[0];
   options->out = places[1];
-  for (std::wstring* path : {&options->folder, &options->out}) {
-    if (path->back() != L'\\' && path->back() != L'/') *path += L'\\';
-  }
+  options->folder = core::WithTrailingSeparator(options->folder);
+  options->out = core::WithTrailingSeparator(options->out);
   return true;
 }
 
