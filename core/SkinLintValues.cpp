@@ -236,6 +236,12 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
   if (kind == SkinLineKind::Button) std::replace(text.begin(), text.end(), L'\t', L' ');
   const std::vector<std::wstring> fields = Fields(text, simple);
   SkinValueCheck check;
+  // Takes the line already parsed, so that the check holds what its reader met.
+  const auto lintExtension = [&](const auto& extension, bool progressOnly) {
+    ReportFindings(line, check, fields);
+    CheckExtensionControl(view, line, extension.control, progressOnly);
+    CheckExtensionImage(line, extension.image, extension.imageFolder);
+  };
   switch (kind) {
     case SkinLineKind::Button: {
       const ButtonLine button = ParseButtonLine(line.value);
@@ -285,20 +291,12 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       ParseTextItemLine(line.value);
       ReportFindings(line, check, fields);
       break;
-    case SkinLineKind::ButtonExtension: {
-      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckExtensionControl(view, line, extension.control, false);
-      CheckExtensionImage(line, extension.image, extension.imageFolder);
+    case SkinLineKind::ButtonExtension:
+      lintExtension(ParseButtonExtensionLine(line.value), false);
       break;
-    }
-    case SkinLineKind::ProgressExtension: {
-      const ProgressExtensionLine extension = ParseProgressExtensionLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckExtensionControl(view, line, extension.control, true);
-      CheckExtensionImage(line, extension.image, extension.imageFolder);
+    case SkinLineKind::ProgressExtension:
+      lintExtension(ParseProgressExtensionLine(line.value), true);
       break;
-    }
     case SkinLineKind::Font:
       ParseFontLine(line.value);
       ReportFindings(line, check, fields);
