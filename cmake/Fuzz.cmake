@@ -8,7 +8,7 @@ set(TORVA_FUZZ_RANDOM_RUNS 20000 CACHE STRING "Inputs of each random-driver test
 
 set(fuzz_source_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
 # target -> harness, and the core sources it needs
-set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists hex_color history_list control_lines language_skin_files)
+set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists hex_color history_list control_lines language_skin_files skin_lint)
 set(fuzz_harness_skin_fields SkinFieldsFuzzer.cpp)
 set(fuzz_core_skin_fields SkinFields.cpp SkinValueSyntax.cpp SkinValueChecks.cpp)
 set(fuzz_harness_skin_values SkinValuesFuzzer.cpp)
@@ -29,6 +29,10 @@ set(fuzz_harness_control_lines ControlLinesFuzzer.cpp)
 set(fuzz_core_control_lines ControlLines.cpp SkinFields.cpp SkinValueSyntax.cpp SkinValueChecks.cpp)
 set(fuzz_harness_language_skin_files LanguageSkinFilesFuzzer.cpp)
 set(fuzz_core_language_skin_files LanguageSkinFiles.cpp)
+set(fuzz_harness_skin_lint SkinLintFuzzer.cpp)
+set(fuzz_core_skin_lint SkinLinter.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp SkinSectionKeys.cpp
+    SkinValueChecks.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp ControlLines.cpp
+    ExtensionLines.cpp FrameStrips.cpp ClosestName.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp SkinValueChecks.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)
