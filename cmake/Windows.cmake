@@ -86,6 +86,16 @@ target_include_directories(TorvaPlayer PRIVATE ${CMAKE_SOURCE_DIR}/host ${CMAKE_
 target_compile_options(TorvaPlayer PRIVATE ${TORVA_WARNINGS})
 target_link_libraries(TorvaPlayer PRIVATE torva_sdk)
 
+# ---- tools for skin authors: skinlint checks a skin folder, skinview renders it ----
+foreach(tool skinlint skinview)
+  file(GLOB tool_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/${tool}/*.cpp)
+  add_executable(${tool} ${tool_sources})
+  target_include_directories(${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tools/${tool})
+  target_compile_options(${tool} PRIVATE ${TORVA_WARNINGS})
+  target_link_options(${tool} PRIVATE -municode)
+  target_link_libraries(${tool} PRIVATE torva_module)
+endforeach()
+
 # ---- the bundled installation, laid out in the build folder ----
 set(TORVA_INSTALLATION ${CMAKE_BINARY_DIR}/installation)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -170,6 +180,16 @@ if(TORVA_BUILD_TESTS)
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()
   endforeach()
+
+  # The skin tools: the bundled skins lint clean and render; each broken
+  # fixture skin gives exactly the messages it expects.
+  set(skin_tool_run ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh ${CMAKE_BINARY_DIR}/wine-template)
+  add_test(NAME skinlint COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/skinlint-test.sh $<TARGET_FILE:skinlint>
+           ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/lint ${skin_tool_run})
+  add_test(NAME skinview COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/skinview-test.sh $<TARGET_FILE:skinview>
+           ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/view ${CMAKE_BINARY_DIR}/tests/tools/skinview
+           ${skin_tool_run})
+  set_tests_properties(skinlint skinview PROPERTIES LABELS tools TIMEOUT 600)
 
   # Renders a window, a picture or the sheet of skinned controls to a BMP file
   # for review (scripts/render.sh).

@@ -1,5 +1,7 @@
 #include "SkinFields.h"
 
+#include "SkinValueChecks.h"
+
 namespace core {
 
 bool IsSkinWhiteSpace(wchar_t c) {
@@ -27,6 +29,7 @@ std::wstring Unquote(std::wstring field) {
 }  // namespace
 
 std::wstring NextField(std::wstring& text) {
+  if (SkinValueCheck* check = SkinValueCheck::Current()) check->NoteFieldTaken();
   // One pass: an escaping backslash is always the character just before its
   // comma in the original text, since removed backslashes never precede a
   // later comma.
@@ -51,6 +54,7 @@ std::wstring NextField(std::wstring& text) {
 }
 
 std::wstring NextSimpleField(std::wstring& text) {
+  if (SkinValueCheck* check = SkinValueCheck::Current()) check->NoteFieldTaken();
   const std::size_t comma = text.find(L',');
   if (comma == std::wstring::npos) {
     std::wstring field;

@@ -1,5 +1,6 @@
 #include "SkinSectionLines.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -17,13 +18,24 @@ std::vector<std::wstring> SplitSectionBuffer(const wchar_t* buffer, std::size_t 
   return lines;
 }
 
+std::vector<std::wstring> SectionReadLines(const wchar_t* buffer, std::size_t count, std::size_t capacity) {
+  std::vector<std::wstring> lines = SplitSectionBuffer(buffer, std::min(count, capacity));
+  if (capacity >= 2 && count >= capacity - 2 && !lines.empty()) lines.pop_back();
+  return lines;
+}
+
+std::size_t FindValueLine(const std::vector<std::wstring>& lines, const std::wstring& key) {
+  const std::wstring prefix = key + L"=";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].compare(0, prefix.size(), prefix) == 0) return i;
+  }
+  return lines.size();
+}
+
 std::wstring FindValue(const std::vector<std::wstring>& lines, const std::wstring& key,
                        const std::wstring& defaultText) {
-  const std::wstring prefix = key + L"=";
-  for (const std::wstring& line : lines) {
-    if (line.compare(0, prefix.size(), prefix) == 0) return line.substr(prefix.size());
-  }
-  return defaultText;
+  const std::size_t found = FindValueLine(lines, key);
+  return found < lines.size() ? lines[found].substr(key.size() + 1) : defaultText;
 }
 
 std::vector<std::wstring> ReadNumberedList(const std::function<std::wstring(const std::wstring& key)>& readKey) {

@@ -14,6 +14,16 @@ namespace core {
 // platform cut mid-line yields the lines up to the cut.
 std::vector<std::wstring> SplitSectionBuffer(const wchar_t* buffer, std::size_t count);
 
+// The lines the skin reader keeps of a section read into a buffer of
+// `capacity` characters that returned `count`: a count of capacity - 2 means
+// the platform cut the section, possibly inside its last line, and a cut value
+// would name another file or number, so that line goes.
+std::vector<std::wstring> SectionReadLines(const wchar_t* buffer, std::size_t count, std::size_t capacity);
+
+// The position of the first line that starts with exactly "key=" (no spaces
+// before "=", same case); the line count when none does.
+std::size_t FindValueLine(const std::vector<std::wstring>& lines, const std::wstring& key);
+
 // The text after "key=" of the first line that starts with exactly that
 // (case-sensitive, no spaces before "="), untrimmed; otherwise the default.
 std::wstring FindValue(const std::vector<std::wstring>& lines, const std::wstring& key,

@@ -1,8 +1,10 @@
 #include "SkinValueSyntax.h"
 
+#include <array>
 #include <limits>
 
 #include "SkinFields.h"
+#include "SkinValueChecks.h"
 
 namespace core {
 namespace {
@@ -28,6 +30,60 @@ std::uint32_t CodeUnit(wchar_t c) { return static_cast<std::uint32_t>(c); }
 
 std::uint32_t LowerAscii(std::uint32_t unit) { return (unit >= 'A' && unit <= 'Z') ? unit - 'A' + 'a' : unit; }
 
+// Notes what the integer rule had to bend: no digits at all, text after
+// them (white space there is harmless), or a value beyond 32 bits.
+void CheckInteger(const std::wstring& field, std::size_t digitsEnd, bool digits, bool saturated) {
+  SkinValueCheck* check = SkinValueCheck::Current();
+  if (check == nullptr) return;
+  const std::size_t at = check->FieldsTaken();
+  if (!digits) {
+    if (!TrimSkinWhiteSpace(field).empty()) check->Report(SkinValueProblem::NotANumber, at, at, field);
+  } else if (!TrimSkinWhiteSpace(field.substr(digitsEnd)).empty()) {
+    check->Report(SkinValueProblem::TextAfterNumber, at, at, field);
+  } else if (saturated) {
+    check->Report(SkinValueProblem::NumberOutOfRange, at, at, field);
+  }
+}
+
+// Notes a prefixed number whose digits are not all digits of its base, or
+// that has none after its sign or "0x".
+void CheckNumberDigits(SkinValueCheck& check, const std::wstring& text, std::size_t digitsAt, std::uint32_t base) {
+  const std::size_t at = check.FieldsTaken();
+  const bool octalZeroOnly = base == 8 && digitsAt == text.size();  // "0" itself
+  if (digitsAt == text.size() && !octalZeroOnly && !text.empty()) {
+    check.Report(SkinValueProblem::NotANumber, at, at, text);
+    return;
+  }
+  for (std::size_t i = digitsAt; i < text.size(); ++i) {
+    const std::uint32_t unit = LowerAscii(CodeUnit(text[i]));
+    const bool digit = base == 16 ? ((unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f'))
+                                  : (unit >= '0' && unit < '0' + base);
+    if (!digit) {
+      check.Report(SkinValueProblem::NotADigit, at, at, text);
+      return;
+    }
+  }
+}
+
+// Takes N integer fields off the text. With a check open, a group given only
+// in part is noted as `incomplete`, naming its fields.
+template <std::size_t N>
+std::array<std::int64_t, N> TakeIntegers(std::wstring& text, SkinValueProblem incomplete) {
+  SkinValueCheck* check = SkinValueCheck::Current();
+  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
+  std::array<std::int64_t, N> values{};
+  std::size_t given = 0;
+  std::wstring fields;
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::wstring field = NextField(text);
+    values[i] = ParseInteger(field);
+    if (!field.empty()) ++given;
+    fields += (i == 0 ? L"" : L", ") + field;
+  }
+  if (check != nullptr && given != 0 && given != N) check->Report(incomplete, first, first + N - 1, fields, given);
+  return values;
+}
+
 }  // namespace
 
 std::int32_t ParseInteger(const std::wstring& field) {
@@ -40,37 +96,43 @@ std::int32_t ParseInteger(const std::wstring& field) {
   }
   const std::int64_t limit = negative ? -kIntMin : kIntMax;
   std::int64_t magnitude = 0;
+  const std::size_t digitsStart = i;
+  bool saturated = false;
   for (; i < field.size() && field[i] >= L'0' && field[i] <= L'9'; ++i) {
     magnitude = magnitude * 10 + (field[i] - L'0');
-    if (magnitude > limit) magnitude = limit;  // keep reading the digits, as wcstol does
+    if (magnitude > limit) {
+      magnitude = limit;  // keep reading the digits, as wcstol does
+      saturated = true;
+    }
   }
+  CheckInteger(field, i, i > digitsStart, saturated);
   return Saturate(negative ? -magnitude : magnitude);
 }
 
 std::int32_t NextInteger(std::wstring& text) { return ParseInteger(NextField(text)); }
 
 SkinRect ParseRect(std::wstring& text) {
-  const std::int64_t x = NextInteger(text);
-  const std::int64_t y = NextInteger(text);
-  const std::int64_t width = NextInteger(text);
-  const std::int64_t height = NextInteger(text);
-  return SkinRect{Saturate(x), Saturate(y), Saturate(x + width), Saturate(y + height)};
+  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect);
+  return SkinRect{Saturate(v[0]), Saturate(v[1]), Saturate(v[0] + v[2]), Saturate(v[1] + v[3])};
 }
 
 SkinRect ParseEdgeRect(std::wstring& text) {
-  SkinRect rect;
-  rect.left = NextInteger(text);
-  rect.top = NextInteger(text);
-  rect.right = NextInteger(text);
-  rect.bottom = NextInteger(text);
-  return rect;
+  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect);
+  return SkinRect{Saturate(v[0]), Saturate(v[1]), Saturate(v[2]), Saturate(v[3])};
 }
 
 std::uint32_t ParseColor(std::wstring& text) {
-  const std::uint32_t red = static_cast<std::uint32_t>(NextInteger(text)) & 0xFFu;
-  const std::uint32_t green = static_cast<std::uint32_t>(NextInteger(text)) & 0xFFu;
-  const std::uint32_t blue = static_cast<std::uint32_t>(NextInteger(text)) & 0xFFu;
-  return red | (green << 8) | (blue << 16);
+  SkinValueCheck* check = SkinValueCheck::Current();
+  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
+  const auto v = TakeIntegers<3>(text, SkinValueProblem::IncompleteColour);
+  std::uint32_t colour = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (check != nullptr && (v[i] < 0 || v[i] > 255)) {
+      check->Report(SkinValueProblem::ColourOutOfRange, first + i, first + i, std::to_wstring(v[i]));
+    }
+    colour |= (static_cast<std::uint32_t>(v[i]) & 0xFFu) << (8 * i);
+  }
+  return colour;
 }
 
 std::int32_t ParseNumber(const std::wstring& text) {
@@ -88,6 +150,7 @@ std::int32_t ParseNumber(const std::wstring& text) {
     base = 8;
     ++i;
   }
+  if (SkinValueCheck* check = SkinValueCheck::Current()) CheckNumberDigits(*check, text, i, base);
   std::uint32_t value = 0;  // unsigned: long digit runs wrap instead of overflowing
   for (; i < text.size(); ++i) {
     const std::uint32_t unit = CodeUnit(text[i]);

@@ -18,11 +18,7 @@ bool CSkinIniFile::ReadSection(const wchar_t* section, std::vector<std::wstring>
   if (section == nullptr || m_path.empty()) return false;
   std::vector<wchar_t> buffer(kSectionBufferChars, L'\0');
   const DWORD count = GetPrivateProfileSectionW(section, buffer.data(), kSectionBufferChars, m_path.c_str());
-  if (count == 0) return false;
-  lines = core::SplitSectionBuffer(buffer.data(), std::min<std::size_t>(count, buffer.size()));
-  // This count means the platform cut the section, possibly inside its last
-  // line; a cut value would name another file or number, so drop that line.
-  if (count >= kSectionBufferChars - 2 && !lines.empty()) lines.pop_back();
+  lines = core::SectionReadLines(buffer.data(), count, kSectionBufferChars);
   return !lines.empty();
 }
 

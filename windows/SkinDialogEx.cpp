@@ -6,12 +6,11 @@
 #include <cwchar>
 
 #include "ControlLines.h"
+#include "ExtensionLines.h"
 #include "FrameSizing.h"
 #include "HexColor.h"
 #include "KnownFolders.h"
 #include "LanguageSkinFiles.h"
-#include "NameList.h"
-#include "SkinFields.h"
 #include "SkinIniFile.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
@@ -51,56 +50,24 @@ std::string ReadWholeFile(const std::wstring& path, bool* opened) {
   return bytes;
 }
 
-// An image named by an extension line stays inside the program's
-// "Skins\Default\" folder: no "..", no drive, no rooted or network path.
-bool IsPlainRelativePath(const std::wstring& path) {
-  if (path.empty() || path.find(L':') != std::wstring::npos) return false;
-  if (path[0] == L'\\' || path[0] == L'/') return false;
-  for (const std::wstring& part : core::SplitKeepingEmpty(path, L'\\')) {
-    for (const std::wstring& piece : core::SplitKeepingEmpty(part, L'/')) {
-      if (piece == L"..") return false;
-    }
-  }
-  return true;
-}
-
-// The fields of an extension line, the first count of them in lower case.
-std::vector<std::wstring> ExtensionFields(std::wstring line, std::size_t lowered) {
-  std::vector<std::wstring> fields;
-  while (!line.empty()) fields.push_back(core::NextField(line));
-  for (std::size_t i = 0; i < fields.size() && i < lowered; ++i) {
-    for (wchar_t& c : fields[i]) c = core::FoldAscii(c);
-  }
-  return fields;
-}
-
-const std::wstring& FieldAt(const std::vector<std::wstring>& fields, std::size_t number) {
-  static const std::wstring none;
-  return number >= 1 && number <= fields.size() ? fields[number - 1] : none;
-}
-
-// The fields of the lines of an extension section: keys 1 to N (N lines),
-// empty ones skipped, the first `lowered` fields in lower case.
-std::vector<std::vector<std::wstring>> ExtensionLines(const std::wstring& section, std::size_t lowered) {
+// The values of an extension section's keys 1 to N (N lines), empty ones skipped.
+std::vector<std::wstring> ExtensionLines(const std::wstring& section) {
   const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
   std::vector<std::wstring> lines;
   skin.ReadSection(section.c_str(), lines);
-  std::vector<std::vector<std::wstring>> entries;
+  std::vector<std::wstring> values;
   for (std::size_t key = 1; key <= lines.size(); ++key) {
-    const std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
-    if (!value.empty()) entries.push_back(ExtensionFields(value, lowered));
+    std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
+    if (!value.empty()) values.push_back(std::move(value));
   }
-  return entries;
+  return values;
 }
 
-// The image of an extension line (file in field 2, optional folder in field
-// 3) below the program's "Skins\Default\"; empty when the fields would leave it.
-std::wstring ExtensionImagePath(const std::vector<std::wstring>& fields) {
-  const std::wstring& file = FieldAt(fields, 2);
-  const std::wstring& folder = FieldAt(fields, 3);
-  const std::wstring relative = folder.empty() ? file : folder + L"\\" + file;
-  if (!IsPlainRelativePath(file) || !IsPlainRelativePath(relative)) return std::wstring();
-  return ProgramFolder() + L"Skins\\Default\\" + relative;
+// The image of an extension line below the program's "Skins\Default\"; empty
+// when its fields would leave that folder.
+std::wstring ExtensionImageFile(const std::wstring& image, const std::wstring& imageFolder) {
+  const std::wstring relative = core::ExtensionImagePath(image, imageFolder);
+  return relative.empty() ? relative : ProgramFolder() + L"Skins\\Default\\" + relative;
 }
 
 }  // namespace
@@ -222,24 +189,18 @@ nsSkin::CBitmapBtn* CSkinDialogEx::FindBitmapButton(const std::wstring& name) co
 }
 
 void CSkinDialogEx::ApplyButtonsExtension() {
-  for (const std::vector<std::wstring>& fields : ExtensionLines(m_sectionName + L"/BUTTONSEX", 4)) {
-    nsSkin::CBitmapBtn* control = FindBitmapButton(FieldAt(fields, 1));
+  for (const std::wstring& line : ExtensionLines(m_sectionName + L"/BUTTONSEX")) {
+    const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
+    nsSkin::CBitmapBtn* control = FindBitmapButton(extension.control);
     if (control == nullptr) continue;
-    if (!FieldAt(fields, 5).empty()) control->SetFontSize(core::ParseInteger(FieldAt(fields, 5)));
-    if (!FieldAt(fields, 6).empty()) control->SetTextFormat(static_cast<UINT>(core::ParseInteger(FieldAt(fields, 6))));
-    if (fields.size() >= 10) {
-      control->SetTextMargins(RECT{core::ParseInteger(fields[6]), core::ParseInteger(fields[7]),
-                                   core::ParseInteger(fields[8]), core::ParseInteger(fields[9])});
-    }
-    if (fields.size() >= 15) {
-      control->SetTextColors(core::ParseHexColor(fields[10]), core::ParseHexColor(fields[11]),
-                             core::ParseHexColor(fields[12]), core::ParseHexColor(fields[13]),
-                             core::ParseHexColor(fields[14]));
-    }
-    const std::wstring path = ExtensionImagePath(fields);
+    if (extension.fontSize) control->SetFontSize(*extension.fontSize);
+    if (extension.textFormat) control->SetTextFormat(*extension.textFormat);
+    if (const auto& m = extension.textMargins) control->SetTextMargins(RECT{m->left, m->top, m->right, m->bottom});
+    if (const auto& c = extension.textColours) control->SetTextColors((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4]);
+    const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
     if (path.empty() || ::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
     auto record = std::make_unique<ButtonExtension>();
-    record->multiState = FieldAt(fields, 4) == L"1";
+    record->multiState = extension.multiState;
     record->imagePath = path;
     ::SetWindowLongPtrW(*control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record.get()));
     control->LoadImageStrip(record->imagePath);
@@ -248,12 +209,13 @@ void CSkinDialogEx::ApplyButtonsExtension() {
 }
 
 void CSkinDialogEx::ApplyProgressExtension() {
-  for (const std::vector<std::wstring>& fields : ExtensionLines(m_sectionName + L"/PROGRESSINFOEX", 3)) {
-    if (FindBitmapButton(FieldAt(fields, 1)) == nullptr) continue;
-    const std::wstring path = ExtensionImagePath(fields);
+  for (const std::wstring& line : ExtensionLines(m_sectionName + L"/PROGRESSINFOEX")) {
+    const core::ProgressExtensionLine extension = core::ParseProgressExtensionLine(line);
+    if (FindBitmapButton(extension.control) == nullptr) continue;
+    const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
     if (path.empty()) continue;
     for (const auto& bar : m_progressBars) {
-      if (core::EqualsIgnoringCase(bar->m_name, FieldAt(fields, 1))) {
+      if (core::EqualsIgnoringCase(bar->m_name, extension.control)) {
         bar->LoadProgressImage(path);
         break;
       }

@@ -23,3 +23,22 @@ TEST(LanguageSkinFiles, FirstLineOfTheLanguageNamesTheFile) {
   };
   for (const auto& c : cases) EXPECT_EQ(core::FindLanguageSkinFile(c.text, c.language), c.file) << c.what;
 }
+
+TEST(LanguageSkinFiles, ListsEveryLineWithItsNumber) {
+  const std::vector<core::LanguageSkinFileLine> lines =
+      core::ListLanguageSkinFiles("2052=skin_cn.ini\r\nno equals\n 1033=en.ini \nabc=x.ini\n=empty.ini\n");
+  ASSERT_EQ(lines.size(), 4u);
+  const struct {
+    int line;
+    std::uint32_t language;
+    bool hasDigits;
+    std::string file;
+  } expected[] = {
+      {1, 2052, true, "skin_cn.ini"}, {3, 1033, true, "en.ini "}, {4, 0, false, "x.ini"}, {5, 0, false, "empty.ini"}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].line, expected[i].line) << i;
+    EXPECT_EQ(lines[i].language, expected[i].language) << i;
+    EXPECT_EQ(lines[i].hasDigits, expected[i].hasDigits) << i;
+    EXPECT_EQ(lines[i].file, expected[i].file) << i;
+  }
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ClosestName.h"
+#include "ExtensionLines.h"
+#include "NarrowText.h"
+#include "SkinPaths.h"
+
+using core::SkinPathPlace;
+
+TEST(SkinPaths, PlacesRelativeNames) {
+  const struct {
+    std::wstring path;
+    SkinPathPlace place;
+    bool plain;  // accepted for extension images
+  } cases[] = {
+      {L"main.bmp", SkinPathPlace::Inside, true},
+      {L"pictures\\main.bmp", SkinPathPlace::Inside, true},
+      {L"pictures/main.bmp", SkinPathPlace::Inside, true},
+      {L".\\main.bmp", SkinPathPlace::Inside, true},
+      {L"a\\..\\main.bmp", SkinPathPlace::Inside, false},
+      {L"\\main.bmp", SkinPathPlace::Inside, false},
+      {L"..\\main.bmp", SkinPathPlace::Outside, false},
+      {L"a/../../main.bmp", SkinPathPlace::Outside, false},
+      {L"C:\\main.bmp", SkinPathPlace::Rooted, false},
+      {L"", SkinPathPlace::Inside, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(core::PlaceOfSkinPath(c.path), c.place) << Narrow(c.path);
+    EXPECT_EQ(core::IsPlainRelativePath(c.path), c.plain) << Narrow(c.path);
+  }
+}
+
+TEST(SkinPaths, ExtensionImagesStayInTheirFolder) {
+  EXPECT_EQ(core::ExtensionImagePath(L"a.bmp", L""), L"a.bmp");
+  EXPECT_EQ(core::ExtensionImagePath(L"a.bmp", L"buttons"), L"buttons\\a.bmp");
+  EXPECT_EQ(core::ExtensionImagePath(L"..\\a.bmp", L""), L"");
+  EXPECT_EQ(core::ExtensionImagePath(L"a.bmp", L".."), L"");
+  EXPECT_EQ(core::ExtensionImagePath(L"a.bmp", L"c:"), L"");
+}
+
+TEST(ClosestName, SuggestsOnlySlipsOfTheKeyboard) {
+  const std::vector<std::wstring> keys = {L"Main", L"Over", L"Down", L"Disabled", L"Windowtype", L"/BUTTONS"};
+  const struct {
+    std::wstring name, closest;
+  } cases[] = {
+      {L"Mian", L"Main"},              // two letters swapped
+      {L"main", L"Main"},              // case alone
+      {L"Disabeld", L"Disabled"},
+      {L"Windowstype", L"Windowtype"},  // one letter too many
+      {L"/BUTTON", L"/BUTTONS"},
+      {L"Ovr", L"Over"},
+      {L"Up", L""},                     // too far from everything
+      {L"Done", L""},                   // two edits from Down: too many for four letters
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::ClosestName(c.name, keys), c.closest) << Narrow(c.name);
+  EXPECT_EQ(core::NameDistance(L"abc", L"acb"), 1u);
+  EXPECT_EQ(core::NameDistance(L"", L"abc"), 3u);
+}
+
+TEST(SkinPaths, FolderGetsTheSeparatorItAlreadyUses) {
+  const struct {
+    std::wstring folder, joined;
+  } cases[] = {
+      {L"Default", L"Default\\"},
+      {L"assets/Skins/Default", L"assets/Skins/Default/"},
+      {L"C:\\Skins\\Default", L"C:\\Skins\\Default\\"},
+      {L"Z:\\work/Skins", L"Z:\\work/Skins\\"},  // mixed: the platform's own separator
+      {L"Skins/", L"Skins/"},
+      {L"Skins\\", L"Skins\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::WithTrailingSeparator(c.folder), c.joined) << Narrow(c.folder);
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# skinview-test.sh SKINVIEW BUNDLED-SKINS VIEW-FIXTURES OUT WINE-RUN TEMPLATE
+# Every definition file of every bundled skin (skin.ini and the language files
+# its list names) renders with exit 0: a readable PNG per dialog section, the
+# framed ones also at 400 x 300, and a button sheet per dialog with buttons.
+# The broken fixture exits 1 and still renders its good dialog.
+set -u
+tool=$1 bundled=$2 fixtures=$3 out=$4; shift 4
+run=("$@")
+size=400x300
+rm -rf "$out"; mkdir -p "$out"
+failed=0
+
+# The dialog sections of a definition file and whether each is framed, as
+# "name framed|shaped buttons|-".
+dialogs() {
+  tr -d '\r' <"$1" | awk '
+    /^[ \t]*\[/ { name = $0; sub(/^[ \t]*\[/, "", name); sub(/\][^]]*$/, "", name); next }
+    /^Windowtype=/ { type[name] = substr($0, 12) + 0; dialog[name] = 1 }
+    /^Main=/ { dialog[name] = 1 }
+    { if (name ~ /\/BUTTONS$/) buttons[substr(name, 1, length(name) - 8)] = 1 }
+    END { for (n in dialog) print n, (type[n] == 1 ? "shaped" : "framed"), (n in buttons ? "buttons" : "-") }'
+}
+
+# Is the file a PNG of that size ("" for any size)?
+check_png() {
+  local file=$1 expected=$2 got
+  got=$(identify -format '%m %wx%h' "$file" 2>/dev/null) || { echo "FAIL $file: not a readable picture"; return 1; }
+  case "$got" in PNG\ *) ;; *) echo "FAIL $file: $got, not a PNG"; return 1 ;; esac
+  [ -z "$expected" ] || [ "$got" = "PNG $expected" ] || { echo "FAIL $file: $got, expected $expected"; return 1; }
+}
+
+jobs_=()
+for skin in "$bundled"/*/; do
+  skin=${skin%/}; name=$(basename "$skin")
+  files=(skin.ini)
+  [ -f "$skin/LanguangeAssociatedFiles.ini" ] &&
+    files+=($(tr -d '\r' <"$skin/LanguangeAssociatedFiles.ini" | sed -n 's/^[0-9]*=//p'))
+  for file in "${files[@]}"; do
+    dest="$out/$name-${file%.ini}"
+    ("${run[@]}" "$tool" --size "$size" --file "$file" "$skin" "$dest" >"$dest.log" 2>&1; echo $? >"$dest.rc") &
+    jobs_+=("$skin|$file|$dest")
+  done
+done
+("${run[@]}" "$tool" --size "$size" "$fixtures/broken" "$out/broken" >"$out/broken.log" 2>&1; echo $? >"$out/broken.rc") &
+wait
+
+for job in "${jobs_[@]}"; do
+  IFS='|' read -r skin file dest <<<"$job"
+  rc=$(cat "$dest.rc")
+  [ "$rc" = 0 ] || { echo "FAIL $skin/$file: exit $rc"; cat "$dest.log"; failed=1; }
+  count=0
+  while read -r section kind buttons; do
+    count=$((count + 1))
+    base="$dest/${section//\//_}"
+    check_png "$base.png" "" || failed=1
+    [ "$kind" = shaped ] || check_png "$base.$size.png" "$size" || failed=1
+    [ "$buttons" = - ] || check_png "$base.buttons.png" "" || failed=1
+  done < <(dialogs "$skin/$file")
+  [ $count -gt 0 ] || { echo "FAIL $skin/$file: no dialog section"; failed=1; }
+done
+
+[ "$(cat "$out/broken.rc")" = 1 ] || { echo "FAIL broken: exit $(cat "$out/broken.rc"), expected 1"; failed=1; }
+grep -q "\[Broken\] cannot be built" "$out/broken.log" || { echo "FAIL broken: no message for [Broken]"; cat "$out/broken.log"; failed=1; }
+check_png "$out/broken/Good.png" 60x40 || failed=1
+check_png "$out/broken/Good.buttons.png" "" || failed=1
+[ ! -e "$out/broken/Broken.png" ] || { echo "FAIL broken: Broken.png was written"; failed=1; }
+
+[ $failed -eq 0 ] && echo "skinview: every bundled dialog rendered, the broken skin refused"
+exit $failed

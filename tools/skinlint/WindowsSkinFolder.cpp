@@ -1,0 +1,97 @@
+#include "WindowsSkinFolder.h"
+
+#include <windows.h>
+
+#include "GdiObjects.h"
+#include "PictureFiles.h"
+#include "PictureHeader.h"
+#include "ProfileText.h"
+#include "ScopedHandles.h"
+
+namespace {
+
+bool IsFile(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Why a file that a loader refused cannot be decoded, as far as its header tells.
+std::wstring RefusalReason(const std::string& bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  switch (core::InspectPicture(data, bytes.size(), bytes.size()).verdict) {
+    case core::PictureVerdict::Truncated:
+      return L"the file is shorter than its header says";
+    case core::PictureVerdict::TooLarge:
+      return L"it is larger than a skin picture may be";
+    case core::PictureVerdict::Malformed:
+      return L"its header is malformed";
+    case core::PictureVerdict::Unrecognised:
+      return L"it is in no picture format the loader reads";
+    case core::PictureVerdict::Acceptable:
+      break;
+  }
+  return std::wstring();
+}
+
+}  // namespace
+
+std::optional<std::string> CWindowsSkinFolder::FileBytes(const std::wstring& name) {
+  const std::wstring path = m_folder + name;
+  if (!IsFile(path)) return std::nullopt;
+  CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.IsNull()) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  DWORD read = 0;
+  while (::ReadFile(file.Handle(), chunk, sizeof(chunk), &read, nullptr) && read > 0) bytes.append(chunk, read);
+  return bytes;
+}
+
+std::optional<std::wstring> CWindowsSkinFolder::ProfileFileText(const std::wstring& name) {
+  const std::optional<std::string> bytes = FileBytes(name);
+  if (!bytes) return std::nullopt;
+  return core::DecodeProfileBytes(*bytes, [this](const std::string& text) { return FromAnsi(text); });
+}
+
+std::wstring CWindowsSkinFolder::FromAnsi(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int count = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(count), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);
+  return wide;
+}
+
+core::PictureFacts CWindowsSkinFolder::Picture(const std::wstring& path, core::PictureLoader loader) {
+  core::PictureFacts facts;
+  const std::wstring full = m_folder + path;
+  if (!IsFile(full)) return facts;
+  facts.state = core::PictureFacts::State::Undecodable;
+  SIZE size = {};
+  switch (loader) {
+    case core::PictureLoader::Decoder: {
+      const CBitmap bitmap = nsSkin::LoadPictureFile(full, &size);
+      if (bitmap.IsNull()) size = SIZE{-1, -1};
+      break;
+    }
+    case core::PictureLoader::ImageFile: {
+      const CBitmap* bitmap = nsSkin::GetCachedBitmap(full);
+      size = bitmap != nullptr ? bitmap->GetSize() : SIZE{-1, -1};
+      break;
+    }
+    case core::PictureLoader::Cursor: {
+      const HCURSOR cursor = ::LoadCursorFromFileW(full.c_str());
+      if (cursor == nullptr) size = SIZE{-1, -1};
+      if (cursor != nullptr) ::DestroyCursor(cursor);
+      break;
+    }
+  }
+  if (size.cx < 0) {
+    facts.reason = RefusalReason(FileBytes(path).value_or(std::string()));
+    return facts;
+  }
+  facts.state = core::PictureFacts::State::Loaded;
+  facts.width = static_cast<std::uint32_t>(size.cx);
+  facts.height = static_cast<std::uint32_t>(size.cy);
+  return facts;
+}

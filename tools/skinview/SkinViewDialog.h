@@ -1,0 +1,31 @@
+// A skinned dialog built from one section of a skin for its pictures: the
+// dialog itself and each of its buttons in its four states.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "GdiObjects.h"
+#include "SkinDialog.h"
+
+class CSkinViewDialog : public nsSkin::CSkinDialog {
+ public:
+  CSkinViewDialog();
+
+  // Whether the engine would build the section: the file holds it and every
+  // state picture it names loads.
+  static bool CanBuild(const std::wstring& skinFile, const std::wstring& section) {
+    return CanUseSkin(skinFile, section);
+  }
+
+  // Creates the window hidden and applies the section; false when the window fails.
+  bool Build(const std::wstring& skinFile, const std::wstring& section);
+  bool IsFramed() const { return WindowType() == kFramedWindow; }
+  bool HasButtons() const { return !m_buttons.empty(); }
+
+  // A sheet with a row per button: its name, then normal, hover, pressed and
+  // disabled. The window is shown and activated on the way: a button takes the
+  // hover state only in an active window.
+  CBitmap RenderButtonSheet();
+};
