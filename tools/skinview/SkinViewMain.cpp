@@ -79,12 +79,13 @@ bool RenderSection(const Options& options, const std::wstring& skinFile, const s
   }
   const std::wstring base = options.out + FileNameOf(section);
   bool written = Write(CaptureWindow(dialog), base + L".png");
+  // Before any resize: a smaller window would cut off the buttons beyond it.
+  if (dialog.HasButtons()) written = Write(dialog.RenderButtonSheet(), base + L".buttons.png") && written;
   if (dialog.IsFramed() && options.width > 0) {
     dialog.SetWindowPos(nullptr, 0, 0, options.width, options.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const std::wstring size = std::to_wstring(options.width) + L"x" + std::to_wstring(options.height);
     written = Write(CaptureWindow(dialog), base + L"." + size + L".png") && written;
   }
-  if (dialog.HasButtons()) written = Write(dialog.RenderButtonSheet(), base + L".buttons.png") && written;
   dialog.DestroyWindow();
   return written;
 }
