@@ -77,6 +77,15 @@ target_compile_options(TorvaHost PRIVATE ${TORVA_WARNINGS})
 target_link_options(TorvaHost PRIVATE -municode)
 target_link_libraries(TorvaHost PRIVATE ${TORVA_WINDOWS_LIBRARIES})
 
+# ---- the sample player: a module of the product built against the SDK ----
+file(GLOB player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/player/*.cpp)
+add_library(TorvaPlayer SHARED ${player_sources} ${CMAKE_SOURCE_DIR}/host/player/Player.rc
+            ${CMAKE_SOURCE_DIR}/host/player/PlayerModule.def ${CMAKE_SOURCE_DIR}/host/WindowSnapshot.cpp
+            ${CMAKE_SOURCE_DIR}/host/ModalSnapshot.cpp)
+target_include_directories(TorvaPlayer PRIVATE ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/host/player)
+target_compile_options(TorvaPlayer PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(TorvaPlayer PRIVATE torva_sdk)
+
 # ---- the bundled installation, laid out in the build folder ----
 set(TORVA_INSTALLATION ${CMAKE_BINARY_DIR}/installation)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -84,10 +93,10 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/installation.stamp
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>|$<TARGET_FILE:TorvaPlayer>"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
-  DEPENDS ${asset_files} TorvaConfig SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  DEPENDS ${asset_files} TorvaConfig TorvaPlayer SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMENT "Laying out the bundled installation" VERBATIM)
 add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
 

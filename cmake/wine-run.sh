@@ -28,6 +28,22 @@ if [ ! -f "$template/.ready" ]; then
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torva-wine.XXXXXX")
+
+# Each run gets an X server of its own: runs side by side on one display take
+# each other's focus, activation and mouse. TORVA_SHARED_DISPLAY=1 keeps the
+# caller's display (to watch a run).
+xvfb_pid=
+if [ "${TORVA_SHARED_DISPLAY:-0}" != 1 ] && command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+  if [ -s "$scratch/display" ]; then
+    export DISPLAY=:$(head -n1 "$scratch/display")
+  else
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  fi
+fi
 # The Windows folder is large and never written by a test: hard links make the
 # copy cheap. Registry files and user folders are real copies.
 mkdir -p "$scratch/prefix/drive_c"
@@ -47,5 +63,6 @@ export WINEPREFIX="$scratch/prefix"
 rc=$?
 "$wineserver" -k >/dev/null 2>&1
 "$wineserver" -w >/dev/null 2>&1
+[ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
 rm -rf "$scratch"
 exit $rc

@@ -2,6 +2,7 @@
 // library named with --library), drives its life and prints what it did.
 //
 //   TorvaHost [--library PATH] [--set-int NAME=VALUE]... [--get-int NAME]... [--get-string NAME]...
+//             [--no-player] [--interactive]
 //
 // --set-int values are stored before Initialize; the --get values are printed
 // after it. Without --get options a standard set of parameters is printed.
@@ -14,9 +15,9 @@
 #include "IConfig.h"
 #include "ILanguageTranslater.h"
 #include "ITorvaAppModule.h"
+#include "ModalSnapshot.h"
 #include "SampleModuleHost.h"
 #include "TorvaIds.h"
-#include "WindowSnapshot.h"
 
 namespace {
 
@@ -28,13 +29,24 @@ struct Options {
   std::vector<std::pair<std::wstring, int>> setInts;
   std::vector<std::wstring> getInts;
   std::vector<std::wstring> getStrings;
+  bool player = true;        // --no-player leaves the sample player out
+  bool interactive = false;  // --interactive: the player waits for a person
 };
 
 Options ParseOptions(int argc, wchar_t** argv) {
   Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
     const std::wstring option = argv[i];
-    const std::wstring value = argv[i + 1];
+    if (option == L"--no-player") {
+      options.player = false;
+      continue;
+    }
+    if (option == L"--interactive") {
+      options.interactive = true;
+      continue;
+    }
+    if (i + 1 >= argc) break;
+    const std::wstring value = argv[++i];
     if (option == L"--library") {
       options.library = value;
     } else if (option == L"--set-int") {
@@ -101,48 +113,34 @@ void PrintTranslation(ITorvaAppModule* module) {
   std::fflush(stdout);
 }
 
-// The About box the module shows while its modal loop runs: a thread timer of
-// that loop takes its picture once it has been painted, then presses OK.
-struct AboutBoxShowing {
-  std::wstring picturePath;
-  int seen = 0;
-  bool saved = false;
-};
-AboutBoxShowing* g_aboutBox = nullptr;
-
-BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-void CALLBACK WatchAboutBox(HWND, UINT, UINT_PTR, DWORD) {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), TakeVisibleDialog, reinterpret_cast<LPARAM>(&dialog));
-  if (g_aboutBox == nullptr || dialog == nullptr) return;
-  ++g_aboutBox->seen;
-  if (g_aboutBox->seen == 2) {
-    g_aboutBox->saved = SaveWindowSnapshot(dialog, g_aboutBox->picturePath);
-    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-  } else if (g_aboutBox->seen > 50) {
-    DestroyWindow(dialog);  // it would not close: the session goes on without it
-  }
-}
-
 void ShowAboutBox(IConfigEx* config, const std::wstring& folder) {
   const std::wstring screenshots = folder + L"screenshots\\";
   CreateDirectoryW(screenshots.c_str(), nullptr);
-  AboutBoxShowing showing;
-  showing.picturePath = screenshots + L"about-box.bmp";
-  g_aboutBox = &showing;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 100, WatchAboutBox);
+  CModalSnapshot snapshot(screenshots + L"about-box.bmp");
   const int result = config->ShowDialog(ConfigDialogAbout, 0);
-  KillTimer(nullptr, timer);
-  g_aboutBox = nullptr;
-  std::printf("about box        %d %s screenshots\\about-box.bmp\n", result, showing.saved ? "ok" : "failed");
+  std::printf("about box        %d %s screenshots\\about-box.bmp\n", result, snapshot.Saved() ? "ok" : "failed");
   std::fflush(stdout);
+}
+
+using PFN_RunPlayer = int(WINAPI*)(ITorvaAppModule* module, LPCWSTR folder, BOOL interactive);
+
+// The sample player module: a person uses it, or its scripted session runs
+// and leaves its pictures and the commands it received in "screenshots".
+void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, bool interactive) {
+  HMODULE player = LoadLibraryW((folder + L"TorvaPlayer.dll").c_str());
+  auto run = player != nullptr ? reinterpret_cast<PFN_RunPlayer>(reinterpret_cast<void*>(GetProcAddress(player, "RunPlayer")))
+                               : nullptr;
+  if (run == nullptr) {
+    std::printf("player           not loaded (%lu)\n", GetLastError());
+    if (player != nullptr) FreeLibrary(player);
+    return;
+  }
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
+  const int commands = run(module, screenshots.c_str(), interactive ? TRUE : FALSE);
+  std::printf("player           %d commands%s\n", commands, interactive ? "" : ", screenshots\\commands.txt");
+  std::fflush(stdout);
+  FreeLibrary(player);
 }
 
 // "InternetStatus" from the first question (the probe starts) to its answer.
@@ -239,6 +237,7 @@ int wmain(int argc, wchar_t** argv) {
     PrintParameters(config, options);
     PrintTranslation(module);
     ShowAboutBox(config, folder);
+    if (options.player) RunSamplePlayer(module, folder, options.interactive);
     PrintReachability(config);
     PrintUpdaterLog(folder);
 

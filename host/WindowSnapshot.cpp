@@ -34,14 +34,9 @@ class Selection {
   HGDIOBJ m_previous;
 };
 
-}  // namespace
-
-bool SaveWindowSnapshot(HWND window, const std::wstring& path) {
-  RECT rect = {};
-  if (!IsWindowVisible(window) || !GetWindowRect(window, &rect)) return false;
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+// Writes width x height pixels of source from (x, y) as a 24-bit BMP file.
+bool SavePixels(HDC source, int x, int y, int width, int height, const std::wstring& path) {
   if (width <= 0 || height <= 0) return false;
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
   // A bottom-up 24-bit section holds the rows just as the file stores them.
   BITMAPINFOHEADER header = {};
@@ -55,12 +50,11 @@ bool SaveWindowSnapshot(HWND window, const std::wstring& path) {
   header.biSizeImage = stride * static_cast<DWORD>(height);
   void* bits = nullptr;
   Bitmap picture(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0));
-  WindowDc screen(GetWindowDC(window), WindowDcRelease{window});
-  MemoryDc memory(CreateCompatibleDC(screen.get()));
-  if (picture == nullptr || screen == nullptr || memory == nullptr) return false;
+  MemoryDc memory(CreateCompatibleDC(source));
+  if (picture == nullptr || memory == nullptr) return false;
   {
     Selection selection(memory.get(), picture.get());
-    if (!BitBlt(memory.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY)) return false;
+    if (!BitBlt(memory.get(), 0, 0, width, height, source, x, y, SRCCOPY)) return false;
   }
   GdiFlush();
 
@@ -73,4 +67,20 @@ bool SaveWindowSnapshot(HWND window, const std::wstring& path) {
   out.write(reinterpret_cast<const char*>(&header), sizeof(header));
   out.write(static_cast<const char*>(bits), header.biSizeImage);
   return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool SaveWindowSnapshot(HWND window, const std::wstring& path) {
+  RECT rect = {};
+  if (!IsWindowVisible(window) || !GetWindowRect(window, &rect)) return false;
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  WindowDc dc(GetWindowDC(window), WindowDcRelease{window});
+  return dc != nullptr && SavePixels(dc.get(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, path);
+}
+
+bool SaveScreenSnapshot(const RECT& area, const std::wstring& path) {
+  WindowDc screen(GetDC(nullptr), WindowDcRelease{nullptr});
+  return screen != nullptr &&
+         SavePixels(screen.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, path);
 }

@@ -49,6 +49,12 @@ CSkinDialog::~CSkinDialog() { DeleteControls(); }
 // ---- skin
 
 void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& section) {
+  // A switch is all or nothing: a skin this dialog cannot use leaves the one
+  // it shows whole, shared tables included.
+  if (!m_appliedSkinFile.empty() && path != m_appliedSkinFile && !CanUseSkin(path, section)) {
+    CurrentSkinFile() = m_appliedSkinFile;
+    return;
+  }
   if (path != CurrentSkinFile()) {
     const CPictureDecodeScope decodeOnce;
     SkinImageList().LoadImageList(path);
@@ -78,12 +84,13 @@ void CSkinDialog::ApplySkin() {
   if (!backgroundColour.empty()) m_backgroundColour = core::ParseColor(backgroundColour);
   m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, L"Windowtype"));
 
-  LoadStateImage(m_mainImage, folder, CSkinIniFile::FindValue(lines, L"Main"));
-  LoadStateImage(m_overImage, folder, CSkinIniFile::FindValue(lines, L"Over"));
-  LoadStateImage(m_downImage, folder, CSkinIniFile::FindValue(lines, L"Down"));
-  LoadStateImage(m_disabledImage, folder, CSkinIniFile::FindValue(lines, L"Disabled"));
-  LoadStateImage(m_normalNoAdvancedPanelImage, folder, CSkinIniFile::FindValue(lines, L"NormalNoAdvancedPanel"));
+  for (const StateImageKey& key : StateImageKeys()) {
+    LoadStateImage(this->*key.image, folder, CSkinIniFile::FindValue(lines, key.name));
+  }
 
+  // Strips the new skin does not name must not keep the old skin's pieces.
+  m_frame = core::FrameMetrics();
+  for (CBitmap& piece : m_framePieces) piece = CBitmap();
   CutFrame(lines);
 
   BuildButtons(skin);
@@ -99,13 +106,44 @@ void CSkinDialog::ApplySkin() {
     ApplyMaskKey(m_advancedPanel ? L"MaskWithAdvancedPanel" : L"MaskNoAdvancedPanel");
   }
   ApplyResizingMask(skin);
+  if (!lines.empty()) m_appliedSkinFile = CurrentSkinFile();
   if (wasVisible) ShowWindow(SW_SHOW);
 }
 
+const std::array<CSkinDialog::StateImageKey, 5>& CSkinDialog::StateImageKeys() {
+  static const std::array<StateImageKey, 5> keys = {{{L"Main", &CSkinDialog::m_mainImage},
+                                                     {L"Over", &CSkinDialog::m_overImage},
+                                                     {L"Down", &CSkinDialog::m_downImage},
+                                                     {L"Disabled", &CSkinDialog::m_disabledImage},
+                                                     {L"NormalNoAdvancedPanel", &CSkinDialog::m_normalNoAdvancedPanelImage}}};
+  return keys;
+}
+
 void CSkinDialog::LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name) {
-  if (name.empty()) return;
+  // An image the skin does not name is dropped, so a skin switch leaves
+  // nothing of the old skin behind.
+  if (name.empty()) {
+    image = CBitmap();
+    return;
+  }
   CBitmap loaded = LoadPictureFile(folder + name);
   if (!loaded.IsNull()) image = std::move(loaded);
+}
+
+bool CSkinDialog::CanUseSkin(const std::wstring& path, const std::wstring& section) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  const CSkinIniFile skin(path);
+  std::vector<std::wstring> lines;
+  skin.ReadSection(section.c_str(), lines);
+  if (lines.empty()) return false;
+  const CPictureDecodeScope decodeOnce;
+  const std::wstring folder = GetSkinFolder(skin.Path());
+  for (const StateImageKey& key : StateImageKeys()) {
+    const std::wstring name = CSkinIniFile::FindValue(lines, key.name);
+    if (!name.empty() && LoadPictureFile(folder + name).IsNull()) return false;
+  }
+  return true;
 }
 
 bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
@@ -149,7 +187,14 @@ void CSkinDialog::SetWindowMask(HBITMAP mask, POINT offset) {
 
 void CSkinDialog::ApplyResizingMask(const CSkinIniFile& skin) {
   const std::wstring file = skin.ReadString(m_sectionName.c_str(), L"ResizingMask");
-  if (file.empty()) return;
+  if (file.empty()) {
+    // The old skin's outline goes with it.
+    if (m_resizingMask) {
+      ::SetWindowRgn(m_hWnd, nullptr, FALSE);
+      m_resizingMask = false;
+    }
+    return;
+  }
   const CBitmap picture = LoadPictureFile(GetSkinFolder(skin.Path()) + file);
   if (picture.IsNull()) return;
   CRgn region = CreateRegionFromBitmap(picture, kMaskWhite, kMaskTolerance);
@@ -221,7 +266,9 @@ void CSkinDialog::OnProgressChangedAt(int index, int position) {
 BOOL CSkinDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_windowType == kFramedWindow) {
-    ModifyStyle(WS_CAPTION, WS_SYSMENU);
+    // The frame is recomputed at once: otherwise the system caption stays
+    // until the window's size next changes.
+    ModifyStyle(WS_CAPTION, WS_SYSMENU, SWP_FRAMECHANGED);
     LayOutControls();
   }
   if (m_toolTip.Create(m_hWnd, TTS_ALWAYSTIP)) {

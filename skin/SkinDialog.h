@@ -147,6 +147,16 @@ class TORVA_API CSkinDialog : public CDialog {
     visit(m_edits), visit(m_listBoxes), visit(m_comboBoxes);
   }
 
+  // A state image key of the dialog section and the image it loads.
+  struct StateImageKey {
+    const wchar_t* name;
+    CBitmap CSkinDialog::*image;
+  };
+  static const std::array<StateImageKey, 5>& StateImageKeys();
+  // Whether the definition file exists, holds the section and every state
+  // picture the section names loads.
+  static bool CanUseSkin(const std::wstring& path, const std::wstring& section);
+
   // ---- building the controls from the control sections
   void BuildButtons(const CSkinIniFile& skin);
   void BuildLabels(const CSkinIniFile& skin);
@@ -195,6 +205,7 @@ class TORVA_API CSkinDialog : public CDialog {
   CBitmap m_mainImage, m_overImage, m_downImage, m_disabledImage, m_normalNoAdvancedPanelImage;
   bool m_advancedPanel = false;  // which mask was applied last: true "MaskWithAdvancedPanel"
   bool m_resizingMask = false;
+  std::wstring m_appliedSkinFile;  // the file of the last skin applied with a section
   int m_hitCode = 0;
   POINT m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
 

@@ -56,9 +56,7 @@ HRESULT STDMETHODCALLTYPE CTranslator::InitializeTranslation(HMODULE translation
   if (translationModule == nullptr || length == 0 || length >= MAX_PATH) return E_INVALIDARG;
   m_folder.assign(path, length);
   m_folder.erase(m_folder.find_last_of(L'\\') + 1);
-  const std::wstring settings = m_folder + L"Languages\\Language.ini";
-  m_language = GetPrivateProfileIntW(L"Language", L"Current", 1033, settings.c_str());
-  m_languageFile = m_folder + L"Languages\\" + std::to_wstring(m_language) + L".ini";
+  FollowLanguageSetting();
   m_initialized = true;
   return S_OK;
 }
@@ -85,11 +83,22 @@ HRESULT STDMETHODCALLTYPE CTranslator::FinishSetup() { return m_initialized ? S_
 
 HRESULT STDMETHODCALLTYPE CTranslator::GetCurrentLanguage(ULONG* language, LONG) {
   if (language == nullptr) return E_POINTER;
+  FollowLanguageSetting();
   *language = m_language;
   return S_OK;
 }
 
+// The language is whatever "Languages\Language.ini" names now: a program
+// switches language by writing that file.
+void CTranslator::FollowLanguageSetting() const {
+  if (m_folder.empty()) return;
+  const std::wstring settings = m_folder + L"Languages\\Language.ini";
+  m_language = GetPrivateProfileIntW(L"Language", L"Current", 1033, settings.c_str());
+  m_languageFile = m_folder + L"Languages\\" + std::to_wstring(m_language) + L".ini";
+}
+
 std::wstring CTranslator::Lookup(const std::wstring& key, const std::wstring& section) const {
+  FollowLanguageSetting();
   if (m_languageFile.empty() || key.empty() || section.empty()) return std::wstring();
   wchar_t text[2048] = {};
   GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", text, 2048, m_languageFile.c_str());

@@ -64,6 +64,7 @@ class CTranslator final : public ILanguageTranslater, public IHelpDisplay {
 
  private:
   ~CTranslator() = default;
+  void FollowLanguageSetting() const;
   std::wstring Lookup(const std::wstring& key, const std::wstring& section) const;
   std::wstring Substitute(std::wstring text) const;
   void TranslateOneWindow(HWND window, LPCWSTR section) const;
@@ -75,8 +76,8 @@ class CTranslator final : public ILanguageTranslater, public IHelpDisplay {
 
   LONG m_references = 1;
   std::wstring m_folder;        // the library's folder, with a trailing backslash
-  std::wstring m_languageFile;  // Languages\<id>.ini
-  ULONG m_language = 1033;
+  mutable std::wstring m_languageFile;  // Languages\<id>.ini
+  mutable ULONG m_language = 1033;
   std::vector<std::pair<std::wstring, std::wstring>> m_variables;
   std::vector<std::wstring> m_internalSections;
   bool m_initialized = false;

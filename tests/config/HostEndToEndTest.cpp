@@ -14,7 +14,7 @@ bool Contains(const std::string& output, const std::string& line) { return outpu
 TEST(HostEndToEnd, BundledInstallationStartsAndAnswers) {
   ScratchFolder scratch;
   ASSERT_TRUE(CopyFolder(BundledInstallationFolder(), scratch.Path()));
-  const ProgramResult run = RunProgram(scratch.Path() + L"TorvaHost.exe", L"", scratch.Path());
+  const ProgramResult run = RunProgram(scratch.Path() + L"TorvaHost.exe", L"", scratch.Path(), 240000);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0u) << run.output;
   EXPECT_TRUE(Contains(run.output, "Initialize       0x00000000 ok")) << run.output;
@@ -39,7 +39,7 @@ TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {
   WriteTextFile(app + L"Other.dll", ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Wrong Player}}\r\n"));
 
   const ProgramResult run = RunProgram(app + L"TorvaHost.exe",
-                                       L"--library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
+                                       L"--no-player --library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
   ASSERT_TRUE(run.started);
   EXPECT_TRUE(Contains(run.output, "string AppName = Torva Player")) << run.output;
 }

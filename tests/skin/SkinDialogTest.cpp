@@ -245,6 +245,64 @@ TEST(SkinDialogSkin, SetSkinFileReloadsTablesOnlyForAnotherPath) {
   EXPECT_EQ(CurrentSkinFile(), otherCase);
 }
 
+// A second skin replaces the first: images and frame strips the new skin does
+// not name are dropped, not kept from the old one.
+TEST(SkinDialogSkin, SwitchingSkinsLeavesNothingOfTheOldSkin) {
+  SkinFixture first(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=over.bmp\r\n"
+                    L"TopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n");
+  first.Picture(L"main.bmp", 60, 52, [](int, int) { return RGB(255, 0, 0); });
+  first.Picture(L"over.bmp", 60, 52, [](int, int) { return RGB(0, 255, 0); });
+  SkinFixture second(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\n");
+  second.Picture(L"main.bmp", 60, 52, [](int, int) { return RGB(0, 0, 255); });
+
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(first.file, L"Framed"));
+  dialog.ApplySkin();
+  ASSERT_NE(dialog.OverImage(), dialog.MainImage());
+  ASSERT_EQ(dialog.Frame().TopHeight(), 10);
+
+  dialog.SetSkinFile(second.file, L"Framed");
+  dialog.ApplySkin();
+  EXPECT_EQ(CurrentSkinFile(), second.file);
+  EXPECT_EQ(dialog.OverImage(), dialog.MainImage()) << "no Over key: the old Over image is gone";
+  EXPECT_EQ(dialog.DownImage(), dialog.MainImage());
+  EXPECT_EQ(dialog.Frame().TopHeight(), 0);
+  EXPECT_EQ(dialog.Frame().LeftWidth(), 0);
+}
+
+// A skin the dialog cannot use leaves the one it shows whole: file, section,
+// shared tables and controls.
+TEST(SkinDialogSkin, SwitchToAnUnusableSkinKeepsTheOldSkinWhole) {
+  const std::wstring usable =
+      L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n[Plain]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Plain/STRINGSINFO]\r\n1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n";
+  struct Case {
+    const char* name;
+    std::wstring ini;  // empty: no definition file at all
+    bool writeMain;
+  } cases[] = {
+      {"no definition file", L"", false},
+      {"no such section", L"[FONTSINFO]\r\n1=A,8,400\r\n2=B,8,400\r\n[Other]\r\nWindowtype=0\r\n", false},
+      {"named picture missing", L"[FONTSINFO]\r\n1=A,8,400\r\n2=B,8,400\r\n[Plain]\r\nMain=main.bmp\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SkinFixture old(usable);
+    old.Picture(L"main.bmp", 60, 52, [](int, int) { return RGB(255, 0, 0); });
+    SkinFixture next(c.ini.empty() ? L"[Plain]\r\n" : c.ini);
+    const std::wstring nextFile = c.ini.empty() ? next.folder + L"\\absent.ini" : next.file;
+
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(old.file, L"Plain")) << c.name;
+    dialog.ApplySkin();
+    dialog.SetSkinFile(nextFile, L"Plain");
+    dialog.ApplySkin();
+    EXPECT_EQ(CurrentSkinFile(), old.file) << c.name;
+    EXPECT_EQ(SkinFontTable().Count(), 1u) << c.name << ": the old skin's fonts stay";
+    EXPECT_EQ(dialog.m_textItems.size(), 1u) << c.name << ": the old skin is rebuilt";
+    EXPECT_NE(dialog.MainImage(), nullptr) << c.name;
+  }
+}
+
 TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
   struct Case {
     const char* name;

@@ -2,7 +2,22 @@
 
 #include <windows.h>
 
-#include <thread>
+namespace {
+
+// Reads what the pipe holds now, without waiting for more.
+void DrainPipe(HANDLE pipe, std::string& output) {
+  char chunk[4096];
+  DWORD available = 0;
+  while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+    DWORD read = 0;
+    if (!ReadFile(pipe, chunk, available < sizeof(chunk) ? available : sizeof(chunk), &read, nullptr) || read == 0) {
+      return;
+    }
+    output.append(chunk, read);
+  }
+}
+
+}  // namespace
 
 ProgramResult RunProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& folder,
                          unsigned long timeoutMs) {
@@ -28,15 +43,21 @@ ProgramResult RunProgram(const std::wstring& program, const std::wstring& argume
     CloseHandle(readEnd);
     return result;
   }
-  // Read on another thread so a chatty program never blocks on a full pipe.
-  std::thread reader([&] {
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(readEnd, chunk, sizeof(chunk), &read, nullptr) && read > 0) result.output.append(chunk, read);
-  });
-  if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  // Poll rather than read to the end of the pipe: a process the program
+  // started (Wine's desktop process, say) may hold the pipe open for ever.
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    const bool exited = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
+    DrainPipe(readEnd, result.output);
+    if (exited) break;
+    if (GetTickCount64() >= deadline) {
+      TerminateProcess(process.hProcess, 1);
+      WaitForSingleObject(process.hProcess, INFINITE);
+      DrainPipe(readEnd, result.output);
+      break;
+    }
+  }
   GetExitCodeProcess(process.hProcess, &result.exitCode);
-  reader.join();
   CloseHandle(readEnd);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);

@@ -1,0 +1,169 @@
+#include "PlayerSession.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "MiniPlayerDialog.h"
+#include "ModalSnapshot.h"
+#include "RealInput.h"
+#include "WindowSnapshot.h"
+
+namespace {
+
+constexpr POINT kPlace = {40, 40};
+
+// The whole area the thread's visible windows cover: a window and the lists
+// it has opened.
+BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM area) {
+  if (!::IsWindowVisible(window)) return TRUE;
+  RECT rect = {};
+  ::GetWindowRect(window, &rect);
+  RECT* total = reinterpret_cast<RECT*>(area);
+  ::UnionRect(total, total, &rect);
+  return TRUE;
+}
+
+}  // namespace
+
+CPlayerSession::CPlayerSession(CPlayerDialog& player, CCommandLog& log, std::wstring folder)
+    : m_player(player), m_log(log), m_folder(std::move(folder)) {}
+
+POINT CPlayerSession::Centre(CSkinDialogEx& dialog, const wchar_t* control) const {
+  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  if (found == nullptr) return POINT{0, 0};
+  RECT rect = {};
+  ::GetWindowRect(found->ControlWindow(), &rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const {
+  RECT rect = {};
+  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  if (found == nullptr) return rect;
+  ::GetWindowRect(found->ControlWindow(), &rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+void CPlayerSession::Shot(const wchar_t* name, HWND window) {
+  PumpFor(250);
+  const std::wstring path = m_folder + name + L".bmp";
+  const bool saved = SaveWindowSnapshot(window, path);
+  Report(name, saved);
+}
+
+void CPlayerSession::ScreenShot(const wchar_t* name) {
+  PumpFor(250);
+  RECT area = {};
+  ::EnumThreadWindows(::GetCurrentThreadId(), AddVisibleWindow, reinterpret_cast<LPARAM>(&area));
+  const bool saved = SaveScreenSnapshot(area, m_folder + name + L".bmp");
+  Report(name, saved);
+}
+
+void CPlayerSession::Report(const wchar_t* name, bool saved) {
+  std::printf("player shot      %-20ls %s\n", name, saved ? "ok" : "failed");
+  std::fflush(stdout);
+  if (saved) ++m_shots;
+}
+
+int CPlayerSession::Run() {
+  CPlayerDialog& p = m_player;
+  // The session starts in English and switches to German on the way.
+  if (p.Language() == 1031) p.SwitchLanguage();
+  p.SetWindowPos(HWND_TOP, kPlace.x, kPlace.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  ::SetForegroundWindow(p);
+  ::SetDoubleClickTime(1);  // two clicks in a row stay two clicks
+  PumpFor(300);
+  Shot(L"01-player", p);
+
+  // The play button under the cursor, pressed, then clicked: it turns to pause.
+  MoveMouseTo(p, Centre(p, L"play"));
+  PumpFor(400);
+  Shot(L"02-play-hover", p);
+  PressLeftButton();
+  PumpFor(300);
+  Shot(L"03-play-pressed", p);
+  ReleaseLeftButton();
+  MoveMouseTo(p, POINT{5, 300});
+  PumpFor(300);
+  Shot(L"04-playing", p);
+  ClickAt(p, Centre(p, L"next"));
+
+  // The playlist box: its list opened, the second list under the cursor and
+  // chosen with a click.
+  const RECT playlist = ClientRectOf(p, L"Playlist");
+  ClickAt(p, POINT{playlist.right - 8, (playlist.top + playlist.bottom) / 2});
+  PumpFor(300);
+  if (HWND list = ::FindWindowW(L"Torva.SkinListPopup", nullptr); list != nullptr && ::IsWindowVisible(list)) {
+    const POINT second = {30, ::GetSystemMetrics(SM_CYMENUSIZE) * 3 / 2};
+    MoveMouseTo(list, second);
+    ScreenShot(L"05-playlist-open");
+    ClickAt(list, second);
+  } else {
+    ScreenShot(L"05-playlist-open");
+  }
+  PumpFor(200);
+
+  // Typing in the playlist box offers what matches; Enter keeps a new name.
+  ClickAt(p, POINT{playlist.left + 30, (playlist.top + playlist.bottom) / 2});
+  ClearEdit();
+  TypeText(L"Ni");
+  PumpFor(300);
+  ScreenShot(L"06-autocomplete");
+  TypeText(L"ght drive");
+  PressKey(VK_RETURN);
+  PumpFor(200);
+
+  // The position slider dragged from its start to four tenths.
+  const RECT position = ClientRectOf(p, L"position");
+  const int width = position.right - position.left, middle = (position.top + position.bottom) / 2;
+  DragFromTo(p, POINT{position.left + 6, middle}, POINT{position.left + width * 4 / 10, middle}, 8);
+  MoveMouseTo(p, POINT{5, 300});
+  Shot(L"07-slider-dragged", p);
+
+  // A at four tenths, B at seven.
+  ClickAt(p, Centre(p, L"ab"));
+  DragFromTo(p, POINT{position.left + width * 4 / 10, middle}, POINT{position.left + width * 7 / 10, middle}, 6);
+  ClickAt(p, Centre(p, L"ab"));
+  MoveMouseTo(p, POINT{5, 300});
+  Shot(L"08-ab-marks", p);
+
+  // The volume by the wheel; a search typed.
+  MoveMouseTo(p, Centre(p, L"volume"));
+  TurnWheel(-2);
+  ClickAt(p, Centre(p, L"search"));
+  TypeText(L"rain");
+  PumpFor(100);
+
+  // German, then the Midnight skin.
+  ClickAt(p, Centre(p, L"lang"));
+  MoveMouseTo(p, POINT{5, 300});
+  Shot(L"09-german", p);
+  ClickAt(p, Centre(p, L"skin"));
+  MoveMouseTo(p, POINT{5, 300});
+  Shot(L"10-midnight", p);
+
+  // The mini player, its play button, and back.
+  ClickAt(p, Centre(p, L"mini"));
+  if (CMiniPlayerDialog* mini = p.MiniPlayer()) {
+    Shot(L"11-mini-player", *mini);
+    ClickAt(*mini, Centre(*mini, L"play"));
+    ClickAt(*mini, Centre(*mini, L"full"));
+  }
+
+  // The About box: its picture is taken and OK pressed from its own loop.
+  {
+    CModalSnapshot about(m_folder + L"12-about.bmp", p);
+    ClickAt(p, Centre(p, L"about"));
+    Report(L"12-about", about.Saved());
+  }
+  return m_shots;
+}
+
+bool CPlayerSession::WriteLog(const std::wstring& path) const {
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  out << m_log.Text();
+  return static_cast<bool>(out);
+}
