@@ -57,7 +57,7 @@ void ReportFigure(const std::string& figure, const std::string& baseline, const 
   }
   std::printf("  %-58s %14s (rounds %s)  goal %-9s %s\n", (figure + " vs " + baseline).c_str(), ValueText(f).c_str(),
               SpreadText(f).c_str(), GoalText(f).c_str(), Verdict(f));
-  std::printf("      times: %.4g ms against %.4g ms\n", rounds.measured, rounds.baseline);
+  std::printf("      times (in the unit of the heading): %.4g against %.4g\n", rounds.measured, rounds.baseline);
   Figures().push_back(f);
 }
 
