@@ -7,6 +7,7 @@
 #include "BenchReport.h"
 #include "Benchmarks.h"
 
+
 namespace {
 
 struct Benchmark {

@@ -29,8 +29,8 @@ CBitmap MakeMask(int width, int height) {
   return MakeScreenBitmap(width, height, [](int x, int y) { return ((x + y) / 48) % 2 == 0 ? RGB(0, 0, 0) : kWhite; });
 }
 
-// The mask's pixels, 32 bits each, in one call into a new buffer.
-std::unique_ptr<DWORD[]> ReadPixels(HBITMAP mask) {
+// The mask's pixels, 32 bits each, in one call into pixels.
+void ReadPixelsInto(HBITMAP mask, DWORD* pixels) {
   const SIZE size = BitmapSize(mask);
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -39,9 +39,15 @@ std::unique_ptr<DWORD[]> ReadPixels(HBITMAP mask) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  std::unique_ptr<DWORD[]> pixels(new DWORD[static_cast<size_t>(size.cx) * size.cy]);
   CMemoryDC dc;
-  ::GetDIBits(dc, mask, 0, static_cast<UINT>(size.cy), pixels.get(), &info, DIB_RGB_COLORS);
+  ::GetDIBits(dc, mask, 0, static_cast<UINT>(size.cy), pixels, &info, DIB_RGB_COLORS);
+}
+
+// The same into a new buffer, as a caller without one reads it.
+std::unique_ptr<DWORD[]> ReadPixels(HBITMAP mask) {
+  const SIZE size = BitmapSize(mask);
+  std::unique_ptr<DWORD[]> pixels(new DWORD[static_cast<size_t>(size.cx) * size.cy]);
+  ReadPixelsInto(mask, pixels.get());
   return pixels;
 }
 
@@ -106,9 +112,14 @@ void RunRegionBenchmark() {
   std::printf("  %zu runs; the three regions are equal: %s\n", RectangleCount(reference), equal ? "yes" : "NO");
 
   const auto ours = [&] { return MedianMilliseconds(1, [&] { Ours(hd); }); };
-  ReportFigure("CreateRegionFromBitmap, 1920x1080", "reading the mask pixels once",
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "reading the mask pixels once into a new buffer",
                MeasureRatio(7, ours, [&] { return MedianMilliseconds(1, [&] { ReadPixels(hd); }); }),
                FigureKind::kTimes, 2);
+  // New pages cost most of a read into a new buffer here; this is the read alone.
+  std::vector<DWORD> warm(static_cast<size_t>(1920) * 1080);
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "reading the mask pixels once into a buffer in use",
+               MeasureRatio(7, ours, [&] { return MedianMilliseconds(1, [&] { ReadPixelsInto(hd, warm.data()); }); }),
+               FigureKind::kTimes, 0);
   ReportFigure("CreateRegionFromBitmap, 1920x1080", "one region per run",
                MeasureRatio(3, ours, [&] { return MedianMilliseconds(1, [&] { OneRegionPerRun(hd); }); }),
                FigureKind::kFasterBy, 25);

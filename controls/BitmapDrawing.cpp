@@ -1,7 +1,7 @@
 #include "BitmapDrawing.h"
 
 #include <cstdint>
-#include <memory>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -54,6 +54,40 @@ class RegionUnion {
   std::vector<CRgn> m_levels;
 };
 
+// Fresh pages cost more than the read itself (under Wine about 24 ms of the 29
+// of a 1920 x 1080 mask): the pixel buffer is kept for the next mask. One
+// caller at a time uses it.
+class ScratchPixels {
+ public:
+  ScratchPixels() : m_lock(Mutex()) {}
+
+  // count pixels, or null when they cannot be had.
+  std::uint32_t* Get(std::size_t count) {
+    std::vector<std::uint32_t>& buffer = Buffer();
+    if (buffer.size() < count) {
+      try {
+        std::vector<std::uint32_t>().swap(buffer);
+        buffer.resize(count);
+      } catch (const std::bad_alloc&) {
+        return nullptr;
+      }
+    }
+    return buffer.data();
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<std::uint32_t>& Buffer() {
+    static std::vector<std::uint32_t> buffer;
+    return buffer;
+  }
+
+  std::lock_guard<std::mutex> m_lock;
+};
+
 }  // namespace
 
 CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
@@ -77,9 +111,10 @@ CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  std::unique_ptr<std::uint32_t[]> pixels(new (std::nothrow) std::uint32_t[pixelCount]);
+  ScratchPixels scratch;
+  std::uint32_t* const pixels = scratch.Get(pixelCount);
   if (pixels == nullptr) return CRgn();
-  if (::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.get(), &info, DIB_RGB_COLORS) != size.cy) {
+  if (::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels, &info, DIB_RGB_COLORS) != size.cy) {
     return CRgn();
   }
 
@@ -87,7 +122,7 @@ CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
   view.width = size.cx;
   view.height = size.cy;
   view.rowStride = -static_cast<std::ptrdiff_t>(size.cx) * 4;  // image row 0 is the last row in memory
-  view.topRow = reinterpret_cast<const std::uint8_t*>(pixels.get() + pixelCount - static_cast<std::size_t>(size.cx));
+  view.topRow = reinterpret_cast<const std::uint8_t*>(pixels + pixelCount - static_cast<std::size_t>(size.cx));
 
   core::RegionRectBuffer buffer;
   RegionUnion merged;
