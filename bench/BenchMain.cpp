@@ -7,7 +7,6 @@
 #include "BenchReport.h"
 #include "Benchmarks.h"
 
-
 namespace {
 
 struct Benchmark {

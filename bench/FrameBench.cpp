@@ -58,5 +58,13 @@ void RunFrameBenchmark() {
                    7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
                    [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
                FigureKind::kTimes, 3);
+  // The frame fills the centre with its colour: a solid fill of the window is its floor.
+  const CBrush fill(::CreateSolidBrush(RGB(236, 240, 246)));
+  const RECT all = {0, 0, kWidth, kHeight};
+  ReportFigure("Frame paint, 1920x1080", "one full-window FillRect",
+               MeasureRatio(
+                   7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
+                   [&] { return each([&] { ::FillRect(target.DC(), &all, fill); }); }),
+               FigureKind::kTimes, 0);
   dialog.DestroyWindow();
 }
