@@ -118,6 +118,11 @@ void RunButtonBenchmark() {
   ReportFigure("Fade step, 100x30 button", "one AlphaBlend of its size",
                MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); }, alphaBlend),
                FigureKind::kTimes, 2);
+  // Each step draws through a DC of the button's window, taken and given back.
+  ReportFigure("Fade step, 100x30 button", "taking and releasing the button's DC",
+               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
+                            [&] { return each([&] { ::ReleaseDC(button, ::GetDC(button)); }); }),
+               FigureKind::kTimes, 0);
   const auto paint = [&] {
     return each([&] {
       button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
