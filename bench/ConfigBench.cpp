@@ -37,6 +37,15 @@ void FillParameters(ModuleUnderTest& module, const std::vector<std::wstring>& na
   config->Save();
 }
 
+// An installation and a module holding count filled parameters.
+struct FilledModule {
+  explicit FilledModule(int count) : names(Names(count)) { FillParameters(module, names); }
+
+  ConfigInstallation installation;
+  ModuleUnderTest module;
+  std::vector<std::wstring> names;
+};
+
 DWORD BareReadDword(HKEY key, const wchar_t* name) {
   DWORD value = 0, bytes = sizeof(value);
   ::RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &bytes);
@@ -59,10 +68,9 @@ double NanosecondsEach(int operations, Operation&& operation) {
 }
 
 void MeasureAccess(int parameters) {
-  ConfigInstallation installation;
-  ModuleUnderTest module;
-  const std::vector<std::wstring> names = Names(parameters);
-  FillParameters(module, names);
+  FilledModule filled(parameters);
+  ModuleUnderTest& module = filled.module;
+  const std::vector<std::wstring>& names = filled.names;
   IConfigEx* config = module.Config();
 
   CRegistryKey key;
@@ -102,10 +110,9 @@ void MeasureAccess(int parameters) {
 }
 
 void MeasurePersistence(int parameters) {
-  ConfigInstallation installation;
-  ModuleUnderTest module;
-  const std::vector<std::wstring> names = Names(parameters);
-  FillParameters(module, names);
+  FilledModule filled(parameters);
+  ModuleUnderTest& module = filled.module;
+  const std::vector<std::wstring>& names = filled.names;
   IConfigEx* config = module.Config();
 
   // The bare calls write and read the same names and values in a key of their own.
