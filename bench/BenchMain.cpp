@@ -1,18 +1,44 @@
-// The benchmarks, run by hand: bash scripts/bench.sh
+// The benchmarks, run by hand: bash scripts/bench.sh [NAME...]
+// Without names every benchmark runs; names pick some (config, region, frame,
+// button, fade, applyskin, skinbuild, initialize).
 #include <cstdio>
+#include <cstring>
 
+#include "BenchReport.h"
 #include "Benchmarks.h"
 
-int main() {
-  std::printf("Torva benchmarks (compare only the ratios)\n\n");
-  RunRegionBenchmark();
-  std::printf("\n");
-  RunFadeBenchmark();
-  std::printf("\n");
-  RunButtonBenchmark();
-  std::printf("\n");
-  RunConfigBenchmark();
-  std::printf("\n");
-  RunSkinBuildBenchmark();
+namespace {
+
+struct Benchmark {
+  const char* name;
+  void (*run)();
+};
+
+const Benchmark kBenchmarks[] = {
+    {"config", RunConfigBenchmark},       {"region", RunRegionBenchmark},
+    {"frame", RunFrameBenchmark},         {"button", RunButtonBenchmark},
+    {"fade", RunFadeBenchmark},           {"applyskin", RunApplySkinBenchmark},
+    {"skinbuild", RunSkinBuildBenchmark}, {"initialize", RunInitializeBenchmark},
+};
+
+bool Chosen(const char* name, int argc, char** argv) {
+  if (argc < 2) return true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], name) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::printf("Torva benchmarks: each figure is a ratio to a baseline timed in the same run\n\n");
+  for (const Benchmark& benchmark : kBenchmarks) {
+    if (!Chosen(benchmark.name, argc, argv)) continue;
+    benchmark.run();
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  PrintFigureTable();
   return 0;
 }

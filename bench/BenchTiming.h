@@ -39,6 +39,40 @@ double NanosecondsPerOperation(int operations, Operation&& operation, int rounds
   return best;
 }
 
+// A ratio of two timings taken back to back, round after round: on a machine
+// that others load, neighbouring timings share the load and their ratio is
+// steadier than either time. The median round counts; the spread is shown.
+struct RatioRounds {
+  double measured = 0;  // medians of the rounds' times
+  double baseline = 0;
+  double ratio = 0;     // median of the rounds' ratios
+  double lowest = 0;
+  double highest = 0;
+};
+
+template <class Measured, class Baseline>
+RatioRounds MeasureRatio(int rounds, Measured&& measured, Baseline&& baseline) {
+  std::vector<double> measuredTimes, baselineTimes, ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const double m = measured();
+    const double b = baseline();
+    measuredTimes.push_back(m);
+    baselineTimes.push_back(b);
+    ratios.push_back(b > 0 ? m / b : 0);
+  }
+  const auto median = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  RatioRounds result;
+  result.measured = median(measuredTimes);
+  result.baseline = median(baselineTimes);
+  result.ratio = median(ratios);
+  result.lowest = *std::min_element(ratios.begin(), ratios.end());
+  result.highest = *std::max_element(ratios.begin(), ratios.end());
+  return result;
+}
+
 inline void PrintRatio(const char* what, double measured, double baseline) {
   std::printf("%-48s %14.1f  baseline %14.1f  ratio %6.3f\n", what, measured, baseline, measured / baseline);
 }

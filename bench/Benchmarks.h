@@ -6,3 +6,6 @@ void RunFadeBenchmark();
 void RunButtonBenchmark();
 void RunConfigBenchmark();
 void RunSkinBuildBenchmark();
+void RunFrameBenchmark();
+void RunApplySkinBenchmark();
+void RunInitializeBenchmark();

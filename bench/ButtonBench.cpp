@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "BenchTiming.h"
+#include "BenchReport.h"
 #include "Benchmarks.h"
 #include "BitmapBtn.h"
 #include "DeviceContexts.h"
@@ -43,23 +43,19 @@ double SecondsSince(const LARGE_INTEGER& start) {
 }
 
 // Nanoseconds per drawing tick of a fade: the five frames of each fade are
-// timed, the start and the closing tick are not. Best of five rounds.
+// timed, the start and the closing tick are not.
 double FadeStepNanoseconds(FadingButton& button, int fades) {
-  double best = 1e300;
-  for (int round = 0; round < 5; ++round) {
-    double seconds = 0;
-    for (int fade = 0; fade < fades; ++fade) {
-      button.StartFade();
-      LARGE_INTEGER start;
-      ::QueryPerformanceCounter(&start);
-      for (int frame = 0; frame < 5; ++frame) button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
-      ::GdiFlush();
-      seconds += SecondsSince(start);
-      button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
-    }
-    best = std::min(best, seconds * 1e9 / (fades * 5.0));
+  double seconds = 0;
+  for (int fade = 0; fade < fades; ++fade) {
+    button.StartFade();
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    for (int frame = 0; frame < 5; ++frame) button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
+    ::GdiFlush();
+    seconds += SecondsSince(start);
+    button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
   }
-  return best;
+  return seconds * 1e9 / (fades * 5.0);
 }
 
 }  // namespace
@@ -99,34 +95,53 @@ void RunButtonBenchmark() {
   const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 135, 0};
   const int operations = 2000;
 
-  const double fadeStep = FadeStepNanoseconds(button, operations / 5);
-  const double alphaBlend = NanosecondsPerOperation(operations, [&](int) {
-    ::AlphaBlend(screen, 0, 0, kWidth, kHeight, source, 0, 0, kWidth, kHeight, blend);
-    ::GdiFlush();
-  });
-  const double paint = NanosecondsPerOperation(operations, [&](int) {
-    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    ::GdiFlush();
-  });
-  const double bitBlt = NanosecondsPerOperation(operations, [&](int) {
-    ::BitBlt(screen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
-    ::GdiFlush();
-  });
+  const int rounds = 7;
+  const auto each = [operations](auto&& operation) {
+    return MedianMilliseconds(1, [&] {
+             for (int i = 0; i < operations; ++i) operation();
+           }) *
+           1e6 / operations;
+  };
+  const auto alphaBlend = [&] {
+    return each([&] {
+      ::AlphaBlend(screen, 0, 0, kWidth, kHeight, source, 0, 0, kWidth, kHeight, blend);
+      ::GdiFlush();
+    });
+  };
+  const auto bitBlt = [&](HDC dc) {
+    return each([&] {
+      ::BitBlt(dc, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+      ::GdiFlush();
+    });
+  };
+  std::printf("  (ns per operation)\n");
+  ReportFigure("Fade step, 100x30 button", "one AlphaBlend of its size",
+               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); }, alphaBlend),
+               FigureKind::kTimes, 2);
+  // Each step draws through a DC of the button's window, taken and given back.
+  ReportFigure("Fade step, 100x30 button", "taking and releasing the button's DC",
+               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
+                            [&] { return each([&] { ::ReleaseDC(button, ::GetDC(button)); }); }),
+               FigureKind::kTimes, 0);
+  const auto paint = [&] {
+    return each([&] {
+      button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      ::GdiFlush();
+    });
+  };
+  ReportFigure("Button repaint, 100x30", "one BitBlt of its size", MeasureRatio(rounds, paint, [&] { return bitBlt(screen); }),
+               FigureKind::kTimes, 0);
   // What the button itself draws, without the window system's paint cycle.
   CMemoryDC offscreen(screen);
   CBitmap canvas(::CreateCompatibleBitmap(screen, kWidth, kHeight));
   CDCSelection selectCanvas(offscreen, canvas);
-  const double drawItem = NanosecondsPerOperation(operations, [&](int) {
-    button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(offscreen.Handle()), PRF_CLIENT);
-    ::GdiFlush();
-  });
-  const double bitBltOffscreen = NanosecondsPerOperation(operations, [&](int) {
-    ::BitBlt(offscreen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
-    ::GdiFlush();
-  });
-  std::printf("  (ns per operation)\n");
-  PrintRatio("fade step vs AlphaBlend of the same size", fadeStep, alphaBlend);
-  PrintRatio("button paint vs BitBlt of the same size", paint, bitBlt);
-  PrintRatio("  its drawing alone, into a memory DC, vs BitBlt", drawItem, bitBltOffscreen);
+  const auto drawItem = [&] {
+    return each([&] {
+      button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(offscreen.Handle()), PRF_CLIENT);
+      ::GdiFlush();
+    });
+  };
+  ReportFigure("Button drawing into a memory DC, 100x30", "one BitBlt of its size",
+               MeasureRatio(rounds, drawItem, [&] { return bitBlt(offscreen); }), FigureKind::kTimes, 0);
   button.KillTimer(nsSkin::CBitmapBtn::kFadeTimer);
 }

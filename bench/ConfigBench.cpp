@@ -1,9 +1,10 @@
-// Parameter access by name and persistence, against the direct registry call
-// for the same value.
+// Parameter access by name and persistence, against the bare registry calls
+// for the same values (one RegQueryValueExW or RegSetValueExW each, on a key
+// opened once).
 #include <string>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "BenchReport.h"
 #include "Benchmarks.h"
 #include "ConfigInstallation.h"
 #include "ModuleUnderTest.h"
@@ -12,82 +13,152 @@
 namespace {
 
 const wchar_t kRegistryPath[] = L"Software\\Test Soft\\Test Player";
+const wchar_t kBaselinePath[] = L"Software\\Test Soft\\Bare registry calls";
+const wchar_t kText[] = L"some text value";
+constexpr DWORD kTextBytes = sizeof(kText);
 
-std::wstring Name(int i) { return L"BenchParameter" + std::to_wstring(i); }
+std::vector<std::wstring> Names(int count) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < count; ++i) names.push_back(L"BenchParameter" + std::to_wstring(i));
+  return names;
+}
 
-void MeasureAccess(int parameters) {
-  ConfigInstallation installation;
-  ModuleUnderTest module;
+// A module after Initialize whose maps hold names[i] as integer i and as the
+// text, both current and default, and whose registry key holds them too.
+void FillParameters(ModuleUnderTest& module, const std::vector<std::wstring>& names) {
   module.Config()->SetInt(L"AutoUpdate", 0, 0);
   module.Initialize();
   IConfigEx* config = module.Config();
-  std::vector<std::wstring> names;
-  for (int i = 0; i < parameters; ++i) {
-    names.push_back(Name(i));
-    config->SetInt(names.back().c_str(), i, 1);
-    config->SetString(names.back().c_str(), L"some text value", 1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    config->SetInt(names[i].c_str(), static_cast<int>(i), 1);
+    config->SetString(names[i].c_str(), kText, 1);
   }
   module.Object()->LoadSaveParameters(TRUE, TRUE);
   config->Save();
+}
+
+// An installation and a module holding count filled parameters.
+struct FilledModule {
+  explicit FilledModule(int count) : names(Names(count)) { FillParameters(module, names); }
+
+  ConfigInstallation installation;
+  ModuleUnderTest module;
+  std::vector<std::wstring> names;
+};
+
+DWORD BareReadDword(HKEY key, const wchar_t* name) {
+  DWORD value = 0, bytes = sizeof(value);
+  ::RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &bytes);
+  return value;
+}
+
+DWORD BareReadText(HKEY key, const wchar_t* name) {
+  wchar_t text[1025];
+  DWORD bytes = sizeof(text);
+  ::RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &bytes);
+  return bytes;
+}
+
+template <class Operation>
+double NanosecondsEach(int operations, Operation&& operation) {
+  return MedianMilliseconds(1, [&] {
+           for (int i = 0; i < operations; ++i) operation(i);
+         }) *
+         1e6 / operations;
+}
+
+void MeasureAccess(int parameters) {
+  FilledModule filled(parameters);
+  ModuleUnderTest& module = filled.module;
+  const std::vector<std::wstring>& names = filled.names;
+  IConfigEx* config = module.Config();
 
   CRegistryKey key;
   key.Open(HKEY_CURRENT_USER, kRegistryPath, KEY_ALL_ACCESS);
-  const int operations = 20000;
-  const auto pick = [&](int i) { return names[static_cast<std::size_t>(i * 7919) % names.size()].c_str(); };
+  // Names in an order that is not the map's, so no lookup finds the last one's path warm.
+  const auto pick = [&](int i) { return names[static_cast<std::size_t>(i) * 7919 % names.size()].c_str(); };
   volatile int sink = 0;
-
-  const double registryDword = NanosecondsPerOperation(operations, [&](int i) { sink = sink + static_cast<int>(key.QueryDword(pick(i))); });
-  const double getInt = NanosecondsPerOperation(operations, [&](int i) { sink = sink + config->GetInt(pick(i), 0, 0); });
-  const double registrySet = NanosecondsPerOperation(operations, [&](int i) { key.SetDword(pick(i), static_cast<DWORD>(i)); });
-  const double setInt = NanosecondsPerOperation(operations, [&](int i) { config->SetInt(pick(i), i, 0); });
+  const int calls = 200000, registryCalls = 5000, rounds = 7;
   wchar_t buffer[64];
-  const double registryString = NanosecondsPerOperation(operations, [&](int i) { sink = sink + static_cast<int>(key.QueryString(pick(i), 1024).size()); });
-  const double getString = NanosecondsPerOperation(operations, [&](int i) { sink = sink + config->GetString(pick(i), buffer, 64, 0); });
 
-  std::printf("-- %d parameters\n", parameters);
-  PrintRatio("GetInt by name vs RegQueryValueEx", getInt, registryDword);
-  PrintRatio("SetInt by name vs RegSetValueEx", setInt, registrySet);
-  PrintRatio("GetString by name vs RegQueryValueEx", getString, registryString);
+  std::printf("-- %d integer and %d text parameters (ns per call)\n", parameters, parameters);
+  const RatioRounds getInt = MeasureRatio(
+      rounds, [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetInt(pick(i), 0, 0); }); },
+      [&] {
+        return NanosecondsEach(registryCalls, [&](int i) { sink = sink + static_cast<int>(BareReadDword(key.Handle(), pick(i))); });
+      });
+  ReportFigure("GetInt by name, " + std::to_string(parameters) + " parameters", "one registry read", getInt,
+               FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
+  const RatioRounds getString = MeasureRatio(
+      rounds,
+      [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetString(pick(i), buffer, 64, 0); }); },
+      [&] {
+        return NanosecondsEach(registryCalls, [&](int i) { sink = sink + static_cast<int>(BareReadText(key.Handle(), pick(i))); });
+      });
+  ReportFigure("GetString by name, " + std::to_string(parameters) + " parameters", "one registry read", getString,
+               FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
+  const RatioRounds setInt = MeasureRatio(
+      rounds, [&] { return NanosecondsEach(calls, [&](int i) { config->SetInt(pick(i), i, 0); }); },
+      [&] {
+        return NanosecondsEach(registryCalls, [&](int i) {
+          const DWORD value = static_cast<DWORD>(i);
+          ::RegSetValueExW(key.Handle(), pick(i), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+        });
+      });
+  ReportFigure("SetInt by name, " + std::to_string(parameters) + " parameters", "one registry write", setInt,
+               FigureKind::kFasterBy, 0);
 }
 
 void MeasurePersistence(int parameters) {
-  ConfigInstallation installation;
-  ModuleUnderTest module;
-  module.Config()->SetInt(L"AutoUpdate", 0, 0);
-  module.Initialize();
+  FilledModule filled(parameters);
+  ModuleUnderTest& module = filled.module;
+  const std::vector<std::wstring>& names = filled.names;
   IConfigEx* config = module.Config();
-  for (int i = 0; i < parameters; ++i) {
-    config->SetInt(Name(i).c_str(), i, 1);
-    config->SetString(Name(i).c_str(), L"some text value", 1);
-  }
-  module.Object()->LoadSaveParameters(TRUE, TRUE);
 
+  // The bare calls write and read the same names and values in a key of their own.
   CRegistryKey key;
-  key.OpenOrCreate(HKEY_CURRENT_USER, std::wstring(kRegistryPath) + L"\\Baseline", KEY_ALL_ACCESS);
-  volatile int sink = 0;
-  // Baseline: one write and one read per value, directly.
-  const double direct = NanosecondsPerOperation(1, [&](int) {
-    for (int i = 0; i < parameters; ++i) {
-      key.SetDword(Name(i).c_str(), static_cast<DWORD>(i));
-      key.SetString((L"s" + Name(i)).c_str(), L"some text value");
+  key.OpenOrCreate(HKEY_CURRENT_USER, kBaselinePath, KEY_ALL_ACCESS);
+  const std::vector<std::wstring> textNames = [&] {
+    std::vector<std::wstring> prefixed;
+    for (const std::wstring& name : names) prefixed.push_back(L"s" + name);
+    return prefixed;
+  }();
+  const auto bareWrites = [&] {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ::RegSetValueExW(key.Handle(), textNames[i].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(kText), kTextBytes);
     }
-    for (int i = 0; i < parameters; ++i) {
-      sink = sink + static_cast<int>(key.QueryDword(Name(i).c_str()));
-      sink = sink + static_cast<int>(key.QueryString((L"s" + Name(i)).c_str(), 1024).size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const DWORD value = static_cast<DWORD>(i);
+      ::RegSetValueExW(key.Handle(), names[i].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
     }
-  });
-  const double saveLoad = NanosecondsPerOperation(1, [&](int) {
-    config->Save();
-    module.Object()->LoadSaveParameters(TRUE, FALSE);
-  });
-  std::printf("-- %d integer and %d text parameters\n", parameters, parameters);
-  PrintRatio("Save + load vs direct writes and reads", saveLoad, direct);
+  };
+  volatile DWORD sink = 0;
+  const auto bareReads = [&] {
+    for (std::size_t i = 0; i < names.size(); ++i) sink = sink + BareReadText(key.Handle(), textNames[i].c_str());
+    for (std::size_t i = 0; i < names.size(); ++i) sink = sink + BareReadDword(key.Handle(), names[i].c_str());
+  };
+  bareWrites();
+
+  std::printf("-- %d integer and %d text parameters (ms)\n", parameters, parameters);
+  const int rounds = 7;
+  const RatioRounds save = MeasureRatio(
+      rounds, [&] { return MedianMilliseconds(1, [&] { config->Save(); }); },
+      [&] { return MedianMilliseconds(1, bareWrites); });
+  ReportFigure("Save, " + std::to_string(parameters) + " + " + std::to_string(parameters) + " parameters",
+               "bare registry writes", save, FigureKind::kTimes, 1.2);
+  const RatioRounds load = MeasureRatio(
+      rounds, [&] { return MedianMilliseconds(1, [&] { module.Object()->LoadSaveParameters(TRUE, FALSE); }); },
+      [&] { return MedianMilliseconds(1, bareReads); });
+  ReportFigure("Load, " + std::to_string(parameters) + " + " + std::to_string(parameters) + " parameters",
+               "bare registry reads", load, FigureKind::kTimes, 1.2);
+  key.Close();
+  ::RegDeleteKeyW(HKEY_CURRENT_USER, kBaselinePath);
 }
 
 }  // namespace
 
 void RunConfigBenchmark() {
-  std::printf("Parameter access by name (ns per call) and persistence (ns), against direct registry calls\n");
+  std::printf("Parameter access by name and persistence, against bare registry calls\n");
   MeasureAccess(100);
   MeasureAccess(10000);
   MeasurePersistence(1000);

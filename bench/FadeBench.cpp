@@ -1,10 +1,10 @@
 // AlphaFadeStep on a 400 x 300 image, against a plain copy of the same image:
-// what one frame of a button fade costs, and how many fit in its 30 ms tick.
+// what blending costs beside copying, without a window.
 #include <windows.h>
 
 #include <cstdio>
 
-#include "BenchTiming.h"
+#include "BenchReport.h"
 #include "BitmapDrawing.h"
 #include "Benchmarks.h"
 #include "DeviceContexts.h"
@@ -26,25 +26,28 @@ void RunFadeBenchmark() {
   const int width = 400, height = 300, frames = 200;
   const CBitmap from = MakeImage(width, height, 1), to = MakeImage(width, height, 2);
   const CBitmap target = MakeImage(width, height, 3);
+  // The copy has a bitmap of its own: one selected here could not be selected
+  // into the DC that AlphaFadeStep draws from.
+  const CBitmap copied = MakeImage(width, height, 4);
   CMemoryDC dest, source;
-  CDCSelection selectDest(dest, target), selectSource(source, from);
+  CDCSelection selectDest(dest, target), selectSource(source, copied);
   const RECT whole = {0, 0, width, height};
 
-  const double fade = MedianMilliseconds(5,
-                                         [&] {
-                                           for (int i = 0; i < frames; ++i)
-                                             nsSkin::AlphaFadeStep(dest, from, whole, to, whole,
-                                                                   static_cast<BYTE>((i * 60) % 300), nullptr);
-                                           ::GdiFlush();
-                                         }) /
-                      frames;
-  const double copy = MedianMilliseconds(5,
-                                         [&] {
-                                           for (int i = 0; i < frames; ++i)
-                                             ::BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY);
-                                           ::GdiFlush();
-                                         }) /
-                      frames;
-  std::printf("  400x300 frame: AlphaFadeStep %.3f ms, plain copy %.3f ms, ratio %.1fx\n", fade, copy, fade / copy);
-  std::printf("  a fade frame uses %.1f%% of the 30 ms fade tick\n", 100.0 * fade / 30.0);
+  const auto perFrame = [&](auto&& draw) {
+    return MedianMilliseconds(1, [&] {
+             for (int i = 0; i < frames; ++i) draw(i);
+             ::GdiFlush();
+           }) /
+           frames;
+  };
+  ReportFigure("AlphaFadeStep, 400x300", "a plain copy of its size",
+               MeasureRatio(
+                   5,
+                   [&] {
+                     return perFrame([&](int i) {
+                       nsSkin::AlphaFadeStep(dest, from, whole, to, whole, static_cast<BYTE>((i * 60) % 300), nullptr);
+                     });
+                   },
+                   [&] { return perFrame([&](int) { ::BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY); }); }),
+               FigureKind::kTimes, 0);
 }

@@ -1,17 +1,20 @@
-// CreateRegionFromBitmap on masks of many runs, against two baselines that read
-// the mask the same way but merge differently: one region per run combined
-// into the result (a naive region builder), and regions of 2,000 runs each
-// combined into one growing result (quadratic in the number of batches).
+// CreateRegionFromBitmap on a mask of many runs, against reading the mask's
+// pixels once (the floor: one pass over the pixels) and against two builders
+// that read the mask the same way but merge differently: one region per run
+// combined into the result (a naive region builder), and regions of 2,000 runs
+// each combined into one growing result (quadratic in the number of batches).
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "BenchTiming.h"
+#include "BenchReport.h"
 #include "Benchmarks.h"
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
+#include "PixelCanvas.h"
 #include "RegionRuns.h"
 
 namespace {
@@ -19,35 +22,43 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTolerance = RGB(16, 16, 16);
 
-
 // Diagonal stripes 48 pixels wide: width / 96 runs a row and no two rows alike,
-// so the region keeps one rectangle per run. striped = false: all transparent.
-CBitmap MakeMask(int width, int height, bool striped) {
-  void* bits = nullptr;
-  CBitmap mask = CreateTopDownDib(width, height, &bits);
-  auto* pixels = static_cast<DWORD*>(bits);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels[static_cast<size_t>(y) * width + x] = striped && ((x + y) / 48) % 2 == 0 ? 0 : 0xFFFFFF;
-  return mask;
+// so the region keeps one rectangle per run. Screen-compatible, as the masks
+// that skins load are.
+CBitmap MakeMask(int width, int height) {
+  return MakeScreenBitmap(width, height, [](int x, int y) { return ((x + y) / 48) % 2 == 0 ? RGB(0, 0, 0) : kWhite; });
 }
 
-// Reads the mask as CreateRegionFromBitmap does (a copy into a 32-bit section)
-// and hands every batch of runs to flush.
+// The mask's pixels, 32 bits each, in one call into pixels.
+void ReadPixelsInto(HBITMAP mask, DWORD* pixels) {
+  const SIZE size = BitmapSize(mask);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  CMemoryDC dc;
+  ::GetDIBits(dc, mask, 0, static_cast<UINT>(size.cy), pixels, &info, DIB_RGB_COLORS);
+}
+
+// The same into a new buffer, as a caller without one reads it.
+std::unique_ptr<DWORD[]> ReadPixels(HBITMAP mask) {
+  const SIZE size = BitmapSize(mask);
+  std::unique_ptr<DWORD[]> pixels(new DWORD[static_cast<size_t>(size.cx) * size.cy]);
+  ReadPixelsInto(mask, pixels.get());
+  return pixels;
+}
+
+// Hands every batch of runs of the mask to flush.
 template <class Flush>
 void CollectRuns(HBITMAP mask, Flush&& flush) {
   const SIZE size = BitmapSize(mask);
-  void* bits = nullptr;
-  CBitmap copy = CreateTopDownDib(size.cx, size.cy, &bits);
-  CMemoryDC from, to;
-  {
-    CDCSelection selectFrom(from, mask), selectTo(to, copy);
-    ::BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY);
-    ::GdiFlush();
-  }
+  const std::unique_ptr<DWORD[]> pixels = ReadPixels(mask);
   core::PixelView view;
-  view.topRow = static_cast<const std::uint8_t*>(bits);
-  view.rowStride = static_cast<std::ptrdiff_t>(size.cx) * 4;
+  view.rowStride = -static_cast<std::ptrdiff_t>(size.cx) * 4;
+  view.topRow = reinterpret_cast<const std::uint8_t*>(pixels.get() + static_cast<size_t>(size.cx) * (size.cy - 1));
   view.width = size.cx;
   view.height = size.cy;
   core::RegionRectBuffer buffer;
@@ -94,29 +105,30 @@ size_t RectangleCount(HRGN region) {
 }  // namespace
 
 void RunRegionBenchmark() {
-  std::printf("CreateRegionFromBitmap (masks of diagonal stripes: every run its own rectangle)\n");
-  const CBitmap hd = MakeMask(1920, 1080, true);
+  std::printf("CreateRegionFromBitmap, 1920 x 1080 mask of diagonal stripes (every run its own rectangle), ms\n");
+  const CBitmap hd = MakeMask(1920, 1080);
   const CRgn reference = Ours(hd);
   const bool equal = ::EqualRgn(reference, OneRegionPerRun(hd)) && ::EqualRgn(reference, GrowingUnionOfBatches(hd));
-  std::printf("  1920x1080: %zu runs; the three results are equal: %s\n", RectangleCount(reference),
-              equal ? "yes" : "NO");
+  std::printf("  %zu runs; the three regions are equal: %s\n", RectangleCount(reference), equal ? "yes" : "NO");
 
-  const CBitmap blank = MakeMask(1920, 1080, false);
-  const double readOnly = MedianMilliseconds(5, [&] { Ours(blank); });
-  const double ours = MedianMilliseconds(5, [&] { Ours(hd); });
-  const double perRun = MedianMilliseconds(1, [&] { OneRegionPerRun(hd); });
-  const double growing = MedianMilliseconds(5, [&] { GrowingUnionOfBatches(hd); });
-  std::printf("  reading the mask alone (no runs)       %9.1f ms\n", readOnly);
-  std::printf("  CreateRegionFromBitmap                 %9.1f ms\n", ours);
-  std::printf("  baseline: one region per run           %9.1f ms   %6.1fx the time of ours\n", perRun, perRun / ours);
-  std::printf("  baseline: growing union of batches     %9.1f ms   %6.1fx\n", growing, growing / ours);
-
-  std::printf("  scaling with the number of runs (time relative to 1920x1080):\n");
-  for (int scale : {2, 4}) {
-    const CBitmap large = MakeMask(1920 * scale, 1080 * scale, true);
-    const double oursLarge = MedianMilliseconds(1, [&] { Ours(large); });
-    const double growingLarge = MedianMilliseconds(1, [&] { GrowingUnionOfBatches(large); });
-    std::printf("    %5dx%-5d (%2dx the runs): ours %8.1f ms (%5.1fx), growing union %8.1f ms (%5.1fx)\n", 1920 * scale,
-                1080 * scale, scale * scale, oursLarge, oursLarge / ours, growingLarge, growingLarge / growing);
-  }
+  const auto ours = [&] { return MedianMilliseconds(1, [&] { Ours(hd); }); };
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "reading the mask pixels once into a new buffer",
+               MeasureRatio(7, ours, [&] { return MedianMilliseconds(1, [&] { ReadPixels(hd); }); }),
+               FigureKind::kTimes, 2);
+  // New pages cost most of a read into a new buffer here; this is the read alone.
+  std::vector<DWORD> warm(static_cast<size_t>(1920) * 1080);
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "reading the mask pixels once into a buffer in use",
+               MeasureRatio(7, ours, [&] { return MedianMilliseconds(1, [&] { ReadPixelsInto(hd, warm.data()); }); }),
+               FigureKind::kTimes, 0);
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "one region per run",
+               MeasureRatio(3, ours, [&] { return MedianMilliseconds(1, [&] { OneRegionPerRun(hd); }); }),
+               FigureKind::kFasterBy, 25);
+  ReportFigure("CreateRegionFromBitmap, 1920x1080", "a growing union of 2,000-run regions",
+               MeasureRatio(5, ours, [&] { return MedianMilliseconds(1, [&] { GrowingUnionOfBatches(hd); }); }),
+               FigureKind::kFasterBy, 0);
+  const CBitmap large = MakeMask(3840, 2160);
+  ReportFigure("CreateRegionFromBitmap, 3840x2160 (4x the runs)", "a growing union of 2,000-run regions",
+               MeasureRatio(3, [&] { return MedianMilliseconds(1, [&] { Ours(large); }); },
+                            [&] { return MedianMilliseconds(1, [&] { GrowingUnionOfBatches(large); }); }),
+               FigureKind::kFasterBy, 0);
 }

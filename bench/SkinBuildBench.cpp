@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "BenchTiming.h"
+#include "BenchReport.h"
 #include "Benchmarks.h"
 #include "DialogTemplate.h"
 #include "SkinDialog.h"
@@ -65,9 +65,10 @@ void RunSkinBuildBenchmark() {
   WriteFileBytes(folder + L"\\small.bmp", RunLengthBitmap(60, 40));
 
   std::printf("Skinned dialog built from six pictures of one file (ms)\n");
-  const double large = BuildMilliseconds(skinFile, L"large.bmp");
-  const double small = BuildMilliseconds(skinFile, L"small.bmp");
-  PrintRatio("2896 x 2896 picture of 60 bytes vs 60 x 40", large, small);
+  ReportFigure("Dialog of six 2896x2896 pictures of 60 bytes", "the same with 60x40 pictures",
+               MeasureRatio(3, [&] { return BuildMilliseconds(skinFile, L"large.bmp"); },
+                            [&] { return BuildMilliseconds(skinFile, L"small.bmp"); }),
+               FigureKind::kTimes, 0);
   for (const wchar_t* name : {L"\\large.bmp", L"\\small.bmp", L"\\skin.ini"}) ::DeleteFileW((folder + name).c_str());
   ::RemoveDirectoryW(folder.c_str());
 }

@@ -51,8 +51,10 @@ std::vector<std::wstring> ReadNameList(const CRegistryKey& key, const ListValueN
   std::wstring joined;
   for (DWORD k = 0; k < count; ++k) {
     const std::wstring chunkName = ChunkName(list, k);
-    if (!key.QueryType(chunkName.c_str(), &type)) break;
-    joined += key.QueryString(chunkName.c_str(), SIZE_MAX / 4);
+    bool exists = false;
+    const std::wstring chunk = key.QueryString(chunkName.c_str(), SIZE_MAX / 4, &exists);
+    if (!exists) break;
+    joined += chunk;
     joined += L';';
   }
   return core::SplitNonEmpty(joined, L';');
@@ -69,21 +71,11 @@ bool HasCompleteLists(const CRegistryKey& key) {
   return key.IsOpen() && key.QueryType(kStringList.count, nullptr) && key.QueryType(kIntList.count, nullptr);
 }
 
-template <class Map>
-std::vector<std::wstring> PersistableNames(const Map& map) {
-  std::vector<std::wstring> names;
-  for (const auto& entry : map) {
-    if (core::IsPersistableName(entry.first)) names.push_back(entry.first);
-  }
-  return names;
-}
-
 }  // namespace
 
 void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) {
   if (load && useDefaults) {
-    for (auto& entry : m_parameters.Strings()) entry.second.current = entry.second.defaultValue;
-    for (auto& entry : m_parameters.Ints()) entry.second.current = entry.second.defaultValue;
+    m_parameters.RestoreDefaults();
     return;
   }
   if (load) {
@@ -121,14 +113,21 @@ void CTorvaConfig::SavePersistedParameters(int selector) {
 
   // Names that cannot come back through the lists, or would overwrite them,
   // are not saved.
-  const std::vector<std::wstring> stringNames = PersistableNames(m_parameters.Strings());
-  const std::vector<std::wstring> intNames = PersistableNames(m_parameters.Ints());
-  for (const std::wstring& name : stringNames) {
-    key.SetString(name.c_str(),
-                  core::SelectedValue(m_parameters.Strings().at(name), selector).substr(0, kRegistryTextLimit));
+  std::vector<std::wstring> stringNames, intNames;
+  for (const auto& entry : m_parameters.Strings()) {
+    if (!core::IsPersistableName(entry.first)) continue;
+    const std::wstring& value = core::SelectedValue(entry.second, selector);
+    if (value.size() > kRegistryTextLimit) {
+      key.SetString(entry.first.c_str(), value.substr(0, kRegistryTextLimit));
+    } else {
+      key.SetString(entry.first.c_str(), value);
+    }
+    stringNames.push_back(entry.first);
   }
-  for (const std::wstring& name : intNames) {
-    key.SetDword(name.c_str(), static_cast<DWORD>(core::SelectedValue(m_parameters.Ints().at(name), selector)));
+  for (const auto& entry : m_parameters.Ints()) {
+    if (!core::IsPersistableName(entry.first)) continue;
+    key.SetDword(entry.first.c_str(), static_cast<DWORD>(core::SelectedValue(entry.second, selector)));
+    intNames.push_back(entry.first);
   }
 
   key.DeleteSubKey(kPendingListsKey);

@@ -41,10 +41,30 @@ void CRegistryKey::Close() {
   }
 }
 
-std::wstring CRegistryKey::QueryString(const wchar_t* name, std::size_t maxChars) const {
+std::wstring CRegistryKey::QueryString(const wchar_t* name, std::size_t maxChars, bool* exists) const {
+  // Most texts are short: one read into a buffer on the stack answers them;
+  // only a longer one asks for its size and reads again.
+  wchar_t shortText[kShortTextChars + 2];
   DWORD type = 0;
-  DWORD bytes = 0;
-  if (RegQueryValueExW(m_key, name, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS) return std::wstring();
+  DWORD bytes = static_cast<DWORD>(kShortTextChars * sizeof(wchar_t));
+  const LONG read = RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(shortText), &bytes);
+  if (exists != nullptr) *exists = read == ERROR_SUCCESS || read == ERROR_MORE_DATA;
+  if (read == ERROR_SUCCESS) {
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
+    if (bytes / sizeof(wchar_t) > maxChars + 1) return std::wstring();
+    // As the longer read below: an odd last byte is a character of its own.
+    const std::size_t whole = bytes / sizeof(wchar_t);
+    if (bytes % sizeof(wchar_t) != 0) {
+      shortText[whole] = static_cast<wchar_t>(shortText[whole] & 0xFF);
+      shortText[whole + 1] = L'\0';
+    } else {
+      shortText[whole] = L'\0';
+    }
+    std::wstring value(shortText);
+    if (value.size() > maxChars) return std::wstring();
+    return value;
+  }
+  if (read != ERROR_MORE_DATA) return std::wstring();
   if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
   // Room for the text, its NUL and one more character in case it was stored without one.
   if (bytes / sizeof(wchar_t) > maxChars + 1) return std::wstring();
@@ -53,6 +73,7 @@ std::wstring CRegistryKey::QueryString(const wchar_t* name, std::size_t maxChars
   if (RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &bytes) != ERROR_SUCCESS) {
     return std::wstring();
   }
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
   std::wstring value(text.data());
   if (value.size() > maxChars) return std::wstring();
   return value;

@@ -26,7 +26,8 @@ class CRegistryKey {
 
   // A REG_SZ or REG_EXPAND_SZ value of at most maxChars characters; anything
   // else (missing, another type, longer) reads as empty.
-  std::wstring QueryString(const wchar_t* name, std::size_t maxChars) const;
+  // exists, when given, tells whether the value is there at all (of any type).
+  std::wstring QueryString(const wchar_t* name, std::size_t maxChars, bool* exists = nullptr) const;
   // A REG_DWORD value; anything else reads as 0.
   DWORD QueryDword(const wchar_t* name) const;
   // Whether the value exists, and its type.
@@ -43,6 +44,9 @@ class CRegistryKey {
   LONG DeleteSubKey(const wchar_t* name);
 
  private:
+  // Texts of at most this many characters are read in one call.
+  static constexpr std::size_t kShortTextChars = 1024;
+
   LONG CheckWrite() const;
 
   HKEY m_key = nullptr;

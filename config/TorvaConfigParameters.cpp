@@ -40,6 +40,10 @@ int DecimalValue(const wchar_t* text) {
   return static_cast<int>(value);
 }
 
+// Most names asked for are none of the computed ones: the first letter tells
+// without a call.
+bool IsName(const wchar_t* name, const wchar_t* wanted) { return name[0] == wanted[0] && wcscmp(name, wanted) == 0; }
+
 }  // namespace
 
 // ---- Registry slots
@@ -192,8 +196,8 @@ BOOL CTorvaConfig::WriteProfileString(LPCWSTR section, LPCWSTR key, LPCWSTR valu
 
 int CTorvaConfig::GetIntParameter(LPCWSTR name, int selector) {
   if (name == nullptr) return 0;
-  if (wcscmp(name, L"VersionFlags") == 0) return m_versionInfoHolder.VersionFlags();
-  if (wcscmp(name, L"InternetStatus") == 0) return ReachabilityStatus();
+  if (IsName(name, L"VersionFlags")) return m_versionInfoHolder.VersionFlags();
+  if (IsName(name, L"InternetStatus")) return ReachabilityStatus();
   std::int32_t value = 0;
   m_parameters.FindInt(name, selector, &value);
   return value;
@@ -216,10 +220,10 @@ int CTorvaConfig::GetComputedString(const std::wstring& text, LPWSTR buffer, int
 
 int CTorvaConfig::GetStringParameter(LPCWSTR name, LPWSTR buffer, int size, int selector) {
   if (name == nullptr) return 0;
-  if (wcscmp(name, L"SkinPath") == 0) return GetComputedString(CurrentSkinPath(false), buffer, size);
-  if (wcscmp(name, L"AboutBmpFileName") == 0) return GetComputedString(CurrentSkinPath(true), buffer, size);
-  if (wcscmp(name, L"ConfigFilePath") == 0) return GetComputedString(m_configFilePath, buffer, size);
-  if (wcscmp(name, L"AppVersion") == 0) {
+  if (IsName(name, L"SkinPath")) return GetComputedString(CurrentSkinPath(false), buffer, size);
+  if (IsName(name, L"AboutBmpFileName")) return GetComputedString(CurrentSkinPath(true), buffer, size);
+  if (IsName(name, L"ConfigFilePath")) return GetComputedString(m_configFilePath, buffer, size);
+  if (IsName(name, L"AppVersion")) {
     const std::wstring version = m_versionInfoHolder.AppVersion();
     if (!version.empty()) CopyToBuffer(version, buffer, size);
     return 1;

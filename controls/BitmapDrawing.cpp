@@ -1,5 +1,8 @@
 #include "BitmapDrawing.h"
 
+#include <cstdint>
+#include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -51,16 +54,56 @@ class RegionUnion {
   std::vector<CRgn> m_levels;
 };
 
+// Fresh pages cost more than the read itself (under Wine about 24 ms of the 29
+// of a 1920 x 1080 mask): the pixel buffer is kept for the next mask. One
+// caller at a time uses it.
+class ScratchPixels {
+ public:
+  ScratchPixels() : m_lock(Mutex()) {}
+
+  // count pixels, or null when they cannot be had.
+  std::uint32_t* Get(std::size_t count) {
+    std::vector<std::uint32_t>& buffer = Buffer();
+    if (buffer.size() < count) {
+      try {
+        std::vector<std::uint32_t>().swap(buffer);
+        buffer.resize(count);
+      } catch (const std::bad_alloc&) {
+        return nullptr;
+      }
+    }
+    return buffer.data();
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<std::uint32_t>& Buffer() {
+    static std::vector<std::uint32_t> buffer;
+    return buffer;
+  }
+
+  std::lock_guard<std::mutex> m_lock;
+};
+
 }  // namespace
 
 CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
   if (bitmap == nullptr) return CRgn();
   const SIZE size = BitmapSize(bitmap);
   if (size.cx <= 0 || size.cy <= 0) return CRgn();
-  CMemoryDC sourceDC, copyDC;
-  if (sourceDC.IsNull() || copyDC.IsNull()) return CRgn();
+  const std::size_t pixelCount = static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy);
+  if (pixelCount / static_cast<std::size_t>(size.cx) != static_cast<std::size_t>(size.cy) ||
+      pixelCount > SIZE_MAX / sizeof(std::uint32_t)) {
+    return CRgn();
+  }
+  CMemoryDC dc;
+  if (dc.IsNull()) return CRgn();
 
-  // A 32-bit bottom-up copy whose pixels can be read directly.
+  // A 32-bit bottom-up copy of the pixels, read in one call. The buffer is not
+  // cleared first: every pixel is written by the read.
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = size.cx;
@@ -68,31 +111,28 @@ CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  CBitmap copy(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (copy.IsNull() || bits == nullptr) return CRgn();
-  {
-    CDCSelection selectSource(sourceDC, bitmap);
-    CDCSelection selectCopy(copyDC, copy);
-    if (!selectSource.Succeeded() || !selectCopy.Succeeded()) return CRgn();
-    if (!::BitBlt(copyDC, 0, 0, size.cx, size.cy, sourceDC, 0, 0, SRCCOPY)) return CRgn();
-    ::GdiFlush();
+  ScratchPixels scratch;
+  std::uint32_t* const pixels = scratch.Get(pixelCount);
+  if (pixels == nullptr) return CRgn();
+  if (::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels, &info, DIB_RGB_COLORS) != size.cy) {
+    return CRgn();
   }
 
-  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(size.cx) * 4;
-  core::PixelView pixels;
-  pixels.width = size.cx;
-  pixels.height = size.cy;
-  pixels.rowStride = -stride;  // image row 0 is the last row in memory
-  pixels.topRow = static_cast<const std::uint8_t*>(bits) + stride * (size.cy - 1);
+  core::PixelView view;
+  view.width = size.cx;
+  view.height = size.cy;
+  view.rowStride = -static_cast<std::ptrdiff_t>(size.cx) * 4;  // image row 0 is the last row in memory
+  view.topRow = reinterpret_cast<const std::uint8_t*>(pixels + pixelCount - static_cast<std::size_t>(size.cx));
 
   core::RegionRectBuffer buffer;
   RegionUnion merged;
+  const auto addPiece = [&merged](const void* block, std::size_t byteSize) {
+    CRgn piece(::ExtCreateRegion(nullptr, static_cast<DWORD>(byteSize), static_cast<const RGNDATA*>(block)));
+    return !piece.IsNull() && merged.Add(std::move(piece));
+  };
   const bool collected = core::CollectRegionRects(
-      pixels, core::ColourKeyRange::FromColours(low, tolerance), buffer, [&merged](const core::RegionRectBuffer& b) {
-        CRgn batch(::ExtCreateRegion(nullptr, static_cast<DWORD>(b.ByteSize()), static_cast<const RGNDATA*>(b.Data())));
-        return !batch.IsNull() && merged.Add(std::move(batch));
-      });
+      view, core::ColourKeyRange::FromColours(low, tolerance), buffer,
+      [&addPiece](const core::RegionRectBuffer& batch) { return core::ForEachRegionPiece(batch, core::kRegionPieceCount, addPiece); });
   if (!collected) return CRgn();
   return merged.Result();
 }

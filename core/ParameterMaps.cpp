@@ -2,24 +2,41 @@
 
 namespace core {
 
-bool ParameterMaps::FindInt(const std::wstring& name, int selector, std::int32_t* value) const {
-  const auto found = m_ints.find(name);
-  if (found == m_ints.end()) return false;
-  *value = SelectedValue(found->second, selector);
+namespace {
+
+template <class Map, class Index>
+typename Map::mapped_type& Entry(Map& map, Index& index, std::wstring_view name) {
+  if (auto* found = index.Find(name)) return *found;
+  auto& entry = *map.try_emplace(std::wstring(name)).first;
+  index.Add(entry.first, &entry.second);
+  return entry.second;
+}
+
+}  // namespace
+
+bool ParameterMaps::FindInt(std::wstring_view name, int selector, std::int32_t* value) const {
+  const IntParameter* found = m_intIndex.Find(name);
+  if (found == nullptr) return false;
+  *value = SelectedValue(*found, selector);
   return true;
 }
 
-const std::wstring* ParameterMaps::FindString(const std::wstring& name, int selector) const {
-  const auto found = m_strings.find(name);
-  return found == m_strings.end() ? nullptr : &SelectedValue(found->second, selector);
+const std::wstring* ParameterMaps::FindString(std::wstring_view name, int selector) const {
+  const StringParameter* found = m_stringIndex.Find(name);
+  return found == nullptr ? nullptr : &SelectedValue(*found, selector);
 }
 
-void ParameterMaps::SetInt(const std::wstring& name, std::int32_t value, int selector) {
-  SelectedValue(m_ints[name], selector) = value;
+void ParameterMaps::SetInt(std::wstring_view name, std::int32_t value, int selector) {
+  SelectedValue(Entry(m_ints, m_intIndex, name), selector) = value;
 }
 
-void ParameterMaps::SetString(const std::wstring& name, const std::wstring& value, int selector) {
-  SelectedValue(m_strings[name], selector) = value.substr(0, kMaxParameterText);
+void ParameterMaps::SetString(std::wstring_view name, const std::wstring& value, int selector) {
+  SelectedValue(Entry(m_strings, m_stringIndex, name), selector).assign(value, 0, kMaxParameterText);
+}
+
+void ParameterMaps::RestoreDefaults() {
+  for (auto& entry : m_strings) entry.second.current = entry.second.defaultValue;
+  for (auto& entry : m_ints) entry.second.current = entry.second.defaultValue;
 }
 
 }  // namespace core

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "ParameterNameIndex.h"
 
 namespace core {
 
@@ -39,23 +42,33 @@ inline const std::wstring& SelectedValue(const StringParameter& p, int selector)
 
 class ParameterMaps {
  public:
-  // Reads never create entries.
-  bool FindInt(const std::wstring& name, int selector, std::int32_t* value) const;
-  const std::wstring* FindString(const std::wstring& name, int selector) const;
+  ParameterMaps() = default;
+  // The indexes point into the maps' nodes: a copy would point into the original.
+  ParameterMaps(const ParameterMaps&) = delete;
+  ParameterMaps& operator=(const ParameterMaps&) = delete;
+
+  // Reads never create entries and never allocate.
+  bool FindInt(std::wstring_view name, int selector, std::int32_t* value) const;
+  const std::wstring* FindString(std::wstring_view name, int selector) const;
 
   // Stores create the entry (both values zero or empty) when it is absent.
-  void SetInt(const std::wstring& name, std::int32_t value, int selector);
+  void SetInt(std::wstring_view name, std::int32_t value, int selector);
   // Texts longer than kMaxParameterText are cut.
-  void SetString(const std::wstring& name, const std::wstring& value, int selector);
+  void SetString(std::wstring_view name, const std::wstring& value, int selector);
+  // Every current value becomes its default value.
+  void RestoreDefaults();
 
-  IntParameterMap& Ints() { return m_ints; }
+  // In name order, which the persisted lists follow.
   const IntParameterMap& Ints() const { return m_ints; }
-  StringParameterMap& Strings() { return m_strings; }
   const StringParameterMap& Strings() const { return m_strings; }
 
  private:
+  // Hosts ask by name all day: a hash of the name finds the entry without
+  // walking the ordered map. It views the maps' own names (map nodes never move).
   IntParameterMap m_ints;
   StringParameterMap m_strings;
+  ParameterNameIndex<IntParameter> m_intIndex;
+  ParameterNameIndex<StringParameter> m_stringIndex;
 };
 
 }  // namespace core

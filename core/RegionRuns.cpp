@@ -54,4 +54,22 @@ void RegionRectBuffer::Append(std::int32_t left, std::int32_t top, std::int32_t 
   m_words[7] = std::max(m_words[7], bottom);
 }
 
+bool ForEachRegionPiece(const RegionRectBuffer& buffer, std::size_t pieceCount,
+                        const std::function<bool(const void* block, std::size_t byteSize)>& use) {
+  if (pieceCount == 0) pieceCount = 1;
+  const std::size_t count = buffer.Count();
+  RegionRectBuffer piece;
+  std::size_t next = 0;
+  do {
+    piece.Clear();
+    const std::size_t end = std::min(count, next + pieceCount);
+    for (; next < end; ++next) {
+      const std::int32_t* r = buffer.RectWords(next);
+      piece.Append(r[0], r[1], r[2], r[3]);
+    }
+    if (!use(piece.Data(), piece.ByteSize())) return false;
+  } while (next < count);
+  return true;
+}
+
 }  // namespace core

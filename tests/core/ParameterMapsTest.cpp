@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BuiltInScrambledKeys.h"
 #include "ParameterMaps.h"
+#include "ParameterNameIndex.h"
 
 TEST(ParameterMaps, SelectorChoosesCurrentOrDefault) {
   core::ParameterMaps maps;
@@ -56,4 +60,31 @@ TEST(BuiltInScrambledKeys, MatchIgnoringCaseOnly) {
   EXPECT_FALSE(core::IsBuiltInScrambledKey(L"AppDataPath"));
   EXPECT_FALSE(core::IsBuiltInScrambledKey(L"Flag"));
   EXPECT_FALSE(core::IsBuiltInScrambledKey(L""));
+}
+
+TEST(ParameterNameIndex, FindsEveryNameAddedAndNothingElse) {
+  // Enough names to grow the table several times; names sharing long prefixes.
+  std::vector<std::wstring> names;
+  for (int i = 0; i < 5000; ++i) names.push_back(L"Parameter" + std::to_wstring(i));
+  names.push_back(L"");
+  std::vector<int> entries(names.size());
+  core::ParameterNameIndex<int> index;
+  EXPECT_EQ(index.Find(L"Parameter0"), nullptr) << "empty index";
+  for (std::size_t i = 0; i < names.size(); ++i) index.Add(names[i], &entries[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(index.Find(names[i]), &entries[i]) << "name " << i;
+  const wchar_t* absent[] = {L"parameter0", L"Parameter5000", L"Parameter", L"Parameter00", L" "};
+  for (const wchar_t* name : absent) EXPECT_EQ(index.Find(name), nullptr) << "absent name '" << name << "'";
+}
+
+TEST(ParameterMaps, RestoreDefaultsMakesEveryCurrentValueItsDefault) {
+  core::ParameterMaps maps;
+  maps.SetInt(L"Volume", 7, 0);
+  maps.SetInt(L"Volume", 9, 1);
+  maps.SetString(L"Skin", L"now", 0);
+  maps.SetString(L"Skin", L"default", 1);
+  maps.RestoreDefaults();
+  std::int32_t value = 0;
+  ASSERT_TRUE(maps.FindInt(L"Volume", 0, &value));
+  EXPECT_EQ(value, 9);
+  EXPECT_EQ(*maps.FindString(L"Skin", 0), L"default");
 }

@@ -1,0 +1,89 @@
+// ApplySkin of a dialog with 200 skinned controls (100 buttons with captions
+// and tooltips, 50 labels, 25 progress bars, 25 edit boxes), against creating
+// 200 plain owner-drawn button windows on the same kind of dialog: what the
+// skin adds to the window system's own cost of a child window.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BenchReport.h"
+#include "Benchmarks.h"
+#include "DialogTemplate.h"
+#include "SkinDialog.h"
+#include "SkinFixture.h"
+
+namespace {
+
+constexpr int kButtons = 100, kLabels = 50, kProgressBars = 25, kEdits = 25;
+constexpr int kControls = kButtons + kLabels + kProgressBars + kEdits;
+
+std::wstring Number(int i) { return std::to_wstring(i); }
+
+// Controls in a grid of 40 x 20 cells on an 800 x 600 picture.
+std::wstring Cell(int i, int width, int height) {
+  return Number(i % 20 * 40) + L"," + Number(i / 20 * 20) + L"," + Number(width) + L"," + Number(height);
+}
+
+std::wstring SkinText() {
+  std::wstring ini =
+      L"[FONTSINFO]\r\n1=ButtonText,9,700,Tahoma,0,0,37,0,0,0,0,0,0,0,0,0,0,255,255,255,255,255,210,220,230,255,160,"
+      L"170,180,0,0,0,0,1,1,1,1\r\n"
+      L"[Player]\r\nWindowtype=1\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nButtonAlpha=1\r\n";
+  int cell = 0;
+  ini += L"[Player/BUTTONS]\r\n";
+  for (int i = 1; i <= kButtons; ++i, ++cell) {
+    ini += Number(i) + L"=B" + Number(i) + L"," + Cell(cell, 38, 18) + L",Tip " + Number(i) + L",F,,,,Go,ButtonText\r\n";
+  }
+  ini += L"[Player/TEXTINFO]\r\n";
+  for (int i = 1; i <= kLabels; ++i, ++cell) {
+    ini += Number(i) + L"=L" + Number(i) + L",Tahoma,0,0,9,0x24,0,0,0," + Cell(cell, 38, 18) + L",Label " + Number(i) +
+           L",,,0\r\n";
+  }
+  ini += L"[Player/PROGRESSINFO]\r\n";
+  for (int i = 1; i <= kProgressBars; ++i, ++cell) {
+    ini += Number(i) + L"=P" + Number(i) + L",Tip," + Cell(cell, 38, 8) + L",H,,,1,0\r\n";
+  }
+  ini += L"[Player/EDITS]\r\n";
+  for (int i = 1; i <= kEdits; ++i, ++cell) {
+    ini += Number(i) + L"=E" + Number(i) + L"," + Cell(cell, 38, 18) + L",0,0,0,Text,0,1,0,0,0\r\n";
+  }
+  return ini;
+}
+
+}  // namespace
+
+void RunApplySkinBenchmark() {
+  std::printf("ApplySkin, %d controls (ms)\n", kControls);
+  const SkinFixture skin(SkinText());
+  for (const wchar_t* name : {L"main.bmp", L"over.bmp", L"down.bmp"}) {
+    skin.Picture(name, 800, 600, [name](int x, int y) { return RGB(x, y, name[0]); });
+  }
+  const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"ApplySkin benchmark");
+
+  // Each round builds on a new dialog; the shared tables are loaded once, by
+  // the first SetSkinFile, as when a second dialog of the same skin opens.
+  const auto applySkin = [&] {
+    nsSkin::CSkinDialog dialog(layout.Get());
+    dialog.Create(nullptr);
+    dialog.SetSkinFile(skin.file, L"Player");
+    const double ms = MedianMilliseconds(1, [&] { dialog.ApplySkin(); });
+    dialog.DestroyWindow();
+    return ms;
+  };
+  const auto plainWindows = [&] {
+    nsSkin::CSkinDialog dialog(layout.Get());
+    dialog.Create(nullptr);
+    const double ms = MedianMilliseconds(1, [&] {
+      for (int i = 0; i < kControls; ++i) {
+        ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, i % 20 * 40, i / 20 * 20, 38, 18,
+                          dialog, nullptr, nullptr, nullptr);
+      }
+    });
+    dialog.DestroyWindow();
+    return ms;
+  };
+  applySkin();
+  ReportFigure("ApplySkin, 200 controls", "200 plain child windows", MeasureRatio(5, applySkin, plainWindows),
+               FigureKind::kTimes, 0);
+}
