@@ -55,11 +55,17 @@ class RegionUnion {
 };
 
 // Fresh pages cost more than the read itself (under Wine about 24 ms of the 29
-// of a 1920 x 1080 mask): the pixel buffer is kept for the next mask. One
-// caller at a time uses it.
+// of a 1920 x 1080 mask): the pixel buffer is kept for the next mask, up to
+// the size of such a mask, so a rare larger picture does not stay in memory
+// all day. One caller at a time uses it.
 class ScratchPixels {
  public:
   ScratchPixels() : m_lock(Mutex()) {}
+  ~ScratchPixels() {
+    if (Buffer().size() > kKeptPixels) std::vector<std::uint32_t>().swap(Buffer());
+  }
+  ScratchPixels(const ScratchPixels&) = delete;
+  ScratchPixels& operator=(const ScratchPixels&) = delete;
 
   // count pixels, or null when they cannot be had.
   std::uint32_t* Get(std::size_t count) {
@@ -85,6 +91,7 @@ class ScratchPixels {
     return buffer;
   }
 
+  static constexpr std::size_t kKeptPixels = 1920 * 1080;
   std::lock_guard<std::mutex> m_lock;
 };
 
