@@ -6,5 +6,4 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$root/scripts/install-deps.sh"
 build_windows x86_64
-start_display
 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/x86_64/bench/torva_bench/torva_bench.exe" "$@"

@@ -8,7 +8,6 @@ source "$(dirname "$0")/common.sh"
 [ $# -ge 1 ] || { echo "usage: scripts/render.sh OUT.png [PICTURE | --controls]"; exit 1; }
 "$root/scripts/install-deps.sh"
 build_windows x86_64
-start_display
 
 windows_path() { local p; p=$(realpath -m "$1"); echo "Z:${p//\//\\}"; }
 out=$(realpath -m "$1")

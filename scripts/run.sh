@@ -6,11 +6,9 @@ source "$(dirname "$0")/common.sh"
 "$root/scripts/install-deps.sh"
 build_windows x86_64
 # A person uses the player on the display they have; a headless run gets an
-# X server of its own for each Wine run.
+# X server of its own (the Wine runner starts one).
 if [[ " $* " == *" --interactive "* && -n "${DISPLAY:-}" ]]; then
   export TORVA_SHARED_DISPLAY=1
-else
-  start_display
 fi
 # A fresh copy of the installation, so the files a run leaves (the updater's
 # log, say) never reach the build's own.

@@ -9,7 +9,6 @@ configure_and_build native
 build_windows x86_64
 build_windows i686
 
-start_display
 status=0
 (cd "$build/native" && ctest --output-on-failure) || status=1
 (cd "$build/x86_64" && ctest --output-on-failure -j "$jobs") || status=1
