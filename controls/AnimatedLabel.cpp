@@ -71,7 +71,8 @@ void CAnimatedLabel::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
   CSavedDCState state(dc);
   const RECT client = GetClientRect();
-  if (m_background != nullptr) {
+  // An empty source rectangle is a missing picture part: nothing to draw.
+  if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
     DrawBitmapPart(dc, m_background,
                    {core::RectAt(0, 0, client.right, client.bottom),
                     core::RectAt(m_backgroundRect.left, m_backgroundRect.top, client.right, client.bottom)});

@@ -165,8 +165,9 @@ void CSkinDialog::BuildLabels(const CSkinIniFile& skin) {
     label->m_index = static_cast<int>(m_labels.size());
     label->m_name = line.name;
     label->m_skinRect = line.rect;
-    ApplyLabelLine(*label, line, caption);
+    // Before the text: the text is laid out for the marquee as it is set.
     label->SetMarquee(line.marquee);
+    ApplyLabelLine(*label, line, caption);
     NameForScreenReaders(*label, ROLE_SYSTEM_STATICTEXT);
     m_labels.push_back(std::move(label));
   }
@@ -223,7 +224,9 @@ void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
       for (int value = 0; value < 4; ++value) {
         picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
       }
-      bar->SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
+      // Values 0-3 name the background, fill, limit bar and thumb; the slots
+      // hold background, limit bar, fill, thumb.
+      bar->SetStateImages(picture, parts[0], parts[2], parts[1], parts[3]);
     } else {
       bar->SetBarBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), DownImage(), OverImage());
     }
@@ -356,8 +359,10 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
   const auto lineOf = [&skin, &section](const wchar_t* suffix, const CSkinControlInfo& control) {
     return skin.ReadString((section + suffix).c_str(), std::to_wstring(control.m_index + 1).c_str());
   };
-  const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip, LONG role) {
-    control.m_tipText = Translated(tip);
+  // The translated tip; a button's carries the dialog's suffix, as at creation.
+  const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip, LONG role,
+                            const std::wstring& suffix = std::wstring()) {
+    control.m_tipText = Translated(tip) + suffix;
     SetControlTip(control.ControlWindow(), control.m_tipText);
     NameForScreenReaders(control, role);
   };
@@ -368,7 +373,7 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     const core::ButtonLine line = core::ParseButtonLine(text);
     button->m_skinRect = line.rect;
     MoveControl(*button, ToRect(line.rect));
-    retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON);
+    retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON, GetButtonTipSuffix(button->m_name));
     ApplyButtonCaption(*button, line);
   }
   for (const auto& slider : m_sliders) {

@@ -308,7 +308,7 @@ TEST_F(BuildFixture, RefreshMovesAndRetranslatesWithoutRebuilding) {
   EXPECT_EQ(static_cast<HWND>(*dialog.m_buttons[0]), button) << "the same window";
   EXPECT_EQ(ChildRect(button), (RECT{12, 14, 42, 24}));
   EXPECT_TRUE(play.GetChecked()) << "the button keeps its state";
-  EXPECT_EQ(ToolText(dialog.m_toolTip, button), L"[Play again]");
+  EXPECT_EQ(ToolText(dialog.m_toolTip, button), L"[Play again] (PLAY)") << "with the suffix creation gives it";
   EXPECT_EQ(static_cast<HWND>(*dialog.m_labels[0]), label);
   EXPECT_EQ(dialog.m_labels[0]->GetText(), L"[Changed]");
   EXPECT_EQ(ToolText(dialog.m_toolTip, label), L"[New tip]");
