@@ -92,6 +92,7 @@ class TORVA_API CBitmapBtn : public CButton {
     MESSAGE_HANDLER(WM_TIMER, OnTimer)
     MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
     MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+    MESSAGE_HANDLER(WM_LBUTTONDBLCLK, OnLButtonDoubleClick)
     MESSAGE_HANDLER(WM_ENABLE, OnEnable)
     CHAIN_MSG_MAP(CButton)
   END_MSG_MAP()
@@ -116,6 +117,11 @@ class TORVA_API CBitmapBtn : public CButton {
   LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // The second of two quick clicks is a press like the first (the system's
+  // owner-drawn button would only report a double-click).
+  LRESULT OnLButtonDoubleClick(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
+    return SendMessage(WM_LBUTTONDOWN, wParam, lParam);
+  }
   LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // ---- members, in the order the skin engine describes them

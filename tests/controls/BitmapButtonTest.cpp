@@ -457,3 +457,24 @@ TEST(SkinButton, ReportsClicksInsideAndEveryMove) {
   f.button->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(f.inside.x, f.inside.y));
   for (const std::wstring& e : f.dialog.events) EXPECT_EQ(e.rfind(L"move ", 0), 0u) << "right button: " << e;
 }
+
+// The second of two quick clicks arrives as a double-click: it is a press
+// and a click like the first.
+// The second of two quick clicks arrives as a double-click (the button
+// class asks for them): it is a press and a click like the first.
+TEST(SkinButton, TwoQuickClicksAreTwoClicks) {
+  ButtonFixture f;
+  ASSERT_NE(f.button, nullptr);
+  f.Move(f.inside);
+  PressLeftButton();
+  ReleaseLeftButton();
+  const LPARAM at = MAKELPARAM(f.inside.x, f.inside.y);
+  f.button->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  EXPECT_EQ(f.button->GetState(), 2) << "the second press shows the pressed image";
+  f.button->SendMessage(WM_LBUTTONUP, 0, at);
+  PumpMessages();
+  EXPECT_EQ(std::count(f.dialog.events.begin(), f.dialog.events.end(), L"button Play"), 2);
+  EXPECT_EQ(std::count(f.dialog.commands.begin(), f.dialog.commands.end(), MAKEWPARAM(0, BN_CLICKED)), 2)
+      << "the standard button's click command, twice";
+  EXPECT_EQ(f.button->GetState(), 1) << "hovered again after the second release";
+}
