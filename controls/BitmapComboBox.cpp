@@ -6,6 +6,7 @@
 #include "HistoryList.h"
 #include "ListPopupGeometry.h"
 #include "TextCase.h"
+#include "UserTextCase.h"
 
 namespace nsSkin {
 
@@ -108,9 +109,8 @@ HRESULT CBitmapComboBox::SelectItem(int index) {
   if (m_listShowsMatches && index >= 0) {
     ForgetAutoComplete();
     if (static_cast<size_t>(index) >= m_matches.size()) return E_INVALIDARG;
-    m_listShowsMatches = false;
     const std::wstring match = m_matches[index];
-    index = core::FindComboItem(m_items, match, true);
+    index = core::FindComboItem(m_items, match, UserTextEqualsIgnoringCase);
     if (index < 0) return ChooseCustomText(match);
   }
   if (index == m_currentSelection) return 1;
@@ -157,6 +157,8 @@ void CBitmapComboBox::ShowDropDown() {
 void CBitmapComboBox::ForgetAutoComplete() {
   CSkinListPopup::SetOpenAutoComplete(nullptr);
   if (m_edit != nullptr) m_edit->SetAutoCompleteList(nullptr);
+  // However the list went, choices no longer name its matches.
+  m_listShowsMatches = false;
 }
 
 void CBitmapComboBox::CloseAutoComplete() {
@@ -177,14 +179,11 @@ LRESULT CBitmapComboBox::OnSelectItemMessage(UINT, WPARAM wParam, LPARAM, BOOL&)
 LRESULT CBitmapComboBox::OnEditChange(WORD, WORD, HWND, BOOL&) {
   if (m_showingChoice) return 0;
   const std::wstring text = m_edit->GetWindowText();
-  if (text.empty() || core::EqualsIgnoringCase(text, m_lastTypedText)) return 0;
+  if (text.empty() || core::EqualsIgnoringCase(text, m_lastTypedText, UserTextEqualsIgnoringCase)) return 0;
   m_lastTypedText = text;
-  m_matches = core::AutoCompleteMatches(m_items, text);
+  m_matches = core::AutoCompleteMatches(m_items, text, UserTextEqualsIgnoringCase);
   CloseAutoComplete();
-  if (m_matches.empty()) {
-    m_listShowsMatches = false;
-    return 0;
-  }
+  if (m_matches.empty()) return 0;
   m_listShowsMatches = true;
   CSkinListPopup* list = CSkinListPopup::Open(m_edit->GetWindowRect(), m_matches, 0, m_edit->m_hWnd, m_translucentList,
                                               m_listColours, true);
@@ -207,7 +206,7 @@ LRESULT CBitmapComboBox::OnEditKillFocus(WORD, WORD, HWND, BOOL&) {
   if (text.empty()) {
     m_currentSelection = kNoSelection;
   } else {
-    m_currentSelection = core::FindComboItem(m_items, text, false);
+    m_currentSelection = core::FindComboItem(m_items, text);
     if (m_currentSelection < 0) {
       m_customText = text;
       m_currentSelection = kCustomText;
@@ -220,7 +219,6 @@ LRESULT CBitmapComboBox::OnEditKillFocus(WORD, WORD, HWND, BOOL&) {
   if (list != nullptr && successor != listWindow) {
     if (successor == edit) return 0;
     CloseAutoComplete();
-    m_listShowsMatches = false;
   }
   if (successor != edit && (listWindow == nullptr || successor != listWindow))
     SendMessage(WM_SKIN_SELECTITEM, static_cast<WPARAM>(m_currentSelection), 0);
@@ -233,11 +231,10 @@ LRESULT CBitmapComboBox::OnCommitText(UINT, WPARAM, LPARAM, BOOL&) {
   if (text.empty()) {
     m_currentSelection = kNoSelection;
   } else {
-    m_currentSelection = core::FindComboItem(m_items, text, false);
+    m_currentSelection = core::FindComboItem(m_items, text);
     if (m_currentSelection < 0) m_currentSelection = AddItem(text) - 1;
   }
   CloseAutoComplete();
-  m_listShowsMatches = false;
   SendMessage(WM_SKIN_TEXTCHOSEN, static_cast<WPARAM>(m_currentSelection), reinterpret_cast<LPARAM>(text.c_str()));
   return 0;
 }

@@ -102,6 +102,8 @@ class TORVA_API CBitmapComboBox : public CBitmapBtn {
  protected:
   // Closes the open auto-complete list without a word to anyone, and forgets it.
   void CloseAutoComplete();
+  // Forgets the auto-complete list, however it closed: the one place where
+  // "the list shows matches" ends.
   void ForgetAutoComplete();
   // The edit's text after a choice, the caret after its last character.
   void ShowInEdit(const std::wstring& text);

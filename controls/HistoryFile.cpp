@@ -7,6 +7,7 @@
 #include "HistoryList.h"
 #include "KnownFolders.h"
 #include "ScopedHandles.h"
+#include "UserTextCase.h"
 
 namespace nsSkin {
 
@@ -69,7 +70,8 @@ bool ReadHistoryFile(const std::wstring& path, std::vector<std::wstring>* entrie
   DWORD read = 0;
   if (wanted > 0 && !::ReadFile(file.Handle(), &bytes[0], wanted, &read, nullptr)) return false;
   bytes.resize(read);
-  *entries = core::ParseHistoryText(DecodeHistory(core::HistoryFileText(std::move(bytes), cut)));
+  *entries = core::ParseHistoryText(DecodeHistory(core::HistoryFileText(std::move(bytes), cut)),
+                                     UserTextEqualsIgnoringCase);
   return true;
 }
 

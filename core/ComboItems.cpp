@@ -4,30 +4,20 @@
 
 namespace core {
 
-namespace {
-
-bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (FoldAscii(text[i]) != FoldAscii(prefix[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-int FindComboItem(const std::vector<std::wstring>& items, const std::wstring& text, bool ignoreCase) {
+int FindComboItem(const std::vector<std::wstring>& items, const std::wstring& text, CaseInsensitiveEquals ignoringCase) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (ignoreCase ? EqualsIgnoringCase(items[i], text) : items[i] == text) return static_cast<int>(i);
+    if (ignoringCase != nullptr ? EqualsIgnoringCase(items[i], text, ignoringCase) : items[i] == text)
+      return static_cast<int>(i);
   }
   return -1;
 }
 
-std::vector<std::wstring> AutoCompleteMatches(const std::vector<std::wstring>& items, const std::wstring& typed) {
+std::vector<std::wstring> AutoCompleteMatches(const std::vector<std::wstring>& items, const std::wstring& typed,
+                                              CaseInsensitiveEquals equals) {
   std::vector<std::wstring> matches;
   if (typed.empty()) return matches;
   for (const std::wstring& item : items) {
-    if (item.size() > typed.size() && StartsWithIgnoringCase(item, typed)) matches.push_back(item);
+    if (item.size() > typed.size() && equals(item.data(), typed.data(), typed.size())) matches.push_back(item);
   }
   return matches;
 }

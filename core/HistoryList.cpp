@@ -7,7 +7,7 @@
 
 namespace core {
 
-std::vector<std::wstring> ParseHistoryText(const std::wstring& text) {
+std::vector<std::wstring> ParseHistoryText(const std::wstring& text, CaseInsensitiveEquals equals) {
   std::vector<std::wstring> lines = SplitNonEmpty(text, L'\n');
   std::vector<std::wstring> distinct;
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
@@ -15,7 +15,7 @@ std::vector<std::wstring> ParseHistoryText(const std::wstring& text) {
     if (entry.back() == L'\r') entry.pop_back();
     if (entry.empty()) continue;
     const bool seen = std::any_of(distinct.begin(), distinct.end(),
-                                  [&entry](const std::wstring& kept) { return EqualsIgnoringCase(kept, entry); });
+                                  [&](const std::wstring& kept) { return EqualsIgnoringCase(kept, entry, equals); });
     if (!seen) distinct.push_back(std::move(entry));
     if (distinct.size() == kMaxHistoryEntries) break;
   }

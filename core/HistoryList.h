@@ -1,11 +1,13 @@
 // The combo boxes' history: a text file of one entry per line, newest last in
 // the file and first in the list. The list keeps at most ten entries, none
-// empty and none twice (compared ignoring ASCII case, as the C runtime's
-// case-insensitive comparison does for multibyte text).
+// empty and none twice (compared without regard to case by the comparison
+// the caller passes).
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "TextCase.h"
 
 namespace core {
 
@@ -24,7 +26,7 @@ std::string HistoryFileText(std::string bytes, bool cutAtFront);
 // The entries of a history file's text (line feeds, with or without carriage
 // returns): the file's non-empty lines from the last to the first, the first
 // of equal entries kept, at most ten.
-std::vector<std::wstring> ParseHistoryText(const std::wstring& text);
+std::vector<std::wstring> ParseHistoryText(const std::wstring& text, CaseInsensitiveEquals equals);
 
 // The text a history file holds for entries: at most the first ten, from the
 // last to the first, each followed by a line break.

@@ -459,6 +459,44 @@ TEST(ComboBox, LeavingTheEditReportsItsText) {
   }
 }
 
+// Users type in their own script: case is ignored for all of Unicode.
+TEST(ComboBox, TypingMatchesIgnoringCaseInEveryScript) {
+  const struct {
+    const char* what;
+    std::wstring typed;
+    Items offered;
+  } cases[] = {
+      {"Cyrillic", L"\u0430", {L"\u0410\u0411\u0412"}},
+      {"Greek", L"\u03C9", {L"\u03A9mega"}},
+      {"Latin with accents", L"\u00E9", {L"\u00C9t\u00E9"}},
+  };
+  for (const auto& c : cases) {
+    ComboFixture f(true, {L"\u0410\u0411\u0412", L"\u03A9mega", L"\u00C9t\u00E9"});
+    ASSERT_NE(f.combo, nullptr) << c.what;
+    f.TypeInEdit(c.typed);
+    EXPECT_EQ(f.combo->GetMatches(), c.offered) << c.what;
+  }
+}
+
+// The list check closes a list left behind by a moving dialog; the combo box
+// forgets it was offering matches, so leaving the edit reports what was typed.
+TEST(ComboBox, AutoCompleteClosedByItsCheckLeavesNoStaleChoice) {
+  ComboFixture f(true, {L"music", L"movie", L"Music video"});
+  ASSERT_NE(f.combo, nullptr);
+  f.TypeInEdit(L"music");
+  CSkinListPopup* list = CSkinListPopup::OpenAutoComplete();
+  ASSERT_NE(list, nullptr);
+  const HWND window = list->m_hWnd;
+  const RECT place = f.dialog.GetWindowRect();
+  f.dialog.SetWindowPos(nullptr, place.left - 40, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(window); }, 1000));
+  EXPECT_FALSE(f.combo->ListShowsMatches());
+  f.dialog.SetFocus();
+  PumpMessages();
+  EXPECT_EQ(f.EditText(), L"music");
+  EXPECT_EQ(f.dialog.EventsStartingWith(L"combo "), (std::vector<std::wstring>{L"combo Genre 0 music"}));
+}
+
 TEST(ComboBox, AutoCompleteListClosesWhenTheDialogMoves) {
   ComboFixture f(true, {L"music", L"movie"});
   ASSERT_NE(f.combo, nullptr);

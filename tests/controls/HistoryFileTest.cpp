@@ -24,6 +24,10 @@ const wchar_t kMusic[] = L"\u97F3\u4E50";
 const wchar_t kFilm[] = L"\u7535\u5F71";
 const char kMusicBytes[] = "\xD2\xF4\xC0\xD6";
 const char kFilmBytes[] = "\xB5\xE7\xD3\xB0";
+// "Song" in Russian, upper and lower case, in code page 936.
+const wchar_t kSongLower[] = L"\u043F\u0435\u0441\u043D\u044F";
+const char kSongUpperBytes[] = "\xA7\xB1\xA7\xA6\xA7\xB3\xA7\xAF\xA7\xC1";
+const char kSongLowerBytes[] = "\xA7\xE1\xA7\xD6\xA7\xE3\xA7\xDF\xA7\xF1";
 
 struct HistoryFixture {
   ScratchFolder scratch;
@@ -58,6 +62,8 @@ TEST(HistoryFile, LoadingGivesTheNewestFirst) {
       {"twelve lines keep the last ten", twelve, {L"12", L"11", L"10", L"9", L"8", L"7", L"6", L"5", L"4", L"3"}},
       {"equal entries ignoring case: the newest stays", "Rock\r\njazz\r\nROCK\r\n", {L"ROCK", L"jazz"}},
       {"code page 936", std::string(kFilmBytes) + "\r\n" + kMusicBytes + "\r\n", {kMusic, kFilm}},
+      {"equal Cyrillic entries ignoring case", std::string(kSongUpperBytes) + "\r\n" + kSongLowerBytes + "\r\n",
+       {kSongLower}},
       {"no line ends at all", "only", {L"only"}},
       {"an enormous file: its end is read", enormous, {L"last"}},
       {"an enormous line without a line end", std::string(300 * 1024, 'y'), {}},

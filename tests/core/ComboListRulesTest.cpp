@@ -24,17 +24,17 @@ TEST(ComboItems, TypedTextOffersLongerItemsThatBeginWithIt) {
       {"empty text offers nothing", L"", {}},
       {"longer than every item", L"music videos", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(AutoCompleteMatches(items, c.typed), c.offered) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(AutoCompleteMatches(items, c.typed, AsciiCaseInsensitiveEquals), c.offered) << c.what;
 }
 
 TEST(ComboItems, FindsItemsExactlyOrIgnoringCase) {
   const Items items = {L"music", L"Movie", L"movie"};
-  EXPECT_EQ(FindComboItem(items, L"movie", false), 2);
-  EXPECT_EQ(FindComboItem(items, L"movie", true), 1);
-  EXPECT_EQ(FindComboItem(items, L"MUSIC", false), -1);
-  EXPECT_EQ(FindComboItem(items, L"MUSIC", true), 0);
-  EXPECT_EQ(FindComboItem(items, L"", true), -1);
-  EXPECT_EQ(FindComboItem({}, L"music", true), -1);
+  EXPECT_EQ(FindComboItem(items, L"movie"), 2);
+  EXPECT_EQ(FindComboItem(items, L"movie", AsciiCaseInsensitiveEquals), 1);
+  EXPECT_EQ(FindComboItem(items, L"MUSIC"), -1);
+  EXPECT_EQ(FindComboItem(items, L"MUSIC", AsciiCaseInsensitiveEquals), 0);
+  EXPECT_EQ(FindComboItem(items, L"", AsciiCaseInsensitiveEquals), -1);
+  EXPECT_EQ(FindComboItem({}, L"music", AsciiCaseInsensitiveEquals), -1);
 }
 
 TEST(ListPopupGeometry, ListOpensBelowItsAnchorOrAboveNearTheScreenBottom) {

@@ -20,16 +20,16 @@ TEST(HistoryList, FileLinesBecomeEntriesNewestFirst) {
       {"duplicates do not count towards ten", L"a\nb\nb\nb\nb\nb\nb\nb\nb\nb\nb\nb\n", {L"b", L"a"}},
       {"empty file", L"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(core::ParseHistoryText(c.text), c.entries) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(core::ParseHistoryText(c.text, core::AsciiCaseInsensitiveEquals), c.entries) << c.what;
 }
 
 TEST(HistoryList, SavedTextReadsBackInTheSameOrder) {
   const Entries entries = {L"a", L"b", L"c"};
   EXPECT_EQ(core::HistoryText(entries), L"c\r\nb\r\na\r\n");
-  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(entries)), entries);
+  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(entries), core::AsciiCaseInsensitiveEquals), entries);
   Entries many;
   for (int i = 0; i < 15; ++i) many.push_back(std::to_wstring(i));
-  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(many)), Entries(many.begin(), many.begin() + 10));
+  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(many), core::AsciiCaseInsensitiveEquals), Entries(many.begin(), many.begin() + 10));
   EXPECT_EQ(core::HistoryText({}), L"");
 }
 
