@@ -25,6 +25,19 @@ LRESULT CBitmapListBox::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProc(message, wParam, lParam);
 }
 
+namespace {
+
+// The average character width as the system's controls measure it (the
+// alphabet's width over 52, rounded).
+int AverageCharWidth(HDC dc) {
+  static const wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE size = {};
+  ::GetTextExtentPoint32W(dc, kAlphabet, 52, &size);
+  return (size.cx / 26 + 1) / 2;
+}
+
+}  // namespace
+
 void CBitmapListBox::Paint(HDC dc) {
   const RECT client = GetClientRect();
   const int count = GetCount();
@@ -37,13 +50,29 @@ void CBitmapListBox::Paint(HDC dc) {
   CSavedDCState saved(dc);
   if (HFONT font = GetFont()) ::SelectObject(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
+  const bool enabled = IsWindowEnabled();
+  const bool tabbed = (GetStyle() & LBS_USETABSTOPS) != 0;
+  std::vector<int> tabs;
+  if (tabbed) {
+    const int average = AverageCharWidth(dc);
+    for (const int stop : m_tabStops) tabs.push_back(::MulDiv(stop, average, 4));
+  }
   for (int item = GetTopIndex(), top = 0; item < count && top < client.bottom; ++item, top += height) {
     const RECT row = {client.left, top, client.right, top + height};
     const bool selected = SendMessage(LB_GETSEL, static_cast<WPARAM>(item)) > 0;
     if (selected) ::FillRect(dc, &row, ::GetSysColorBrush(COLOR_HIGHLIGHT));
-    ::SetTextColor(dc, selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : m_textColour);
+    const COLORREF colour = selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : m_textColour;
+    ::SetTextColor(dc, enabled ? colour : ::GetSysColor(COLOR_GRAYTEXT));
     const std::wstring text = GetText(item);
-    ::ExtTextOutW(dc, left, top, ETO_CLIPPED, &row, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    if (tabbed) {
+      // Stops count from where the items start (no stops: every eight characters).
+      CSavedDCState clipped(dc);
+      ::IntersectClipRect(dc, row.left, row.top, row.right, row.bottom);
+      ::TabbedTextOutW(dc, left, top, text.c_str(), static_cast<int>(text.size()), static_cast<int>(tabs.size()),
+                       tabs.empty() ? nullptr : tabs.data(), left - 1);
+    } else {
+      ::ExtTextOutW(dc, left, top, ETO_CLIPPED, &row, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    }
     if (focused && item == caret) ::DrawFocusRect(dc, &row);
   }
 }
@@ -66,6 +95,14 @@ LRESULT CBitmapListBox::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam
     m_repaintPending = false;
     RepaintAll();
   }
+  return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CBitmapListBox::OnSetTabStops(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
+  const int* stops = reinterpret_cast<const int*>(lParam);
+  m_tabStops.clear();
+  if (stops != nullptr) m_tabStops.assign(stops, stops + wParam);
+  Invalidate(TRUE);
   return DefWindowProc(message, wParam, lParam);
 }
 

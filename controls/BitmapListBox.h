@@ -2,13 +2,16 @@
 // background, its item text transparent in the skin's colour. Its colour query
 // (reflected back from the parent) asks for that, but some systems' list
 // boxes fill each item's row whatever the background mode, so the list box
-// draws its items itself: the selection in the system's highlight colours,
-// every other item as text only. Transparent text cannot be drawn over
+// draws its items itself as the system's list box would (the selection in the
+// highlight colours, grey text when disabled, tabs expanded with the
+// LBS_USETABSTOPS style), every other item as text only. Transparent text cannot be drawn over
 // itself, so the whole control is repainted after a selection change, at the
 // next press and on every scroll.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 #include "GdiObjects.h"
 #include "ListBox.h"
@@ -42,6 +45,7 @@ class TORVA_API CBitmapListBox : public CListBox, public CPaintedControlT<CBitma
     MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
     MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+    MESSAGE_HANDLER(LB_SETTABSTOPS, OnSetTabStops)
     if (!IsOwnerDrawn()) CHAIN_MSG_MAP(CPaintedControlT<CBitmapListBox>)
   END_MSG_MAP()
 
@@ -55,6 +59,8 @@ class TORVA_API CBitmapListBox : public CListBox, public CPaintedControlT<CBitma
   LRESULT OnColourQuery(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // Kept to draw with (the list box keeps its own, which cannot be read back).
+  LRESULT OnSetTabStops(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   // LRESULT OnCommand(WORD notifyCode, WORD id, HWND control, BOOL& handled)
   LRESULT OnReflectedSelChange(WORD notifyCode, WORD id, HWND control, BOOL& handled);
 
@@ -63,6 +69,7 @@ class TORVA_API CBitmapListBox : public CListBox, public CPaintedControlT<CBitma
   bool m_repaintPending = false;
   HBRUSH m_brush = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));  // stock object
   COLORREF m_textColour = kDefaultTextColour;
+  std::vector<int> m_tabStops;  // in quarters of the average character width
 };
 
 }  // namespace nsSkin

@@ -13,6 +13,7 @@
 #include "PixelCanvas.h"
 #include "SkinEdit.h"
 #include "SkinListBox.h"
+#include "WindowCapture.h"
 
 using namespace nsSkin;
 
@@ -202,4 +203,75 @@ TEST(ListBox, FrameLayoutKeepsTheBackgroundThatTheClientAreaCovers) {
   const SIZE size = BitmapSize(f.list->GetListBackground());
   EXPECT_EQ(size.cx, client.right);
   EXPECT_EQ(size.cy, client.bottom);
+}
+
+namespace {
+
+// The columns of a list box's first row that hold text: pixels that are
+// neither of the given background colours.
+std::vector<int> InkColumns(HWND list, COLORREF background, COLORREF selection) {
+  const CBitmap picture = CaptureWindow(list);
+  const int row = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT client = {};
+  ::GetClientRect(list, &client);
+  std::vector<int> columns;
+  for (int x = 0; x < client.right; ++x) {
+    for (int y = 0; y < row; ++y) {
+      const COLORREF pixel = BitmapPixel(picture, x, y);
+      if (pixel != background && pixel != selection) {
+        columns.push_back(x);
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+}  // namespace
+
+// The skinned list box draws its own items, as the system's list box would:
+// tabs expanded at its tab stops, grey text while disabled.
+TEST(ListBox, ItemsAreDrawnAsTheSystemListBoxDrawsThem) {
+  ControlTestDialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  const CBitmap white = MakeBitmap(200, 100, [](int, int) { return RGB(255, 255, 255); });
+  const DWORD style = WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
+  auto created = std::make_unique<CSkinListBox>();
+  ASSERT_TRUE(created->Create(style, RectAt(20, 20, 160, 60), dialog, 0));
+  CSkinListBox* skinned = dialog.Adopt(dialog.m_listBoxes, std::move(created), L"SKINNED");
+  skinned->SetListBackground(RectAt(0, 0, 160, 60), white);
+  skinned->SetListTextColor(GetSysColor(COLOR_WINDOWTEXT));
+  HWND system = CreateWindowExW(0, L"LISTBOX", L"", style, 20, 100, 160, 60, dialog, nullptr, nullptr, nullptr);
+  ASSERT_NE(system, nullptr);
+  const struct {
+    const char* what;
+    std::vector<int> stops;  // none: the default stops
+  } cases[] = {
+      {"default stops", {}},
+      {"one stop: every 30 quarters", {30}},
+      {"two stops", {20, 90}},
+  };
+  for (const auto& c : cases) {
+    for (HWND list : {static_cast<HWND>(*skinned), system}) {
+      ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+      ::SendMessageW(list, LB_SETTABSTOPS, c.stops.size(), reinterpret_cast<LPARAM>(c.stops.data()));
+      ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A\tB\tC"));
+    }
+    const std::vector<int> drawn = InkColumns(*skinned, RGB(255, 255, 255), GetSysColor(COLOR_HIGHLIGHT));
+    ASSERT_FALSE(drawn.empty()) << c.what;
+    EXPECT_EQ(drawn, InkColumns(system, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_HIGHLIGHT))) << c.what;
+  }
+  DestroyWindow(system);
+
+  skinned->EnableWindow(FALSE);
+  const CBitmap picture = CaptureWindow(*skinned);
+  int grey = 0, normal = 0;
+  for (int y = 0; y < skinned->GetItemHeight(0); ++y) {
+    for (int x = 0; x < 160; ++x) {
+      grey += BitmapPixel(picture, x, y) == GetSysColor(COLOR_GRAYTEXT);
+      normal += BitmapPixel(picture, x, y) == GetSysColor(COLOR_WINDOWTEXT);
+    }
+  }
+  EXPECT_GT(grey, 0) << "a disabled list box draws grey text";
+  EXPECT_EQ(normal, 0);
 }
