@@ -187,7 +187,8 @@ if(TORVA_BUILD_TESTS)
   add_test(NAME skinlint COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/skinlint-test.sh $<TARGET_FILE:skinlint>
            ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/lint ${skin_tool_run})
   add_test(NAME skinview COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/skinview-test.sh $<TARGET_FILE:skinview>
-           ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/view ${CMAKE_BINARY_DIR}/tests/tools/skinview
+           ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/view
+           ${CMAKE_SOURCE_DIR}/tests/golden/skinview.sha256 ${CMAKE_BINARY_DIR}/tests/tools/skinview
            ${skin_tool_run})
   set_tests_properties(skinlint skinview PROPERTIES LABELS tools TIMEOUT 600)
 

@@ -3,9 +3,12 @@
 # Every definition file of every bundled skin (skin.ini and the language files
 # its list names) renders with exit 0: a readable PNG per dialog section, the
 # framed ones also at 400 x 300, and a button sheet per dialog with buttons.
-# The broken fixture exits 1 and still renders its good dialog.
+# The broken fixture exits 1 and still renders its good dialog. The bundled
+# skins' pictures are the ones GOLDEN lists, byte for byte: a change that
+# means to alter them rewrites the list with TORVA_UPDATE_GOLDEN=1 (the PNGs
+# stay in OUT to look at).
 set -u
-tool=$1 bundled=$2 fixtures=$3 out=$4; shift 4
+tool=$1 bundled=$2 fixtures=$3 golden=$4 out=$5; shift 5
 run=("$@")
 size=400x300
 rm -rf "$out"; mkdir -p "$out"
@@ -66,5 +69,17 @@ check_png "$out/broken/Good.png" 60x40 || failed=1
 check_png "$out/broken/Good.buttons.png" "" || failed=1
 [ ! -e "$out/broken/Broken.png" ] || { echo "FAIL broken: Broken.png was written"; failed=1; }
 
-[ $failed -eq 0 ] && echo "skinview: every bundled dialog rendered, the broken skin refused"
+# Every bundled picture as it was: a list of "hash  skin-file/picture".
+pictures=$(cd "$out" && find . -path ./broken -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
+           xargs sha256sum)
+if [ "${TORVA_UPDATE_GOLDEN:-0}" = 1 ]; then
+  printf '%s\n' "$pictures" >"$golden"
+  echo "skinview: $golden rewritten"
+elif ! diff <(printf '%s\n' "$pictures") "$golden" >"$out/golden.diff"; then
+  echo "FAIL pictures differ from $golden (the new ones are in $out):"
+  grep '^[<>]' "$out/golden.diff" | awk '{ print $1, $3 }' | sort -k2 | uniq -f1 -c | awk '{ print "  " $3 }'
+  failed=1
+fi
+
+[ $failed -eq 0 ] && echo "skinview: every bundled dialog rendered as before, the broken skin refused"
 exit $failed
