@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BitmapDrawing.h"
+#include "CompositionDC.h"
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "FadeStep.h"
@@ -135,10 +136,29 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
     ClipToControlRegion(dc, m_regionCopy);
   }
   if (item->itemState & ODS_DISABLED) m_state = core::kButtonDisabled;
-  if (!m_animating) DrawStateImage(dc, core::DrawnImageSlot(m_state, m_latched, m_checked));
+  if (m_animating) {
+    // The fade's frame as the window shows it; without one (a state that
+    // cannot be composed), only the caption over what the window shows.
+    if (!m_fadeFrame.IsNull()) {
+      CopyPicture(dc, m_fadeFrame);
+    } else if (m_captionOn) {
+      const RECT text = CaptionRect(m_state);
+      DrawCaption(dc, text.left, text.top, text.right, text.bottom, m_textColours[m_state], m_textFormat);
+    }
+    return;
+  }
+  if (const HBITMAP picture = ComposedPicture(m_state)) {
+    CopyPicture(dc, picture);
+    return;
+  }
+  DrawState(dc, m_state);
+}
+
+void CBitmapBtn::DrawState(HDC dc, int state) {
+  DrawStateImage(dc, core::DrawnImageSlot(state, m_latched, m_checked));
   if (m_captionOn) {
-    const RECT text = CaptionRect();
-    DrawCaption(dc, text.left, text.top, text.right, text.bottom, m_textColours[m_state], m_textFormat);
+    const RECT text = CaptionRect(state);
+    DrawCaption(dc, text.left, text.top, text.right, text.bottom, m_textColours[state], m_textFormat);
   }
 }
 
@@ -151,12 +171,128 @@ void CBitmapBtn::DrawStateImage(HDC dc, int slot) {
                   core::RectAt(from.left, from.top, client.right, client.bottom)});
 }
 
-RECT CBitmapBtn::CaptionRect() const {
+RECT CBitmapBtn::CaptionRect(int state) const {
   RECT rect = GetClientRect();
   Inset(rect, m_textMargins);
-  if (m_state == core::kButtonHover) Inset(rect, m_hoverTextOffsets);
-  if (m_state == core::kButtonPressed) Inset(rect, m_pressedTextOffsets);
+  if (state == core::kButtonHover) Inset(rect, m_hoverTextOffsets);
+  if (state == core::kButtonPressed) Inset(rect, m_pressedTextOffsets);
   return rect;
+}
+
+// ---- composed pictures
+
+bool CBitmapBtn::PictureInputs::operator==(const PictureInputs& o) const {
+  return image == o.image && ::EqualRect(&imageRect, &o.imageRect) && size.cx == o.size.cx && size.cy == o.size.cy &&
+         caption == o.caption && textVersion == o.textVersion && windowFont == o.windowFont && font.faceName == o.font.faceName &&
+         font.attributes == o.font.attributes &&
+         colour == o.colour && shadowColour == o.shadowColour && shadow == o.shadow &&
+         shadowOffset.x == o.shadowOffset.x && shadowOffset.y == o.shadowOffset.y && format == o.format &&
+         ::EqualRect(&textRect, &o.textRect);
+}
+
+HBITMAP CBitmapBtn::ComposedPicture(int state) {
+  const int slot = core::DrawnImageSlot(state, m_latched, m_checked);
+  const RECT client = GetClientRect();
+  const HBITMAP image = m_stateImages[slot];
+  const RECT& part = m_stateRects[slot];
+  // Only a state whose image paints every pixel has a picture of its own: the
+  // rest shows what was under the button.
+  if (image == nullptr || ::IsRectEmpty(&part) || ::IsRectEmpty(&client) ||
+      static_cast<long long>(client.right) * client.bottom > kMaxComposedPixels) {
+    return nullptr;
+  }
+  const SIZE imageSize = BitmapSize(image);
+  if (!core::BlitCoversDestination({core::RectAt(0, 0, client.right, client.bottom),
+                                    core::RectAt(part.left, part.top, client.right, client.bottom)},
+                                   imageSize.cx, imageSize.cy)) {
+    return nullptr;
+  }
+  PictureInputs inputs = {};
+  inputs.image = image;
+  inputs.imageRect = part;
+  inputs.size = SIZE{client.right, client.bottom};
+  inputs.caption = m_captionOn;
+  if (m_captionOn) {
+    inputs.textVersion = m_textVersion;
+    inputs.windowFont = GetFont();
+    inputs.font = m_fontKey;
+    inputs.colour = m_textColours[state];
+    inputs.shadowColour = m_textColours[kShadowText];
+    inputs.shadow = m_shadowOn && IsWindowEnabled();
+    inputs.shadowOffset = m_shadowOffset;
+    inputs.format = m_textFormat;
+    inputs.textRect = CaptionRect(state);
+  }
+  if (CBitmap* kept = m_pictures.Find(inputs)) return *kept;
+
+  HDC target = CompositionDC(CompositionSlot::kTarget);
+  if (target == nullptr) return nullptr;
+  CClientDC screen(nullptr);
+  CBitmap picture(::CreateCompatibleBitmap(screen, client.right, client.bottom));
+  if (picture.IsNull()) return nullptr;
+  {
+    CDCSelection select(target, picture);
+    if (!select.Succeeded()) return nullptr;
+    // As a paint has it: the window's font, an opaque background.
+    CSavedDCState saved(target);
+    if (inputs.windowFont != nullptr) ::SelectObject(target, inputs.windowFont);
+    ::SetBkMode(target, OPAQUE);
+    DrawState(target, state);
+  }
+  return m_pictures.Insert(inputs, std::move(picture));
+}
+
+std::size_t CBitmapBtn::ComposedPictureBytes() const {
+  std::size_t bytes = 0;
+  const auto add = [&bytes](HBITMAP picture) {
+    BITMAP info = {};
+    if (picture != nullptr && ::GetObjectW(picture, sizeof(info), &info) == sizeof(info))
+      bytes += static_cast<std::size_t>(info.bmWidthBytes) * static_cast<std::size_t>(info.bmHeight);
+  };
+  m_pictures.ForEach([&add](const PictureInputs&, const CBitmap& picture) { add(picture); });
+  add(m_fadeFrame);
+  return bytes;
+}
+
+void CBitmapBtn::DropComposedPictures() {
+  m_pictures.Clear();
+  if (!m_animating) m_fadeFrame.DeleteObject();
+}
+
+LRESULT CBitmapBtn::OnPaint(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  // The system's button would ask the parent to have the button draw itself;
+  // the button draws itself at once.
+  if ((GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) {
+    handled = FALSE;
+    return 0;
+  }
+  if (wParam != 0) {
+    DrawItemInto(reinterpret_cast<HDC>(wParam));
+  } else {
+    CPaintDC dc(m_hWnd);
+    DrawItemInto(dc);
+  }
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnSetText(UINT, WPARAM, LPARAM, BOOL& handled) {
+  ++m_textVersion;  // before the system's button repaints with the new text
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnShowWindow(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  if (!wParam) DropComposedPictures();
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnDestroyPictures(UINT, WPARAM, LPARAM, BOOL& handled) {
+  StopFade();
+  m_fadeFrame.DeleteObject();
+  m_pictures.Clear();
+  handled = FALSE;
+  return 0;
 }
 
 void CBitmapBtn::DrawCaption(HDC dc, int left, int top, int right, int bottom, COLORREF colour, UINT format) {
@@ -196,23 +332,26 @@ void CBitmapBtn::StopFade() {
 
 LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   m_animating = true;
-  // The last blended frame stays until the next repaint.
   if (m_fadeCounter > core::kFadeCounterLast) {
     StopFade();
+    EndFadeFrame();
     return 0;
   }
   const std::optional<core::FadeImages> images = core::FadeImagesFor(m_state, m_previousState);
   if (!images) {
     StopFade();
+    EndFadeFrame();
     return 0;
   }
-  // Each image's rectangle, kept inside its bitmap; an image without one draws nothing.
-  const auto part = [this](int slot) {
-    const SIZE size = BitmapSize(m_stateImages[slot]);
-    const auto inside = core::ClipRectToBitmap(ToSkinRect(m_stateRects[slot]), size.cx, size.cy);
-    return inside ? ToRect(*inside) : RECT{0, 0, 0, 0};
-  };
-  {
+  const BYTE step = static_cast<BYTE>(m_fadeCounter & 0xFF);
+  if (!DrawComposedFadeFrame(images->from, images->to, step)) {
+    // States that cannot be composed blend their images alone, each image's
+    // rectangle kept inside its bitmap; an image without one draws nothing.
+    const auto part = [this](int slot) {
+      const SIZE size = BitmapSize(m_stateImages[slot]);
+      const auto inside = core::ClipRectToBitmap(ToSkinRect(m_stateRects[slot]), size.cx, size.cy);
+      return inside ? ToRect(*inside) : RECT{0, 0, 0, 0};
+    };
     CClientDC dc(m_hWnd);
     // A button's DC may be its parent's (CS_PARENTDC): the frame is kept on
     // the button, and inside its region.
@@ -220,10 +359,56 @@ LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
     CRgn clip(::CreateRectRgnIndirect(&client));
     if (!m_regionCopy.IsNull()) ::CombineRgn(clip, clip, m_regionCopy, RGN_AND);
     AlphaFadeStep(dc, m_stateImages[images->from], part(images->from), m_stateImages[images->to], part(images->to),
-                  static_cast<BYTE>(m_fadeCounter & 0xFF), clip);
+                  step, clip);
   }
   m_fadeCounter += core::kFadeCounterStep;
   return DefWindowProc(message, wParam, lParam);
+}
+
+bool CBitmapBtn::DrawComposedFadeFrame(int from, int to, BYTE step) {
+  const HBITMAP fromPicture = ComposedPicture(from);
+  const HBITMAP toPicture = fromPicture != nullptr ? ComposedPicture(to) : nullptr;
+  if (toPicture == nullptr) return false;
+  // The frames blend onto what the window shows: at the start, the state
+  // the fade leaves.
+  const SIZE size = BitmapSize(fromPicture);
+  const SIZE frameSize = BitmapSize(m_fadeFrame);
+  HDC target = CompositionDC(CompositionSlot::kTarget);
+  HDC source = CompositionDC(CompositionSlot::kSource);
+  if (target == nullptr || source == nullptr) return false;
+  if (m_fadeFrame.IsNull() || frameSize.cx != size.cx || frameSize.cy != size.cy) {
+    CClientDC screen(nullptr);
+    m_fadeFrame = CBitmap(::CreateCompatibleBitmap(screen, size.cx, size.cy));
+    if (m_fadeFrame.IsNull()) return false;
+    CDCSelection selectFrame(target, m_fadeFrame);
+    if (!CopyPicture(target, fromPicture)) return false;
+  }
+  const core::FadeFrame frame = core::FadeFrameForStep(step);
+  {
+    CDCSelection selectFrame(target, m_fadeFrame);
+    CDCSelection selectSource(source, frame.drawsNewImage ? toPicture : fromPicture);
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, frame.opacity, 0};  // constant opacity
+    if (!::AlphaBlend(target, 0, 0, size.cx, size.cy, source, 0, 0, size.cx, size.cy, blend)) return false;
+  }
+  ShowOnWindow(m_fadeFrame);
+  return true;
+}
+
+void CBitmapBtn::ShowOnWindow(HBITMAP picture) {
+  CClientDC dc(m_hWnd);
+  // A button's DC may be its parent's (CS_PARENTDC): the picture is kept on
+  // the button, and inside its region.
+  const RECT client = GetClientRect();
+  CRgn clip(::CreateRectRgnIndirect(&client));
+  if (!m_regionCopy.IsNull()) ::CombineRgn(clip, clip, m_regionCopy, RGN_AND);
+  ::SelectClipRgn(dc, clip);
+  CopyPicture(dc, picture);
+}
+
+void CBitmapBtn::EndFadeFrame() {
+  // The fade ends on the complete new state, caption and all.
+  m_fadeFrame.DeleteObject();
+  RepaintNow();
 }
 
 // ---- state machine

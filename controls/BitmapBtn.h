@@ -5,6 +5,13 @@
 // and draws its caption with a colour per state, an optional shadow and text
 // offsets per state, clipped to its window region.
 //
+// Each state's complete picture (image and caption) is composed once, when
+// what it is made of changes, and painted by one copy; a fade blends the two
+// composed pictures, so the caption fades with its image. A state whose image
+// does not cover the button (or a button too large to compose) is drawn
+// directly instead. DrawCaption overrides must draw from the caption's inputs
+// only (text, font, colours, format, rectangle), as the picture is kept.
+//
 // Creators give the window the owner-draw style (BS_OWNERDRAW). The state
 // images are borrowed: they belong to the dialog, the skin tables or the
 // bitmap cache and must outlive the button.
@@ -13,12 +20,14 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "Button.h"
 #include "ButtonFade.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
+#include "RecentPictures.h"
 #include "SkinFonts.h"
 #include "TorvaApi.h"
 
@@ -30,6 +39,9 @@ class TORVA_API CBitmapBtn : public CButton {
   enum TextColour { kNormalText = 0, kHoverText, kPressedText, kDisabledText, kShadowText, kTextColourCount };
   static constexpr UINT kFadeTimer = 0;
   static constexpr UINT kDefaultTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  // Larger buttons are drawn directly: a composed picture would cost more
+  // memory than it saves time (a full-HD button's picture is 8 MB).
+  static constexpr long long kMaxComposedPixels = 1920LL * 1080;
 
   CBitmapBtn();
 
@@ -42,6 +54,8 @@ class TORVA_API CBitmapBtn : public CButton {
   HBITMAP GetStateImage(int state) const { return m_stateImages[state]; }
   const RECT& GetStateRect(int state) const { return m_stateRects[state]; }
   const SkinFontKey& GetFontKey() const { return m_fontKey; }
+  // Bytes held by composed pictures and a running fade's frame.
+  std::size_t ComposedPictureBytes() const;
 
   // ---- operations
   // Every state takes bitmap, each its own rectangle (only left and top
@@ -74,6 +88,9 @@ class TORVA_API CBitmapBtn : public CButton {
   // A height in pixels and a face (none: empty, the base font's face); weight,
   // italic and underline stay.
   void SetFontSize(int height, const wchar_t* face = nullptr);
+  // Lets go of the composed pictures (a hidden window needs none); the next
+  // paint makes them again.
+  void DropComposedPictures();
 
   // ---- overridables
   // Draws the window text in rectangle (left, top, right, bottom); nothing
@@ -84,6 +101,10 @@ class TORVA_API CBitmapBtn : public CButton {
   void PreSubclassWindow() override;
 
   BEGIN_MSG_MAP(CBitmapBtn)
+    MESSAGE_HANDLER(WM_PAINT, OnPaint)
+    MESSAGE_HANDLER(WM_SETTEXT, OnSetText)
+    MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
+    MESSAGE_HANDLER(WM_DESTROY, OnDestroyPictures)
     MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
     MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
     MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
@@ -105,10 +126,20 @@ class TORVA_API CBitmapBtn : public CButton {
   // Copies a client-sized block of the state's image, from its rectangle's
   // top-left, to the origin of dc.
   void DrawStateImage(HDC dc, int slot);
-  // The text rectangle of the current state: margins and state offsets.
-  RECT CaptionRect() const;
+  // The text rectangle of a state: margins and the state's offsets.
+  RECT CaptionRect(int state) const;
+  // What a state shows, straight onto dc: its image (as the check mark has
+  // it, for a latched button), then the caption in the state's colour.
+  void DrawState(HDC dc, int state);
+  // The state's composed picture (kept by the button); none when the state
+  // cannot be composed.
+  HBITMAP ComposedPicture(int state);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+  LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSetText(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnShowWindow(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnDestroyPictures(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -147,8 +178,37 @@ class TORVA_API CBitmapBtn : public CButton {
   POINT m_shadowOffset = {0, 0};
 
  private:
+  // Everything a state's picture is made of. Compared at every paint, so a
+  // change of any of it (also a derived class writing the members) makes the
+  // picture anew.
+  struct PictureInputs {
+    HBITMAP image;
+    RECT imageRect;
+    SIZE size;
+    bool caption;
+    unsigned textVersion;
+    HFONT windowFont;
+    SkinFontKey font;
+    COLORREF colour, shadowColour;
+    bool shadow;
+    POINT shadowOffset;
+    UINT format;
+    RECT textRect;
+    bool operator==(const PictureInputs& other) const;
+  };
+
   bool LoadStrip(const std::wstring& path, int onlyFrame);
   void StopFade();
+  // Ends a running fade's frame and shows the complete state.
+  void EndFadeFrame();
+  // Draws one fade frame from the composed pictures; false when they cannot be made.
+  bool DrawComposedFadeFrame(int from, int to, BYTE step);
+  // Copies picture onto the window, inside its region.
+  void ShowOnWindow(HBITMAP picture);
+
+  core::RecentPictures<PictureInputs, CBitmap, 3> m_pictures;
+  CBitmap m_fadeFrame;  // what the window shows while a fade runs
+  unsigned m_textVersion = 0;
 };
 
 }  // namespace nsSkin

@@ -40,4 +40,9 @@ std::optional<BlitRects> ClipBlitToSource(const BlitRects& blit, std::int32_t wi
   return result;
 }
 
+bool BlitCoversDestination(const BlitRects& blit, std::int32_t width, std::int32_t height) {
+  const std::optional<BlitRects> clipped = ClipBlitToSource(blit, width, height);
+  return clipped && clipped->dest == blit.dest;
+}
+
 }  // namespace core

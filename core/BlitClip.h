@@ -28,6 +28,10 @@ inline SkinRect RectAt(std::int32_t x, std::int32_t y, std::int32_t width, std::
 // empty or inverted.
 std::optional<BlitRects> ClipBlitToSource(const BlitRects& blit, std::int32_t width, std::int32_t height);
 
+// Whether the whole source lies inside a bitmap of width x height, so that the
+// copy paints every pixel of its destination.
+bool BlitCoversDestination(const BlitRects& blit, std::int32_t width, std::int32_t height);
+
 // The part of rect inside a bitmap of width x height; none when empty.
 std::optional<SkinRect> ClipRectToBitmap(const SkinRect& rect, std::int32_t width, std::int32_t height);
 

@@ -29,6 +29,12 @@ class TORVA_API CButton : public CWnd {
     MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
   END_MSG_MAP()
 
+ protected:
+  // Has an owner-drawn button draw itself whole into dc, as the system's
+  // button has it draw on a paint: the window's font selected, the item state
+  // of its focus, press and enabled state.
+  void DrawItemInto(HDC dc);
+
  private:
   LRESULT OnReflectedDrawItem(UINT, WPARAM, LPARAM lParam, BOOL&) {
     DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));

@@ -20,6 +20,11 @@ LRESULT CButton::OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
     handled = FALSE;
     return 0;
   }
+  DrawItemInto(reinterpret_cast<HDC>(wParam));
+  return 0;
+}
+
+void CButton::DrawItemInto(HDC dc) {
   DRAWITEMSTRUCT item = {};
   item.CtlType = ODT_BUTTON;
   item.CtlID = static_cast<UINT>(GetDlgCtrlID());
@@ -28,10 +33,12 @@ LRESULT CButton::OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   if (::GetFocus() == m_hWnd) item.itemState |= ODS_FOCUS;
   if (GetState() & BST_PUSHED) item.itemState |= ODS_SELECTED;
   item.hwndItem = m_hWnd;
-  item.hDC = reinterpret_cast<HDC>(wParam);
+  item.hDC = dc;
   item.rcItem = GetClientRect();
+  const HFONT font = GetFont();
+  const HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
   DrawItem(&item);
-  return 0;
+  if (previous != nullptr && previous != HGDI_ERROR) ::SelectObject(dc, previous);
 }
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, HWND parent, UINT id) {

@@ -180,27 +180,61 @@ TEST(BitmapButton, UncheckingReturnsToNormalAndDisablingShowsTheDisabledImage) {
 
 // The frames blend over black, so each shows its opacity: the old image at
 // 255, 135 and 15, then the new one at 106 and 226.
-TEST(BitmapButton, FadeDrawsFiveFramesAndTheSixthTickStopsWithoutRepaint) {
+namespace {
+
+// What the button's window shows now, read from the screen without a repaint.
+std::unique_ptr<CPixelCanvas> Shown(HWND button) {
+  auto canvas = std::make_unique<CPixelCanvas>(kWidth, kHeight);
+  HDC dc = GetDC(button);
+  BitBlt(canvas->DC(), 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
+  ReleaseDC(button, dc);
+  return canvas;
+}
+
+int DifferentPixels(const CPixelCanvas& a, const CPixelCanvas& b) {
+  int different = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) different += a.Pixel(x, y) != b.Pixel(x, y);
+  return different;
+}
+
+}  // namespace
+
+// A fade blends the complete pictures of the two states (image and caption)
+// onto what the window shows, five frames at the opacities 255, 135, 15 of
+// the old picture, then 106 and 226 of the new one; the sixth tick stops the
+// timer and shows the complete new state.
+TEST(BitmapButton, FadeBlendsTheStatesPicturesAndEndsOnTheNewState) {
   struct Case {
     const char* what;
+    const wchar_t* caption;
     bool pressFirst;  // then released outside: pressed fades to normal
-    int state, previous;
-    COLORREF frames[5];
+    int state, from;
   } cases[] = {
-      {"hover from normal",
-       false,
-       1,
-       0,
-       {RGB(255, 0, 0), RGB(135, 0, 0), RGB(15, 0, 0), RGB(0, 106, 0), RGB(0, 226, 0)}},
-      {"press released outside",
-       true,
-       0,
-       0,
-       {RGB(0, 0, 255), RGB(0, 0, 135), RGB(0, 0, 15), RGB(106, 0, 0), RGB(226, 0, 0)}},
+      {"hover from normal", L"", false, 1, 0},
+      {"press released outside", L"", true, 0, 2},
+      {"a caption fades with its image", L"Reset", false, 1, 0},
   };
+  const struct {
+    bool toNew;
+    BYTE opacity;
+  } frames[] = {{false, 255}, {false, 135}, {false, 15}, {true, 106}, {true, 226}};
   for (const Case& c : cases) {
-    ButtonFixture f(true);
+    ButtonFixture f(false, c.caption);
     ASSERT_NE(f.button, nullptr) << c.what;
+    f.button->SetTextColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 0), RGB(9, 9, 9), RGB(0, 0, 0));
+    // Each state's picture, shown without a fade.
+    std::unique_ptr<CPixelCanvas> pictures[3];
+    f.Move(f.inside);
+    pictures[1] = Shown(*f.button);
+    PressLeftButton();
+    pictures[2] = Shown(*f.button);
+    f.Move(f.outside);
+    ReleaseLeftButton();
+    pictures[0] = Shown(*f.button);
+    ASSERT_GT(DifferentPixels(*pictures[0], *pictures[1]), 0) << c.what;
+
+    f.button->SetFadeEnabled(TRUE);
     f.Move(f.inside);
     if (c.pressFirst) {
       PressLeftButton();
@@ -208,21 +242,24 @@ TEST(BitmapButton, FadeDrawsFiveFramesAndTheSixthTickStopsWithoutRepaint) {
       ReleaseLeftButton();
     }
     EXPECT_EQ(f.button->GetState(), c.state) << c.what;
-    EXPECT_EQ(f.button->GetPreviousState(), c.previous) << c.what;
     ASSERT_TRUE(f.button->IsAnimating()) << c.what;
+    // The frames as the platform blends them, each onto the one before.
+    CPixelCanvas expected(kWidth, kHeight);
+    BitBlt(expected.DC(), 0, 0, kWidth, kHeight, pictures[c.from]->DC(), 0, 0, SRCCOPY);
     for (int frame = 0; frame < 5; ++frame) {
-      f.Blacken();
+      const CPixelCanvas& source = *pictures[frames[frame].toNew ? c.state : c.from];
+      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, frames[frame].opacity, 0};
+      AlphaBlend(expected.DC(), 0, 0, kWidth, kHeight, source.DC(), 0, 0, kWidth, kHeight, blend);
       f.Tick();
-      EXPECT_EQ(Colour(f.Shown()), Colour(c.frames[frame])) << c.what << ", frame " << frame;
+      EXPECT_EQ(DifferentPixels(*Shown(*f.button), expected), 0) << c.what << ", frame " << frame;
     }
     f.Tick();
     EXPECT_FALSE(f.button->IsAnimating()) << c.what;
     EXPECT_FALSE(KillTimer(*f.button, CBitmapBtn::kFadeTimer)) << c.what << ": the timer stopped";
-    PumpMessages();
-    EXPECT_EQ(Colour(f.Shown()), Colour(c.frames[4])) << c.what << ": the last frame stays";
+    EXPECT_EQ(DifferentPixels(*Shown(*f.button), *pictures[c.state]), 0) << c.what << ": the whole new state";
     f.button->Invalidate();
     f.button->UpdateWindow();
-    EXPECT_EQ(Colour(f.Shown()), Colour(c.state == 1 ? kHover : kNormal)) << c.what << ": repainted";
+    EXPECT_EQ(DifferentPixels(*Shown(*f.button), *pictures[c.state]), 0) << c.what << ": a repaint changes nothing";
   }
 }
 
@@ -242,15 +279,21 @@ TEST(BitmapButton, FadeOfARectanglePastThePictureDrawsThePartInside) {
   EXPECT_EQ(Colour(f.Shown()), Colour(kDisabled));
 }
 
-TEST(BitmapButton, WhileFadingThePaintDrawsOnlyTheCaption) {
-  ButtonFixture f(true);
+// A paint while a fade runs shows the fade's frame, whatever covered the window.
+TEST(BitmapButton, WhileFadingAPaintShowsTheFadesFrame) {
+  ButtonFixture f(true, L"Go");
   ASSERT_NE(f.button, nullptr);
   f.Move(f.inside);
   ASSERT_TRUE(f.button->IsAnimating());
+  f.Tick();
+  f.Tick();
+  f.Tick();
+  f.Tick();  // the new picture at 106 over the old one
+  const std::unique_ptr<CPixelCanvas> frame = Shown(*f.button);
   f.Blacken();
   f.button->Invalidate();
   f.button->UpdateWindow();
-  EXPECT_EQ(Colour(f.Shown()), Colour(RGB(0, 0, 0)));
+  EXPECT_EQ(DifferentPixels(*Shown(*f.button), *frame), 0);
 }
 
 TEST(BitmapButton, ImageStripsStackWhenAsWideAsTheButton) {

@@ -23,3 +23,18 @@ TEST(BlitClip, SourceOutsideTheBitmapIsCutWithItsDestination) {
   };
   for (const Case& c : cases) EXPECT_EQ(ClipBlitToSource(c.blit, 100, 10), c.expected) << c.what;
 }
+
+TEST(BlitClip, ACopyCoversItsDestinationOnlyWhenItsSourceIsWhole) {
+  const struct {
+    const char* what;
+    BlitRects blit;
+    bool covers;
+  } cases[] = {
+      {"inside", {RectAt(0, 0, 30, 10), RectAt(5, 5, 30, 10)}, true},
+      {"exactly the bitmap", {RectAt(0, 0, 40, 20), RectAt(0, 0, 40, 20)}, true},
+      {"past the right edge", {RectAt(0, 0, 30, 10), RectAt(20, 0, 30, 10)}, false},
+      {"above the top", {RectAt(0, 0, 30, 10), RectAt(0, -1, 30, 10)}, false},
+      {"empty source", {RectAt(0, 0, 30, 10), RectAt(0, 0, 0, 0)}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BlitCoversDestination(c.blit, 40, 20), c.covers) << c.what;
+}
