@@ -3,6 +3,7 @@
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "LabelMarquee.h"
+#include "TextFormat.h"
 
 namespace nsSkin {
 
@@ -82,7 +83,7 @@ void CAnimatedLabel::DrawItem(LPDRAWITEMSTRUCT item) {
   SelectLabelFont(dc);
   ::SetTextColor(dc, m_textColours[kNormalText]);
   RECT rect = client;
-  ::DrawTextW(dc, frame.text.c_str(), static_cast<int>(frame.text.size()), &rect, frame.format);
+  ::DrawTextW(dc, frame.text.c_str(), static_cast<int>(frame.text.size()), &rect, core::DrawingTextFormat(frame.format));
 }
 
 }  // namespace nsSkin

@@ -11,6 +11,7 @@
 #include "MessagePoint.h"
 #include "PictureFiles.h"
 #include "SkinCursor.h"
+#include "TextFormat.h"
 
 namespace nsSkin {
 
@@ -305,11 +306,11 @@ void CBitmapBtn::DrawCaption(HDC dc, int left, int top, int right, int bottom, C
     RECT shadow = {left + m_shadowOffset.x, top + m_shadowOffset.y, right + m_shadowOffset.x,
                    bottom + m_shadowOffset.y};
     ::SetTextColor(dc, m_textColours[kShadowText]);
-    ::DrawTextW(dc, text.c_str(), -1, &shadow, format);
+    ::DrawTextW(dc, text.c_str(), -1, &shadow, core::DrawingTextFormat(format));
   }
   RECT rect = {left, top, right, bottom};
   ::SetTextColor(dc, colour);
-  ::DrawTextW(dc, text.c_str(), -1, &rect, format);
+  ::DrawTextW(dc, text.c_str(), -1, &rect, core::DrawingTextFormat(format));
 }
 
 void CBitmapBtn::RepaintNow() { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "BlitClip.h"
 #include "DeviceContexts.h"
 #include "FadeStep.h"
+#include "PictureHeader.h"
 #include "RegionRuns.h"
 
 namespace nsSkin {
@@ -239,8 +241,17 @@ bool AlphaFadeStep(HDC dest, HBITMAP from, const RECT& fromRect, HBITMAP to, con
 bool CopyBitmapPart(HDC dc, CBitmap* out, HBITMAP source, const RECT* part) {
   if (dc == nullptr || out == nullptr || source == nullptr) return false;
   const SIZE whole = BitmapSize(source);
-  const int width = part != nullptr ? part->right - part->left : whole.cx;
-  const int height = part != nullptr ? part->bottom - part->top : whole.cy;
+  RECT rect = part != nullptr ? *part : RECT{0, 0, whole.cx, whole.cy};
+  if (!core::WithinPictureLimits(static_cast<std::int64_t>(rect.right) - rect.left,
+                                 static_cast<std::int64_t>(rect.bottom) - rect.top)) {
+    // Larger than any picture, the part reaches past its bitmap (skins give
+    // any rectangle): only what lies inside is copied.
+    const auto inside = core::ClipRectToBitmap({rect.left, rect.top, rect.right, rect.bottom}, whole.cx, whole.cy);
+    if (!inside) return false;
+    rect = RECT{inside->left, inside->top, inside->right, inside->bottom};
+  }
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return false;
   CBitmap copy(::CreateCompatibleBitmap(dc, width, height));
   if (copy.IsNull()) return false;
@@ -249,9 +260,8 @@ bool CopyBitmapPart(HDC dc, CBitmap* out, HBITMAP source, const RECT* part) {
     CMemoryDC sourceDC(dc), copyDC(dc);
     if (!sourceDC.IsNull() && !copyDC.IsNull()) {
       CDCSelection selectSource(sourceDC, source), selectCopy(copyDC, copy);
-      const int left = part != nullptr ? part->left : 0, top = part != nullptr ? part->top : 0;
       copied = selectSource.Succeeded() && selectCopy.Succeeded() &&
-               ::BitBlt(copyDC, 0, 0, width, height, sourceDC, left, top, SRCCOPY) != FALSE;
+               ::BitBlt(copyDC, 0, 0, width, height, sourceDC, rect.left, rect.top, SRCCOPY) != FALSE;
     }
   }
   // Stored after copying, so that source may be the bitmap out held.

@@ -33,7 +33,8 @@ void DrawTransparentBitmap(HDC dest, HBITMAP bitmap, COLORREF key, int x, int y)
 bool AlphaFadeStep(HDC dest, HBITMAP from, const RECT& fromRect, HBITMAP to, const RECT& toRect, BYTE step, HRGN clip);
 
 // A new bitmap compatible with dc holding part of source (all of it when part
-// is null). The new bitmap is stored in *out at once, replacing what out held,
+// is null); a part larger than any picture (it reaches past the bitmap) gives
+// only what lies inside. The new bitmap is stored in *out at once, replacing what out held,
 // and stays the caller's even when the copy fails; pass an empty owner to keep
 // an older bitmap on failure. False when an argument is missing, the part is
 // empty or the copy fails.

@@ -6,6 +6,7 @@
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "MessagePoint.h"
+#include "PictureHeader.h"
 #include "SkinCursor.h"
 
 namespace nsSkin {
@@ -73,24 +74,37 @@ void CBitmapSlider::ComputeTrackEnds() {
 
 void CBitmapSlider::Paint(HDC dc) {
   const RECT client = GetClientRect();
-  const int width = client.right, height = client.bottom;
-  if (width <= 0 || height <= 0) return;
-  // Composed off screen, so the track never shows without its thumb.
+  if (client.right <= 0 || client.bottom <= 0) return;
+  // Only what the DC can show is composed: a skin may make a slider far
+  // larger than any screen.
+  RECT area = client, visible = {};
+  if (::GetClipBox(dc, &visible) != ERROR && !::IntersectRect(&area, &client, &visible)) return;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  // Composed off screen, so the track never shows without its thumb; a part
+  // larger than any picture is drawn straight on.
+  if (!core::WithinPictureLimits(width, height)) {
+    DrawSlider(dc, client);
+    return;
+  }
   CMemoryDC canvas(dc);
   CBitmap picture(::CreateCompatibleBitmap(dc, width, height));
   if (canvas.IsNull() || picture.IsNull()) return;
-  {
-    CDCSelection selection(canvas, picture);
-    const SIZE track = BitmapSize(m_track.IsNull() ? m_filledTrack.Handle() : m_track.Handle());
-    const core::SliderRange range = Range();
-    DrawBitmapPart(canvas, m_track, {core::RectAt(0, 0, width, height), core::RectAt(0, 0, track.cx, track.cy)});
-    if (const auto filled = core::SliderFilledBlit(width, height, track.cx, track.cy, range, GetPos()))
-      DrawBitmapPart(canvas, m_filledTrack, *filled);
-    if (const auto marked = core::SliderMarkedBlit(width, height, track.cy, range, m_markA, m_markB))
-      DrawBitmapPart(canvas, m_range, *marked);
-    DrawThumb(canvas);
-    ::BitBlt(dc, 0, 0, width, height, canvas, 0, 0, SRCCOPY);
-  }
+  CDCSelection selection(canvas, picture);
+  ::SetViewportOrgEx(canvas, -area.left, -area.top, nullptr);
+  DrawSlider(canvas, client);
+  ::BitBlt(dc, area.left, area.top, width, height, canvas, area.left, area.top, SRCCOPY);
+}
+
+void CBitmapSlider::DrawSlider(HDC dc, const RECT& client) {
+  const int width = client.right, height = client.bottom;
+  const SIZE track = BitmapSize(m_track.IsNull() ? m_filledTrack.Handle() : m_track.Handle());
+  const core::SliderRange range = Range();
+  DrawBitmapPart(dc, m_track, {core::RectAt(0, 0, width, height), core::RectAt(0, 0, track.cx, track.cy)});
+  if (const auto filled = core::SliderFilledBlit(width, height, track.cx, track.cy, range, GetPos()))
+    DrawBitmapPart(dc, m_filledTrack, *filled);
+  if (const auto marked = core::SliderMarkedBlit(width, height, track.cy, range, m_markA, m_markB))
+    DrawBitmapPart(dc, m_range, *marked);
+  DrawThumb(dc);
 }
 
 void CBitmapSlider::DrawThumb(HDC dc) {

@@ -67,6 +67,8 @@ class TORVA_API CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBit
   friend class CPaintedControlT<CBitmapSlider>;
   void ComputeTrackEnds();
   void Paint(HDC dc);
+  // Track, fill, marked range and thumb onto dc, in client coordinates.
+  void DrawSlider(HDC dc, const RECT& client);
   void DrawThumb(HDC dc);
   void CaptureMouse();
   void ReleaseMouse();

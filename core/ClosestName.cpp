@@ -27,6 +27,12 @@ std::wstring ClosestName(const std::wstring& name, const std::vector<std::wstrin
   std::wstring best;
   std::size_t bestDistance = 3;
   for (const std::wstring& candidate : candidates) {
+    // Names are at least as many edits apart as their lengths differ: a far
+    // longer or shorter name is never measured (a skin may hold a name of a
+    // million characters).
+    const std::size_t lengthDifference =
+        name.size() > candidate.size() ? name.size() - candidate.size() : candidate.size() - name.size();
+    if (lengthDifference >= bestDistance) continue;
     const std::size_t distance = NameDistance(name, candidate);
     if (distance < bestDistance && distance * 3 <= candidate.size()) {
       best = candidate;

@@ -27,6 +27,13 @@ inline constexpr std::uint32_t kMaxPictureSide = 16384;
 inline constexpr std::uint64_t kMaxPicturePixels = 8ull * 1024 * 1024;
 inline constexpr std::uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
 
+// Whether a bitmap of width x height stays within the limits of a picture:
+// no copy or canvas a control makes may be larger than the largest picture.
+inline bool WithinPictureLimits(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= kMaxPicturePixels;
+}
+
 struct PictureInspection {
   PictureFormat format = PictureFormat::Unknown;
   PictureVerdict verdict = PictureVerdict::Unrecognised;

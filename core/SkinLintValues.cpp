@@ -1,5 +1,6 @@
 // Values, control lines and the names they refer to.
 #include <algorithm>
+#include <cwchar>
 
 #include "ClosestName.h"
 #include "ControlLines.h"
@@ -8,7 +9,9 @@
 #include "SkinFields.h"
 #include "SkinLinter.h"
 #include "SkinSectionLines.h"
+#include "LabelMarquee.h"
 #include "TextCase.h"
+#include "TextFormat.h"
 
 namespace core {
 
@@ -53,6 +56,9 @@ std::wstring Describe(const SkinValueFinding& finding) {
       return L"the colour component " + finding.text + L" is not between 0 and 255";
     case SkinValueProblem::NotAHexColour:
       return text + L" is not a colour of hexadecimal digits";
+    case SkinValueProblem::RectLargerThanAnyWindow:
+      return L"a rectangle of " + finding.text + L" pixels is larger than any window (" +
+             std::to_wstring(kMaxWindowExtent) + L" pixels a side)";
   }
   return text;
 }
@@ -256,6 +262,7 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
     case SkinLineKind::Label: {
       const LabelLine label = ParseLabelLine(line.value);
       ReportFindings(line, check, fields);
+      CheckTextFormat(line, 6, label.format, label_format::kKeepLeft);
       CheckEnumeration(line, 16, label.backgroundEnum, 1);
       break;
     }
@@ -287,20 +294,27 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       if (combo.group) CheckEnumeration(line, 26, combo.imageEnum, 4);
       break;
     }
-    case SkinLineKind::TextItem:
-      ParseTextItemLine(line.value);
+    case SkinLineKind::TextItem: {
+      const TextItemLine item = ParseTextItemLine(line.value);
       ReportFindings(line, check, fields);
+      CheckTextFormat(line, 8, item.format);
       break;
-    case SkinLineKind::ButtonExtension:
-      lintExtension(ParseButtonExtensionLine(line.value), false);
+    }
+    case SkinLineKind::ButtonExtension: {
+      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value);
+      lintExtension(extension, false);
+      if (extension.textFormat) CheckTextFormat(line, 6, *extension.textFormat);
       break;
+    }
     case SkinLineKind::ProgressExtension:
       lintExtension(ParseProgressExtensionLine(line.value), true);
       break;
-    case SkinLineKind::Font:
-      ParseFontLine(line.value);
+    case SkinLineKind::Font: {
+      const SkinFontLine font = ParseFontLine(line.value);
       ReportFindings(line, check, fields);
+      CheckTextFormat(line, 7, font.format);
       break;
+    }
     case SkinLineKind::ImagePart: {
       const ImagePartLine part = ParseImagePartLine(line.value);
       ReportFindings(line, check, fields);
@@ -321,6 +335,16 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
     case SkinLineKind::None:
       break;
   }
+}
+
+void SkinLinter::CheckTextFormat(const KeyValue& value, std::size_t field, std::uint32_t format,
+                                 std::uint32_t ownFlags) {
+  const std::uint32_t leftOut = format & ~(kDrawingTextFormats | ownFlags);
+  if (leftOut == 0) return;
+  wchar_t hex[16] = {};
+  std::swprintf(hex, 16, L"0x%X", static_cast<unsigned>(leftOut));
+  Warn(value.line, KeyPlace(value.key, field, field) + L": the text format flags " + hex +
+                       L" do not only draw and are left out");
 }
 
 void SkinLinter::CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part) {

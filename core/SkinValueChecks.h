@@ -20,6 +20,7 @@ enum class SkinValueProblem {
   IncompleteColour,  // some but not all of a colour's three fields given
   ColourOutOfRange,  // a colour component outside 0-255
   NotAHexColour,     // a hexadecimal colour with other characters or more than four bytes
+  RectLargerThanAnyWindow,  // a width or height beyond kMaxWindowExtent
 };
 
 struct SkinValueFinding {

@@ -112,7 +112,13 @@ std::int32_t ParseInteger(const std::wstring& field) {
 std::int32_t NextInteger(std::wstring& text) { return ParseInteger(NextField(text)); }
 
 SkinRect ParseRect(std::wstring& text) {
+  SkinValueCheck* check = SkinValueCheck::Current();
+  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
   const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect);
+  if (check != nullptr && (v[2] > kMaxWindowExtent || v[3] > kMaxWindowExtent)) {
+    check->Report(SkinValueProblem::RectLargerThanAnyWindow, first, first + 3,
+                  std::to_wstring(v[2]) + L" x " + std::to_wstring(v[3]));
+  }
   return SkinRect{Saturate(v[0]), Saturate(v[1]), Saturate(v[0] + v[2]), Saturate(v[1] + v[3])};
 }
 

@@ -28,8 +28,13 @@ std::int32_t ParseInteger(const std::wstring& field);
 // Takes the next field off the text and reads it with the integer rule.
 std::int32_t NextInteger(std::wstring& text);
 
+// No window can be wider or taller: window messages carry sizes and
+// positions in 16 signed bits.
+inline constexpr std::int32_t kMaxWindowExtent = 32767;
+
 // Four fields x, y, width, height: (x, y, x + width, y + height). A missing
-// field reads as 0; sums beyond 32 bits saturate at the int32 limits.
+// field reads as 0; sums beyond 32 bits saturate at the int32 limits. A width
+// or height beyond kMaxWindowExtent is noted (and read as it is).
 SkinRect ParseRect(std::wstring& text);
 
 // Four fields left, top, right, bottom, taken as they are.

@@ -1,5 +1,7 @@
 #include "SkinDialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "BitmapDrawing.h"
@@ -13,6 +15,7 @@
 #include "SkinImageListManager.h"
 #include "SkinIniFile.h"
 #include "SkinValueSyntax.h"
+#include "TextFormat.h"
 
 namespace nsSkin {
 
@@ -163,7 +166,13 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
     offset.y = core::NextInteger(offsetText);
   }
   SetWindowMask(mask, offset);
-  SetWindowPos(nullptr, 0, 0, size.cx + offset.x, size.cy + offset.y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The skin's offset may be any number: the size is summed without wrapping
+  // and kept to what a window can be.
+  const auto extent = [](std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, core::kMaxWindowExtent));
+  };
+  SetWindowPos(nullptr, 0, 0, extent(static_cast<std::int64_t>(size.cx) + offset.x),
+               extent(static_cast<std::int64_t>(size.cy) + offset.y), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   std::wstring invalid = skin.ReadString(m_sectionName.c_str(), L"InvalidteRect");
   if (!invalid.empty()) {
@@ -333,7 +342,7 @@ void CSkinDialog::DrawTextItemsDirectly(HDC dc) {
     ::SetTextColor(dc, item->colour);
     ::SetBkMode(dc, TRANSPARENT);
     RECT rect = item->rect;
-    ::DrawTextW(dc, item->text.c_str(), -1, &rect, item->format);
+    ::DrawTextW(dc, item->text.c_str(), -1, &rect, core::DrawingTextFormat(item->format));
   }
 }
 
@@ -360,7 +369,7 @@ void CSkinDialog::DrawTextItemsOnBackgrounds(HDC dc) {
       ::SetTextColor(scratch, item->colour);
       ::SetBkMode(scratch, TRANSPARENT);
       RECT rect = {0, 0, width, height};
-      ::DrawTextW(scratch, item->text.c_str(), -1, &rect, item->format);
+      ::DrawTextW(scratch, item->text.c_str(), -1, &rect, core::DrawingTextFormat(item->format));
     }
     ::BitBlt(dc, item->rect.left, item->rect.top, width, height, scratch, 0, 0, SRCCOPY);
   }

@@ -5,15 +5,17 @@
 //   HRESULT SkinPreviewCapture(skinFile, section, width, height, bitmapPath)
 //
 // width and height: the size of a framed window (0 keeps the size the skin
-// gives), at most the largest size a window can be tracked to. The picture is
-// a 24-bit BMP. S_OK, E_POINTER for a missing argument, E_INVALIDARG for a
-// size that is negative or larger than a window can have, E_FAIL when the
-// window or the file could not be made.
+// gives). The preview is an off-screen picture, so any size within the limits
+// of a picture works on any screen (a 4K screen's, or any side up to 16384).
+// The picture is a 24-bit BMP. S_OK, E_POINTER for a missing argument,
+// E_INVALIDARG for a size that is negative or beyond a picture's limits,
+// E_FAIL when the window or the file could not be made.
 #include <windows.h>
 
 #include <string>
 
 #include "DialogTemplate.h"
+#include "PictureHeader.h"
 #include "SkinDialog.h"
 #include "WindowCapture.h"
 
@@ -29,8 +31,7 @@ const DLGTEMPLATE* PreviewTemplate() {
 extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width,
                                                   int height, const wchar_t* bitmapPath) {
   if (skinFile == nullptr || section == nullptr || bitmapPath == nullptr) return E_POINTER;
-  if (width < 0 || height < 0 || width > GetSystemMetrics(SM_CXMAXTRACK) ||
-      height > GetSystemMetrics(SM_CYMAXTRACK)) {
+  if (width < 0 || height < 0 || (width > 0 && height > 0 && !core::WithinPictureLimits(width, height))) {
     return E_INVALIDARG;
   }
   nsSkin::CSkinDialog dialog(PreviewTemplate());

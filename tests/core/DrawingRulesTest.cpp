@@ -1,7 +1,9 @@
 // Small rules of the drawing helpers: fade opacities and the Windows version class.
 #include <gtest/gtest.h>
 
+
 #include "FadeStep.h"
+#include "TextFormat.h"
 #include "WindowsVersionClass.h"
 
 TEST(FadeStep, OldImageFadesOutThenNewImageFadesIn) {
@@ -45,4 +47,11 @@ TEST(WindowsVersionClass, ClassifiesPlatformAndVersion) {
       {"Windows 10 and 11", kPlatformWindowsNT, 10, 0, 9},
   };
   for (const Case& c : cases) EXPECT_EQ(core::WindowsVersionClass(c.platform, c.major, c.minor), c.expected) << c.what;
+}
+
+// Skin text formats reach DrawText without the flag that writes into the text.
+TEST(TextFormat, OnlyFlagsThatDrawReachThePlatform) {
+  EXPECT_EQ(core::DrawingTextFormat(0x25), 0x25u);
+  EXPECT_EQ(core::DrawingTextFormat(0x10000 | 0x8000 | 0x25), 0x8025u) << "DT_MODIFYSTRING with an ellipsis";
+  EXPECT_EQ(core::DrawingTextFormat(0xFFFFFFFFu), 0x3EFFFFu) << "unknown bits and DT_MODIFYSTRING";
 }

@@ -53,8 +53,9 @@ TEST(ClosestName, SuggestsOnlySlipsOfTheKeyboard) {
       {L"Ovr", L"Over"},
       {L"Up", L""},                     // too far from everything
       {L"Done", L""},                   // two edits from Down: too many for four letters
+      {L"Mai" + std::wstring(1000000, L'n'), L""},  // a million letters: no match, and no million-row table
   };
-  for (const auto& c : cases) EXPECT_EQ(core::ClosestName(c.name, keys), c.closest) << Narrow(c.name);
+  for (const auto& c : cases) EXPECT_EQ(core::ClosestName(c.name, keys), c.closest) << Narrow(c.name.substr(0, 20));
   EXPECT_EQ(core::NameDistance(L"abc", L"acb"), 1u);
   EXPECT_EQ(core::NameDistance(L"", L"abc"), 3u);
 }

@@ -28,6 +28,7 @@ std::string Name(SkinValueProblem problem) {
     case P::IncompleteColour: return "incomplete colour";
     case P::ColourOutOfRange: return "colour out of range";
     case P::NotAHexColour: return "not a hex colour";
+    case P::RectLargerThanAnyWindow: return "larger than any window";
   }
   return "?";
 }
@@ -73,6 +74,10 @@ TEST(SkinValueCheck, NotesWhatTheReadersBend) {
        "incomplete rectangle 1-4 1, , 3, 4;"},
       {"a rectangle after a name", [] { std::wstring t = L"n, 1, 2, 3"; core::NextField(t); core::ParseRect(t); },
        "incomplete rectangle 2-5 1, 2, 3, ;"},
+      {"a rectangle as large as a window can be", [] { std::wstring t = L"0, 0, 32767, 32767"; core::ParseRect(t); },
+       ""},
+      {"a rectangle wider than any window", [] { std::wstring t = L"n, 5, 5, 32768, 10"; core::NextField(t); core::ParseRect(t); },
+       "larger than any window 2-5 32768 x 10;"},
       {"a sound colour", [] { std::wstring t = L"255, 128, 0"; core::ParseColor(t); }, ""},
       {"a colour component too large", [] { std::wstring t = L"256, 0, -1"; core::ParseColor(t); },
        "colour out of range 1-1 256;colour out of range 3-3 -1;"},

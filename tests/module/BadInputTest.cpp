@@ -253,14 +253,28 @@ TEST(BadInput, EachHasItsDefinedResult) {
          EXPECT_EQ(s.module->Module()->Uninitialize(), S_OK) << what;
        }},
       // ---- the capture export and skin files
-      {"capture sizes a window cannot have are refused",
+      {"capture sizes beyond a picture's are refused, the rest taken whatever the screen",
        [](const char* what) {
          SkinFixture skin(kFramedSection);
          Solid(skin, L"main.bmp");
-         for (const SIZE size : {SIZE{100000, 100000}, SIZE{INT_MAX, 10}, SIZE{10, INT_MAX}, SIZE{-5, 10}}) {
+         for (const SIZE size : {SIZE{100000, 100000}, SIZE{INT_MAX, 10}, SIZE{10, INT_MAX}, SIZE{-5, 10},
+                                 SIZE{16385, 10}, SIZE{16384, 16384}}) {
            EXPECT_EQ(Capture(skin, L"Framed", size.cx, size.cy), E_INVALIDARG) << what << " " << size.cx;
          }
-         EXPECT_EQ(Capture(skin, L"Framed", 200, 100), S_OK) << what;
+         // A preview is an off-screen picture: a 4K screen's size, or any side
+         // up to 16384, on a screen of 1280 x 1024.
+         for (const SIZE size : {SIZE{200, 100}, SIZE{3840, 2160}, SIZE{16384, 100}, SIZE{100, 16384}}) {
+           EXPECT_EQ(Capture(skin, L"Framed", size.cx, size.cy), S_OK) << what << " " << size.cx;
+           BITMAPINFOHEADER header = {};
+           HANDLE file = CreateFileW((skin.scratch.Path() + L"out.bmp").c_str(), GENERIC_READ, 0, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+           DWORD read = 0;
+           SetFilePointer(file, sizeof(BITMAPFILEHEADER), nullptr, FILE_BEGIN);
+           ReadFile(file, &header, sizeof(header), &read, nullptr);
+           CloseHandle(file);
+           EXPECT_EQ(header.biWidth, size.cx) << what;
+           EXPECT_EQ(header.biHeight, size.cy) << what;
+         }
        }},
       {"garbage and truncated pictures are left out",
        [](const char* what) {

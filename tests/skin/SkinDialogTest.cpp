@@ -173,6 +173,20 @@ TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
 
 // A fixed-shape window keeps its size and region when no mask applies; an
 // unloadable mask picture counts as none.
+// An offset at the int32 limit makes the window as large as it can be, never
+// a wrapped negative size.
+TEST(SkinDialogShape, AnOffsetAtTheInt32LimitDoesNotWrapTheSize) {
+  SkinFixture skin(L"[Shape]\r\nWindowtype=1\r\nMaskNoAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2147483647, 10\r\n");
+  WriteMask(skin, L"mask.bmp");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Shape"));
+  dialog.SetWindowPos(nullptr, 50, 60, 40, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+  dialog.ApplySkin();
+  const RECT r = WindowRect(dialog);
+  EXPECT_GE(r.right - r.left, 200) << "at least the mask's width";
+  EXPECT_EQ(r.bottom - r.top, 110);
+}
+
 TEST(SkinDialogShape, WithoutALoadableMaskSizeAndRegionStay) {
   struct Case {
     const char* name;
