@@ -40,6 +40,21 @@ struct ProgressFixture {
     bar->SetBarBitmaps(0, 0, kWidth, kHeight, background, fill, limit);
   }
 
+  // One picture for the four slots, as skins give them: background, limit bar
+  // and fill rows, then a 10 x 10 thumb coloured by thumb(x, y). The bar
+  // borrows the picture.
+  CBitmap UseSlotPicture(COLORREF (*thumb)(int x, int y)) {
+    CBitmap picture = MakeBitmap(kWidth, 40, [thumb](int x, int y) {
+      if (y < 10) return kBackground;
+      if (y < 20) return kLimit;
+      if (y < 30) return Fill(x, y);
+      return thumb(x, y - 30);
+    });
+    bar->SetStateImages(picture, RectAt(0, 0, kWidth, 10), RectAt(0, 10, kWidth, 10), RectAt(0, 20, kWidth, 10),
+                        RectAt(0, 30, 10, 10));
+    return picture;
+  }
+
   // What the bar paints, printed into a canvas of its size.
   std::vector<COLORREF> Row(int y = 5) const {
     CPixelCanvas canvas(kWidth, kHeight, kUnpainted);
@@ -109,16 +124,9 @@ TEST(BitmapProgress, ThePaintOnScreenIsThePrintedOne) {
 TEST(BitmapProgress, ThumbIsDrawnAtThePositionWithBlackTransparent) {
   ProgressFixture f;
   ASSERT_NE(f.bar, nullptr);
-  // One picture for the four slots, as skins give them: background, limit,
-  // fill, and a 10 x 10 thumb, black but for a white 4 x 4 centre.
-  const CBitmap picture = MakeBitmap(kWidth, 40, [](int x, int y) {
-    if (y < 10) return kBackground;
-    if (y < 20) return kLimit;
-    if (y < 30) return Fill(x, y);
-    return x >= 3 && x < 7 && y >= 33 && y < 37 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  });
-  f.bar->SetStateImages(picture, RectAt(0, 0, kWidth, 10), RectAt(0, 10, kWidth, 10), RectAt(0, 20, kWidth, 10),
-                        RectAt(0, 30, 10, 10));
+  // A 10 x 10 thumb, black but for a white 4 x 4 centre.
+  const CBitmap picture =
+      f.UseSlotPicture([](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? RGB(255, 255, 255) : RGB(0, 0, 0); });
   f.bar->SetPosition(50);
   std::vector<COLORREF> expected = ExpectedRow(100, 0);
   for (int x = 98; x < 102; ++x) expected[x] = RGB(255, 255, 255);
@@ -203,14 +211,7 @@ TEST(BitmapProgress, PressBeyondTheLimitIsRefused) {
 TEST(BitmapProgress, PressOnTheThumbTakesThePosition) {
   ProgressFixture f;
   ASSERT_NE(f.bar, nullptr);
-  const CBitmap picture = MakeBitmap(kWidth, 40, [](int x, int y) {
-    if (y < 10) return kBackground;
-    if (y < 20) return kLimit;
-    if (y < 30) return Fill(x, y);
-    return RGB(255, 255, 255);
-  });
-  f.bar->SetStateImages(picture, RectAt(0, 0, kWidth, 10), RectAt(0, 10, kWidth, 10), RectAt(0, 20, kWidth, 10),
-                        RectAt(0, 30, 10, 10));
+  const CBitmap picture = f.UseSlotPicture([](int, int) { return RGB(255, 255, 255); });
   f.bar->SetLimit(50);
   f.bar->SetPosition(50);
   f.bar->UpdateWindow();

@@ -88,6 +88,13 @@ struct ComboFixture {
   static POINT Row(int row) { return {20, row * CSkinListPopup::ItemHeight() + CSkinListPopup::ItemHeight() / 2}; }
 };
 
+// Texts prefix + 0, prefix + 1, ...
+Items NumberedItems(const std::wstring& prefix, int count) {
+  Items items;
+  for (int i = 0; i < count; ++i) items.push_back(prefix + std::to_wstring(i));
+  return items;
+}
+
 int ClientHeight(HWND window) {
   RECT client = {};
   ::GetClientRect(window, &client);
@@ -102,7 +109,13 @@ TEST(ComboBox, ConstructionChangesTheButtonDefaults) {
   EXPECT_EQ(f.combo->GetEdit(), nullptr);
   EXPECT_EQ(f.combo->GetCurSel(), -1) << "no items when the window was made";
   EXPECT_EQ(f.combo->GetWindowText(), L"");
+  // A button's text colours follow the system's; a combo box's caption is
+  // black whatever the system's button text colour.
+  const int buttonText = COLOR_BTNTEXT;
+  const COLORREF systemColour = GetSysColor(COLOR_BTNTEXT), otherColour = RGB(10, 20, 30);
+  ASSERT_TRUE(SetSysColors(1, &buttonText, &otherColour));
   CBitmapComboBox fresh;
+  SetSysColors(1, &buttonText, &systemColour);
   const CSkinListPopup::Colours& colours = fresh.GetListColours();
   EXPECT_EQ(colours.text, RGB(146, 216, 211));
   EXPECT_EQ(colours.background, RGB(42, 88, 133));
@@ -258,9 +271,7 @@ TEST(ComboBox, ClosingTheListWithoutChoosingPostsNone) {
 }
 
 TEST(ComboBox, LongListShowsTenRowsAndScrolls) {
-  Items items;
-  for (int i = 0; i < 25; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  ComboFixture f(false, items);
+  ComboFixture f(false, NumberedItems(L"Item ", 25));
   ASSERT_NE(f.combo, nullptr);
   CSkinListPopup* list = f.OpenDropDown();
   ASSERT_NE(list, nullptr);
@@ -304,9 +315,7 @@ TEST(ComboBox, LongListShowsTenRowsAndScrolls) {
 }
 
 TEST(ComboBox, ListNearTheScreenBottomOpensAbove) {
-  Items items;
-  for (int i = 0; i < 25; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  ComboFixture f(false, items, {20, 260});
+  ComboFixture f(false, NumberedItems(L"Item ", 25), {20, 260});
   ASSERT_NE(f.combo, nullptr);
   const RECT comboRect = f.combo->GetWindowRect();
   ASSERT_GT(comboRect.bottom + 10 * CSkinListPopup::ItemHeight(), GetSystemMetrics(SM_CYFULLSCREEN))
@@ -354,9 +363,7 @@ TEST(ComboBox, ListIsDrawnInTheListColours) {
 // The drop-down list holds the mouse, so its scroll bar is worked by its own
 // clicks: the arrows scroll a line, the strip between them jumps.
 TEST(ComboBox, ClicksInTheScrollStripScroll) {
-  Items items;
-  for (int i = 0; i < 25; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  ComboFixture f(false, items);
+  ComboFixture f(false, NumberedItems(L"Item ", 25));
   ASSERT_NE(f.combo, nullptr);
   CSkinListPopup* list = f.OpenDropDown();
   ASSERT_NE(list, nullptr);
@@ -534,9 +541,7 @@ TEST(ComboBox, AutoCompleteChoiceStandsForItsMatch) {
 }
 
 TEST(ComboBox, AutoCompleteListAboveItsEditStaysOpen) {
-  Items items;
-  for (int i = 0; i < 12; ++i) items.push_back(L"m" + std::to_wstring(i));
-  ComboFixture f(true, items, {20, 260});
+  ComboFixture f(true, NumberedItems(L"m", 12), {20, 260});
   ASSERT_NE(f.combo, nullptr);
   f.TypeInEdit(L"m");
   CSkinListPopup* list = CSkinListPopup::OpenAutoComplete();
@@ -708,9 +713,8 @@ TEST(ComboBox, DraggingTheThumbScrollsTheList) {
   ASSERT_TRUE(dialog.Open());
   ListOwner owner;
   ASSERT_TRUE(owner.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, RectAt(700, 400, 100, 20), nullptr, 0));
-  Items items;
-  for (int i = 0; i < 30; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  CSkinListPopup* list = CSkinListPopup::Open(owner.GetWindowRect(), items, 0, owner, false, kColours, true);
+  CSkinListPopup* list =
+      CSkinListPopup::Open(owner.GetWindowRect(), NumberedItems(L"Item ", 30), 0, owner, false, kColours, true);
   ASSERT_NE(list, nullptr);
   const HWND window = list->m_hWnd;
   SCROLLBARINFO bar = {};

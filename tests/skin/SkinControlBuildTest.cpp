@@ -97,7 +97,7 @@ const wchar_t kSkin[] =
     // Every field a value of its own: name, size, weight, face, underline,
     // italic, format, shadow, shadow colour, shadow offset, margins, four
     // text colours, hover offsets, pressed offsets.
-    L"[FONTSINFO]\r\n1=Caption,9,700,Tahoma,1,1,37,1,5,6,7,1,2,1,2,3,4,10,20,30,40,50,60,70,80,90,100,110,120,"
+    L"[FONTSINFO]\r\n1=Caption,9,700,Tahoma,1,1,36,1,5,6,7,1,2,1,2,3,4,10,20,30,40,50,60,70,80,90,100,110,120,"
     L"5,6,7,8,9,10,11,12\r\n"
     L"[Main]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nDisabled=disabled.bmp\r\n"
     L"ButtonAlpha=1\r\n"
@@ -194,7 +194,7 @@ TEST_F(BuildFixture, ButtonsFromTheirLines) {
   EXPECT_EQ(font.faceName, L"Tahoma");
   EXPECT_TRUE(font.Underline());
   EXPECT_TRUE(font.Italic());
-  EXPECT_EQ(play.GetTextFormat(), 37u);
+  EXPECT_EQ(play.GetTextFormat(), 36u) << "not the default";
   EXPECT_TRUE(play.HasShadow());
   EXPECT_EQ(play.GetTextColor(CBitmapBtn::kShadowText), RGB(5, 6, 7));
   EXPECT_EQ(play.GetShadowOffset().x, 1);
