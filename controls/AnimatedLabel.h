@@ -24,6 +24,8 @@ class TORVA_API CAnimatedLabel : public CBitmapBtn {
   std::size_t GetScrollPosition() const { return m_scroll; }
   int GetVisibleCount() const { return m_visibleCount; }
   bool IsMarqueeRunning() const { return m_marqueeRunning; }
+  bool IsMarqueeOn() const { return m_marqueeOn; }
+  const SkinFontKey& GetLabelFont() const { return m_labelFont; }
 
   // ---- operations
   // Window text and label text; the marquee starts again from the front.

@@ -54,6 +54,14 @@ class TORVA_API CBitmapBtn : public CButton {
   HBITMAP GetStateImage(int state) const { return m_stateImages[state]; }
   const RECT& GetStateRect(int state) const { return m_stateRects[state]; }
   const SkinFontKey& GetFontKey() const { return m_fontKey; }
+  COLORREF GetTextColor(TextColour which) const { return m_textColours[which]; }
+  UINT GetTextFormat() const { return m_textFormat; }
+  const RECT& GetTextMargins() const { return m_textMargins; }
+  const RECT& GetHoverTextOffsets() const { return m_hoverTextOffsets; }
+  const RECT& GetPressedTextOffsets() const { return m_pressedTextOffsets; }
+  bool HasShadow() const { return m_shadowOn; }
+  POINT GetShadowOffset() const { return m_shadowOffset; }
+  bool IsFadeEnabled() const { return m_fadeOn; }
   // Bytes held by composed pictures and a running fade's frame.
   std::size_t ComposedPictureBytes() const;
 

@@ -32,6 +32,8 @@ class TORVA_API CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBi
   bool IsHorizontal() const { return m_horizontal; }
   bool IsDragging() const { return m_dragging; }
   bool IsAccepted() const { return m_accepted; }
+  bool IsSeekable() const { return m_seekable; }
+  bool NotifiesWhileDragging() const { return m_notifyWhileDragging; }
   const RECT& GetThumbRect() const { return m_thumbRect; }
 
   // ---- operations

@@ -164,10 +164,12 @@ TEST(BitmapButton, LatchedCheckedButtonIgnoresTheMouse) {
 TEST(BitmapButton, UncheckingReturnsToNormalAndDisablingShowsTheDisabledImage) {
   ButtonFixture f;
   ASSERT_NE(f.button, nullptr);
+  f.Move(f.inside);
   f.button->SetChecked(TRUE);
   EXPECT_EQ(f.button->GetState(), 2);
+  EXPECT_EQ(f.button->GetPreviousState(), 1) << "checked while hovering";
   EXPECT_EQ(Colour(f.Shown()), Colour(kPressed));
-  f.Move(f.inside);
+  f.Move(POINT{f.inside.x + 5, f.inside.y});
   EXPECT_EQ(f.button->GetState(), 2) << "a checked button has no hover";
   f.button->SetChecked(FALSE);
   EXPECT_EQ(f.button->GetState(), 0);
@@ -176,6 +178,61 @@ TEST(BitmapButton, UncheckingReturnsToNormalAndDisablingShowsTheDisabledImage) {
   f.button->EnableWindow(FALSE);
   PumpMessages();
   EXPECT_EQ(Colour(f.Shown()), Colour(kDisabled));
+}
+
+// A button that is not latched forgets hover and press when it loses the
+// focus, and comes back from disabled in the normal state, also when checked.
+TEST(BitmapButton, NotLatchedButtonReturnsToNormal) {
+  enum Start { kHovering, kPressed, kChecked };
+  enum Ending { kFocusLost, kReEnabled };
+  const struct {
+    const char* what;
+    Start start;
+    Ending ending;
+    int previous;
+  } cases[] = {
+      {"focus lost while hovering", kHovering, kFocusLost, 1},
+      {"focus lost while pressed", kPressed, kFocusLost, 2},
+      {"enabled again after being checked", kChecked, kReEnabled, 0},
+  };
+  for (const auto& c : cases) {
+    ButtonFixture f;
+    ASSERT_NE(f.button, nullptr) << c.what;
+    if (c.start == kChecked) {
+      f.button->SetChecked(TRUE);
+    } else {
+      f.Move(f.inside);
+      f.button->SetFocus();
+      if (c.start == kPressed) PressLeftButton();
+    }
+    ASSERT_EQ(f.button->GetState(), c.start == kHovering ? 1 : 2) << c.what;
+    if (c.ending == kFocusLost) {
+      f.dialog.SetFocus();
+    } else {
+      f.button->EnableWindow(FALSE);
+      EXPECT_EQ(f.button->GetState(), 3) << c.what;
+      f.button->EnableWindow(TRUE);
+    }
+    PumpMessages();
+    EXPECT_EQ(f.button->GetState(), 0) << c.what;
+    EXPECT_EQ(f.button->GetPreviousState(), c.previous) << c.what;
+    EXPECT_EQ(Colour(f.Shown()), Colour(kNormal)) << c.what;
+    if (c.start == kPressed) ReleaseLeftButton();
+  }
+}
+
+// Another window taking the mouse from a hovering button: the button repaints
+// at once and leaves the capture where it went.
+TEST(BitmapButton, CaptureLostWhileHoveringRepaintsAtOnce) {
+  ButtonFixture f;
+  ASSERT_NE(f.button, nullptr);
+  f.Move(f.inside);
+  ASSERT_EQ(GetCapture(), *f.button);
+  f.Blacken();
+  SetCapture(f.dialog);
+  EXPECT_EQ(Colour(f.Shown()), Colour(kHover)) << "repainted before any message was pumped";
+  EXPECT_EQ(GetCapture(), f.dialog.m_hWnd);
+  ReleaseCapture();
 }
 
 // The frames blend over black, so each shows its opacity: the old image at
@@ -314,11 +371,14 @@ TEST(BitmapButton, ImageStripsStackWhenAsWideAsTheButton) {
     ASSERT_TRUE(dialog.Open());
     CBitmapBtn button;
     ASSERT_TRUE(button.Create(L"", BS_OWNERDRAW | WS_VISIBLE, RectAt(10, 10, 40, 40), dialog, 0));
-    EXPECT_FALSE(button.LoadImageStrip(folder.Path() + L"absent.bmp")) << c.what;
     ASSERT_TRUE(button.LoadImageStrip(path)) << c.what;
+    // A file that cannot be loaded changes nothing.
+    EXPECT_FALSE(button.LoadImageStrip(folder.Path() + L"absent.bmp")) << c.what;
+    EXPECT_FALSE(button.LoadImageStripFrame(folder.Path() + L"absent.bmp", 1)) << c.what;
     for (int state = 0; state < 4; ++state) {
       const RECT expected = c.vertical ? RectAt(0, state * 40, 40, 40) : RectAt(state * 40, 0, 40, 40);
       EXPECT_TRUE(EqualRect(&button.GetStateRect(state), &expected)) << c.what << ", state " << state;
+      EXPECT_NE(button.GetStateImage(state), nullptr) << c.what << ", state " << state;
     }
     button.UpdateWindow();
     EXPECT_EQ(Colour(ScreenPixel(button, 20, 20)), Colour(frames[0])) << c.what;
@@ -394,11 +454,12 @@ TEST(BitmapButtonCaption, ColourAndPlaceFollowTheState) {
   const RECT margins = {6, 2, 0, 0}, hover = {3, 0, 0, 0}, pressed = {10, 4, 0, 0};
   struct Case {
     const char* what;
-    int state;  // 0 normal, 2 checked, 3 disabled
+    int state;  // 0 normal, 1 hover, 2 checked, 3 disabled
     COLORREF text;
     LONG left, top;  // where the text may start at the earliest
   } cases[] = {
       {"normal: the margins", 0, kTextNormal, 6, 2},
+      {"hover: margins and hover offsets", 1, kTextHover, 9, 2},
       {"pressed: margins and pressed offsets", 2, kTextPressed, 16, 6},
       {"disabled: no shadow", 3, kTextDisabled, 6, 2},
   };
@@ -411,9 +472,11 @@ TEST(BitmapButtonCaption, ColourAndPlaceFollowTheState) {
     f.button->SetStateTextOffsets(hover, pressed);
     f.button->SetShadow(TRUE);
     f.button->SetShadowOffset(POINT{1, 1});
+    if (c.state == 1) f.Move(f.inside);
     if (c.state == 2) f.button->SetChecked(TRUE);
     if (c.state == 3) f.button->EnableWindow(FALSE);
-    const COLORREF background = c.state == 0 ? kNormal : c.state == 2 ? kPressed : kDisabled;
+    ASSERT_EQ(f.button->GetState(), c.state) << c.what;
+    const COLORREF background = c.state == 0 ? kNormal : c.state == 1 ? kHover : c.state == 2 ? kPressed : kDisabled;
     const Drawn drawn = Printed(*f.button, background);
     ASSERT_FALSE(drawn.Empty()) << c.what;
     EXPECT_TRUE(drawn.Has(c.text)) << c.what;
@@ -457,6 +520,23 @@ TEST(BitmapButtonRegion, DrawingStaysInsideTheRegionAlsoWhenPrintedElsewhere) {
   }
 }
 
+// The button's DC is its parent's (CS_PARENTDC): without the region the
+// blended frames would reach the dialog beside the button's shape.
+TEST(BitmapButtonRegion, FadeFramesStayInsideTheRegion) {
+  ButtonFixture f(true);
+  ASSERT_NE(f.button, nullptr);
+  f.dialog.ModifyStyle(WS_CLIPCHILDREN, 0);
+  f.button->SetWindowRegion(RectRegion(0, 0, 20, kHeight), TRUE);
+  f.Move(POINT{10, 12});
+  ASSERT_TRUE(f.button->IsAnimating());
+  for (int frame = 0; frame < 5; ++frame) {
+    f.Blacken();
+    f.Tick();
+    EXPECT_NE(Colour(ScreenPixel(*f.button, 10, 12)), Colour(RGB(0, 0, 0))) << "frame " << frame << ": inside";
+    EXPECT_EQ(Colour(ScreenPixel(*f.button, 40, 12)), Colour(RGB(0, 0, 0))) << "frame " << frame << ": outside";
+  }
+}
+
 TEST(BitmapButtonFont, SetFontSizeKeepsWeightAndStyle) {
   struct Case {
     const char* what;
@@ -497,8 +577,11 @@ TEST(SkinButton, ReportsClicksInsideAndEveryMove) {
   for (const std::wstring& e : f.dialog.events) EXPECT_NE(e, L"button Play") << "released outside";
   f.dialog.events.clear();
   f.Move(f.inside);
+  f.Blacken();
   f.button->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(f.inside.x, f.inside.y));
+  PumpMessages();
   for (const std::wstring& e : f.dialog.events) EXPECT_EQ(e.rfind(L"move ", 0), 0u) << "right button: " << e;
+  EXPECT_EQ(Colour(f.Shown()), Colour(kHover)) << "the right button's release repaints";
 }
 
 // The second of two quick clicks arrives as a double-click: it is a press

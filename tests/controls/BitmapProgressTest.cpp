@@ -40,6 +40,21 @@ struct ProgressFixture {
     bar->SetBarBitmaps(0, 0, kWidth, kHeight, background, fill, limit);
   }
 
+  // One picture for the four slots, as skins give them: background, limit bar
+  // and fill rows, then a 10 x 10 thumb coloured by thumb(x, y). The bar
+  // borrows the picture.
+  CBitmap UseSlotPicture(COLORREF (*thumb)(int x, int y)) {
+    CBitmap picture = MakeBitmap(kWidth, 40, [thumb](int x, int y) {
+      if (y < 10) return kBackground;
+      if (y < 20) return kLimit;
+      if (y < 30) return Fill(x, y);
+      return thumb(x, y - 30);
+    });
+    bar->SetStateImages(picture, RectAt(0, 0, kWidth, 10), RectAt(0, 10, kWidth, 10), RectAt(0, 20, kWidth, 10),
+                        RectAt(0, 30, 10, 10));
+    return picture;
+  }
+
   // What the bar paints, printed into a canvas of its size.
   std::vector<COLORREF> Row(int y = 5) const {
     CPixelCanvas canvas(kWidth, kHeight, kUnpainted);
@@ -109,16 +124,9 @@ TEST(BitmapProgress, ThePaintOnScreenIsThePrintedOne) {
 TEST(BitmapProgress, ThumbIsDrawnAtThePositionWithBlackTransparent) {
   ProgressFixture f;
   ASSERT_NE(f.bar, nullptr);
-  // One picture for the four slots, as skins give them: background, limit,
-  // fill, and a 10 x 10 thumb, black but for a white 4 x 4 centre.
-  const CBitmap picture = MakeBitmap(kWidth, 40, [](int x, int y) {
-    if (y < 10) return kBackground;
-    if (y < 20) return kLimit;
-    if (y < 30) return Fill(x, y);
-    return x >= 3 && x < 7 && y >= 33 && y < 37 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  });
-  f.bar->SetStateImages(picture, RectAt(0, 0, kWidth, 10), RectAt(0, 10, kWidth, 10), RectAt(0, 20, kWidth, 10),
-                        RectAt(0, 30, 10, 10));
+  // A 10 x 10 thumb, black but for a white 4 x 4 centre.
+  const CBitmap picture =
+      f.UseSlotPicture([](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? RGB(255, 255, 255) : RGB(0, 0, 0); });
   f.bar->SetPosition(50);
   std::vector<COLORREF> expected = ExpectedRow(100, 0);
   for (int x = 98; x < 102; ++x) expected[x] = RGB(255, 255, 255);
@@ -176,9 +184,13 @@ TEST(BitmapProgress, PressBeyondTheLimitIsRefused) {
   EXPECT_TRUE(f.bar->IsDragging());
   f.bar->SetPosition(5);
   EXPECT_EQ(f.bar->GetPosition(), 0u) << "ignored while dragging";
+  MoveMouseTo(*f.bar, POINT{40, 5});  // 20, inside the limit
+  EXPECT_EQ(f.bar->GetPosition(), 0u) << "moves of a refused press do not seek";
+  for (const std::wstring& report : f.Reports()) EXPECT_EQ(report, L"progress Seek 0") << "a drag step tells the kept position";
+  const std::size_t reported = f.Reports().size();
   ReleaseLeftButton();
   EXPECT_EQ(f.bar->GetPosition(), 0u);
-  EXPECT_TRUE(f.Reports().empty());
+  EXPECT_EQ(f.Reports().size(), reported) << "the release of a refused press reports nothing";
   f.bar->SetPosition(20);
   EXPECT_EQ(f.bar->GetPosition(), 20u) << "SetPosition works again";
   EXPECT_TRUE(f.bar->IsAccepted());
@@ -192,6 +204,87 @@ TEST(BitmapProgress, PressBeyondTheLimitIsRefused) {
   EXPECT_EQ(f.bar->GetPosition(), 30u);
   ASSERT_FALSE(f.Reports().empty());
   EXPECT_EQ(f.Reports().back(), L"progress Seek 30");
+}
+
+// A press on the thumb counts as the position itself: beside the limit, the
+// thumb drawn at the limit can still be taken and dragged back.
+TEST(BitmapProgress, PressOnTheThumbTakesThePosition) {
+  ProgressFixture f;
+  ASSERT_NE(f.bar, nullptr);
+  const CBitmap picture = f.UseSlotPicture([](int, int) { return RGB(255, 255, 255); });
+  f.bar->SetLimit(50);
+  f.bar->SetPosition(50);
+  f.bar->UpdateWindow();
+  const RECT thumb = RectAt(95, 0, 10, 10);
+  ASSERT_TRUE(EqualRect(&f.bar->GetThumbRect(), &thumb));
+  MoveMouseTo(*f.bar, POINT{103, 5});  // 51 there, beyond the limit, but on the thumb
+  PressLeftButton();
+  EXPECT_TRUE(f.bar->IsAccepted());
+  EXPECT_EQ(f.bar->GetPosition(), 50u) << "the press itself does not move";
+  MoveMouseTo(*f.bar, POINT{60, 5});
+  EXPECT_EQ(f.bar->GetPosition(), 30u) << "the drag seeks";
+  ReleaseLeftButton();
+  EXPECT_EQ(f.bar->GetPosition(), 30u);
+  ASSERT_FALSE(f.Reports().empty());
+  EXPECT_EQ(f.Reports().back(), L"progress Seek 30");
+}
+
+TEST(BitmapProgress, CaptionInTheNormalTextColour) {
+  constexpr COLORREF kNormalText = RGB(255, 255, 255), kHoverText = RGB(255, 255, 0);
+  for (const bool captionOn : {true, false}) {
+    ProgressFixture f;
+    ASSERT_NE(f.bar, nullptr);
+    f.bar->SetWindowText(L"WW");
+    f.bar->SetTextColors(kNormalText, kHoverText, kHoverText, kHoverText, kHoverText);
+    f.bar->SetCaptionEnabled(captionOn);
+    f.bar->SetPosition(50);
+    CPixelCanvas canvas(kWidth, kHeight, kUnpainted);
+    f.bar->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+    int normal = 0, hover = 0, leftmost = kWidth;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (canvas.Pixel(x, y) == kNormalText) ++normal, leftmost = std::min(leftmost, x);
+        if (canvas.Pixel(x, y) == kHoverText) ++hover;
+      }
+    }
+    EXPECT_EQ(normal > 0, captionOn) << "caption on " << captionOn;
+    EXPECT_EQ(hover, 0) << "caption on " << captionOn;
+    if (captionOn) {
+      EXPECT_GT(leftmost, kWidth / 4) << "centred by the default format";
+    }
+  }
+}
+
+// A vertical bar fills from the bottom with the bottom of its fill picture,
+// and seeks upwards.
+TEST(BitmapProgress, VerticalBar) {
+  constexpr int kTall = 100, kNarrow = 10;
+  ControlTestDialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  const CBitmap background = MakeBitmap(kNarrow, kTall, [](int, int) { return kBackground; });
+  const auto fillColour = [](int, int y) { return RGB(0, 100, 50 + y); };
+  const CBitmap fill = MakeBitmap(kNarrow, kTall, fillColour);
+  auto created = std::make_unique<CSkinProgress>();
+  ASSERT_TRUE(created->Create(L"", BS_OWNERDRAW | WS_VISIBLE, RectAt(20, 20, kNarrow, kTall), dialog, 0));
+  CSkinProgress* bar = dialog.Adopt(dialog.m_progressBars, std::move(created), L"Level");
+  bar->SetBarBitmaps(0, 0, kNarrow, kTall, background, fill, background);
+  ASSERT_FALSE(bar->IsHorizontal()) << "a bar is vertical unless told";
+  bar->SetPosition(30);
+  CPixelCanvas canvas(kNarrow, kTall, kUnpainted);
+  bar->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+  for (int y : {0, 69, 70, 99}) {
+    const COLORREF expected = y < 70 ? kBackground : fillColour(5, y);
+    EXPECT_EQ(DescribeColour(canvas.Pixel(5, y)), DescribeColour(expected)) << "y " << y;
+  }
+  MoveMouseTo(*bar, POINT{5, 60});
+  PressLeftButton();
+  MoveMouseTo(*bar, POINT{5, 80});
+  EXPECT_EQ(bar->GetPosition(), 20u) << "(100 - 80) of 100 from the bottom";
+  ReleaseLeftButton();
+  EXPECT_EQ(bar->GetPosition(), 20u);
+  const std::vector<std::wstring> reports = dialog.EventsStartingWith(L"progress ");
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), L"progress Level 20");
 }
 
 TEST(SkinProgress, ReportsDragStepsUnlessSwitchedOffAndTheRelease) {

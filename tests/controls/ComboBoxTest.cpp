@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,13 @@ struct ComboFixture {
   static POINT Row(int row) { return {20, row * CSkinListPopup::ItemHeight() + CSkinListPopup::ItemHeight() / 2}; }
 };
 
+// Texts prefix + 0, prefix + 1, ...
+Items NumberedItems(const std::wstring& prefix, int count) {
+  Items items;
+  for (int i = 0; i < count; ++i) items.push_back(prefix + std::to_wstring(i));
+  return items;
+}
+
 int ClientHeight(HWND window) {
   RECT client = {};
   ::GetClientRect(window, &client);
@@ -104,7 +113,13 @@ TEST(ComboBox, ConstructionChangesTheButtonDefaults) {
   EXPECT_EQ(f.combo->GetEdit(), nullptr);
   EXPECT_EQ(f.combo->GetCurSel(), -1) << "no items when the window was made";
   EXPECT_EQ(f.combo->GetWindowText(), L"");
+  // A button's text colours follow the system's; a combo box's caption is
+  // black whatever the system's button text colour.
+  const int buttonText = COLOR_BTNTEXT;
+  const COLORREF systemColour = GetSysColor(COLOR_BTNTEXT), otherColour = RGB(10, 20, 30);
+  ASSERT_TRUE(SetSysColors(1, &buttonText, &otherColour));
   CBitmapComboBox fresh;
+  SetSysColors(1, &buttonText, &systemColour);
   const CSkinListPopup::Colours& colours = fresh.GetListColours();
   EXPECT_EQ(colours.text, RGB(146, 216, 211));
   EXPECT_EQ(colours.background, RGB(42, 88, 133));
@@ -112,6 +127,46 @@ TEST(ComboBox, ConstructionChangesTheButtonDefaults) {
   EXPECT_EQ(colours.highlightBackground, RGB(0, 38, 73));
   EXPECT_EQ(colours.border, RGB(165, 208, 205));
   EXPECT_FALSE(fresh.IsListTranslucent());
+  // The caption: black, left-aligned after a margin of 5, vertically centred.
+  EXPECT_EQ(fresh.GetTextFormat(), static_cast<UINT>(DT_LEFT | DT_VCENTER | DT_SINGLELINE));
+  const RECT margins = fresh.GetTextMargins();
+  EXPECT_TRUE(margins.left == 5 && margins.top == 0 && margins.right == 0 && margins.bottom == 0);
+  for (const auto state : {CBitmapBtn::kNormalText, CBitmapBtn::kHoverText, CBitmapBtn::kPressedText})
+    EXPECT_EQ(fresh.GetTextColor(state), RGB(0, 0, 0)) << "state " << state;
+  EXPECT_EQ(fresh.GetTextColor(CBitmapBtn::kDisabledText), GetSysColor(COLOR_GRAYTEXT));
+}
+
+// The caption colour of SetListColors is the caption's in every state but
+// disabled; the caption sits left, after the margin, and in the middle.
+TEST(ComboBox, CaptionInTheCaptionColour) {
+  constexpr COLORREF kCaption = RGB(200, 0, 200);
+  ComboFixture f(false, {L"Rock"});
+  ASSERT_NE(f.combo, nullptr);
+  const COLORREF disabled = f.combo->GetTextColor(CBitmapBtn::kDisabledText);
+  f.combo->SetListColors(kCaption, kColours.text, kColours.background, kColours.highlightText,
+                         kColours.highlightBackground, kColours.border);
+  for (const auto state : {CBitmapBtn::kNormalText, CBitmapBtn::kHoverText, CBitmapBtn::kPressedText})
+    EXPECT_EQ(f.combo->GetTextColor(state), kCaption) << "state " << state;
+  EXPECT_EQ(f.combo->GetTextColor(CBitmapBtn::kDisabledText), disabled);
+  ASSERT_EQ(f.combo->SetCurSel(0), 0);
+  CPixelCanvas canvas(kWidth, kHeight, RGB(1, 2, 3));
+  f.combo->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+  RECT box = {kWidth, kHeight, -1, -1};
+  bool captionColour = false;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const COLORREF c = canvas.Pixel(x, y);
+      if (c == kFace) continue;
+      captionColour = captionColour || c == kCaption;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+             std::max<LONG>(box.bottom, y + 1)};
+    }
+  }
+  EXPECT_TRUE(captionColour);
+  ASSERT_GE(box.right, 0) << "a caption was drawn";
+  EXPECT_GE(box.left, 5);
+  EXPECT_LE(box.left, 7);
+  EXPECT_LE(std::abs((box.top + box.bottom) - kHeight), 3) << "vertically centred: " << box.top << " to " << box.bottom;
 }
 
 TEST(ComboBox, EditableComboBoxHasItsSearchEdit) {
@@ -220,9 +275,7 @@ TEST(ComboBox, ClosingTheListWithoutChoosingPostsNone) {
 }
 
 TEST(ComboBox, LongListShowsTenRowsAndScrolls) {
-  Items items;
-  for (int i = 0; i < 25; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  ComboFixture f(false, items);
+  ComboFixture f(false, NumberedItems(L"Item ", 25));
   ASSERT_NE(f.combo, nullptr);
   CSkinListPopup* list = f.OpenDropDown();
   ASSERT_NE(list, nullptr);
@@ -266,9 +319,7 @@ TEST(ComboBox, LongListShowsTenRowsAndScrolls) {
 }
 
 TEST(ComboBox, ListNearTheScreenBottomOpensAbove) {
-  Items items;
-  for (int i = 0; i < 25; ++i) items.push_back(L"Item " + std::to_wstring(i));
-  ComboFixture f(false, items, {20, 260});
+  ComboFixture f(false, NumberedItems(L"Item ", 25), {20, 260});
   ASSERT_NE(f.combo, nullptr);
   const RECT comboRect = f.combo->GetWindowRect();
   ASSERT_GT(comboRect.bottom + 10 * CSkinListPopup::ItemHeight(), GetSystemMetrics(SM_CYFULLSCREEN))
@@ -294,6 +345,70 @@ TEST(ComboBox, ListIsDrawnInTheListColours) {
             DescribeColour(kColours.highlightBackground));
   EXPECT_EQ(DescribeColour(ScreenPixel(window, 0, row)), DescribeColour(kColours.border)) << "the frame";
   EXPECT_EQ(DescribeColour(ScreenPixel(window, right - 1, 3 * row - 1)), DescribeColour(kColours.border));
+  // The texts: an item in the text colour, the highlighted one in the
+  // highlighted text colour.
+  CPixelCanvas canvas(right, 3 * row, RGB(1, 2, 3));
+  {
+    CClientDC dc(window);
+    BitBlt(canvas.DC(), 0, 0, right, 3 * row, dc, 0, 0, SRCCOPY);
+  }
+  const auto rowHas = [&](int r, COLORREF colour) {
+    for (int y = r * row; y < (r + 1) * row; ++y)
+      for (int x = 0; x < right; ++x)
+        if (canvas.Pixel(x, y) == colour) return true;
+    return false;
+  };
+  EXPECT_TRUE(rowHas(0, kColours.text)) << "Rock";
+  EXPECT_FALSE(rowHas(0, kColours.highlightText)) << "Rock";
+  EXPECT_TRUE(rowHas(1, kColours.highlightText)) << "Jazz, highlighted";
+  EXPECT_FALSE(rowHas(1, kColours.text)) << "Jazz, highlighted";
+}
+
+// The drop-down list holds the mouse, so its scroll bar is worked by its own
+// clicks: the arrows scroll a line, the strip between them jumps.
+TEST(ComboBox, ClicksInTheScrollStripScroll) {
+  ComboFixture f(false, NumberedItems(L"Item ", 25));
+  ASSERT_NE(f.combo, nullptr);
+  CSkinListPopup* list = f.OpenDropDown();
+  ASSERT_NE(list, nullptr);
+  const HWND window = list->m_hWnd;
+  const int height = list->GetWindowRect().bottom - list->GetWindowRect().top;
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  const int strip = list->GetClientRect().right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+  // In the strip: position = (y - arrow) * 24 / (height - 2 * arrow), at most
+  // the last full page (15).
+  const int quarter = arrow + (height - 2 * arrow) / 4;
+  const struct {
+    const char* what;
+    int y;
+    int topRow;
+  } steps[] = {
+      {"the lower arrow", height - arrow / 2, 1},
+      {"the lower arrow again", height - arrow / 2, 2},
+      {"the upper arrow", arrow / 2, 1},
+      {"a quarter down the strip", quarter, (quarter - arrow) * 24 / (height - 2 * arrow)},
+      {"just below the upper arrow", arrow + 1, 0},
+      {"just above the lower arrow", height - arrow - 1, 15},
+  };
+  for (const auto& s : steps) {
+    f.Click(window, {strip, s.y});
+    ASSERT_TRUE(IsWindow(window)) << s.what << ": no choice closes the list";
+    EXPECT_EQ(list->GetTopRow(), s.topRow) << s.what;
+    EXPECT_EQ(GetScrollPos(window, SB_VERT), s.topRow) << s.what;
+  }
+  EXPECT_TRUE(f.dialog.EventsStartingWith(L"combo ").empty());
+}
+
+// A click on an editable combo box reads the history file again before it
+// opens the list: another box of the program may have written it.
+TEST(ComboBox, ClickReadsTheHistoryAgain) {
+  ComboFixture f(true, {L"music", L"movie"});
+  ASSERT_NE(f.combo, nullptr);
+  WriteBinaryFile(f.HistoryPath(), HistoryBytes({L"jazz", L"rock", L"pop"}));
+  CSkinListPopup* list = f.OpenDropDown();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItems(), (Items{L"jazz", L"rock", L"pop"}));
+  EXPECT_EQ(f.combo->GetItems(), (Items{L"jazz", L"rock", L"pop"}));
 }
 
 TEST(ComboBox, TranslucentListIsLayeredAt92Percent) {
@@ -430,9 +545,7 @@ TEST(ComboBox, AutoCompleteChoiceStandsForItsMatch) {
 }
 
 TEST(ComboBox, AutoCompleteListAboveItsEditStaysOpen) {
-  Items items;
-  for (int i = 0; i < 12; ++i) items.push_back(L"m" + std::to_wstring(i));
-  ComboFixture f(true, items, {20, 260});
+  ComboFixture f(true, NumberedItems(L"m", 12), {20, 260});
   ASSERT_NE(f.combo, nullptr);
   f.TypeInEdit(L"m");
   CSkinListPopup* list = CSkinListPopup::OpenAutoComplete();
@@ -607,4 +720,62 @@ TEST(ComboBox, ListTellsItsOwnerOnlyWhenItClosesByItself) {
     PumpMessages();
     EXPECT_EQ(owner.choices, c.choices) << c.what;
   }
+}
+
+namespace {
+
+// The platform tracks a scroll-bar thumb in a loop of its own; this timer
+// moves the mouse, notes the row the list shows while dragging, and lets go.
+struct ThumbDrag {
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (step == 0) {
+      SetCursorPos(to.x, to.y);
+    } else if (step == 1) {
+      rowWhileDragging = list->GetTopRow();
+      INPUT up = {};
+      up.type = INPUT_MOUSE;
+      up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+      SendInput(1, &up, sizeof(up));
+    }
+    ++step;
+  }
+  static inline POINT to = {};
+  static inline int step = 0;
+  static inline int rowWhileDragging = -1;
+  static inline CSkinListPopup* list = nullptr;
+};
+
+}  // namespace
+
+// A list that leaves the mouse free (the auto-complete list) has the
+// platform's scroll bar: dragging its thumb scrolls the list while it moves.
+TEST(ComboBox, DraggingTheThumbScrollsTheList) {
+  ControlTestDialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  ListOwner owner;
+  ASSERT_TRUE(owner.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, RectAt(700, 400, 100, 20), nullptr, 0));
+  CSkinListPopup* list =
+      CSkinListPopup::Open(owner.GetWindowRect(), NumberedItems(L"Item ", 30), 0, owner, false, kColours, true);
+  ASSERT_NE(list, nullptr);
+  const HWND window = list->m_hWnd;
+  SCROLLBARINFO bar = {};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(window, OBJID_VSCROLL, &bar));
+  const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+  ThumbDrag::to = {x, (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+  ThumbDrag::list = list;
+  SetCursorPos(x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2);
+  PumpMessages();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ThumbDrag::Tick);
+  PressLeftButton();
+  PumpUntil([] { return ThumbDrag::step > 2; }, 3000);
+  KillTimer(nullptr, timer);
+  PumpMessages();
+  ASSERT_TRUE(IsWindow(window));
+  // Rows 0 to 20 can be the first: the middle of the strip shows about row 10.
+  EXPECT_GT(ThumbDrag::rowWhileDragging, 5) << "the list followed the thumb while it moved";
+  EXPECT_LT(ThumbDrag::rowWhileDragging, 16);
+  EXPECT_EQ(list->GetTopRow(), ThumbDrag::rowWhileDragging) << "and stays there";
+  EXPECT_EQ(GetScrollPos(window, SB_VERT), list->GetTopRow());
+  list->CloseQuietly();
 }

@@ -4,6 +4,8 @@
 
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
+#include "SkinImageListManager.h"
+#include "WindowCapture.h"
 
 namespace {
 
@@ -303,4 +305,108 @@ TEST_F(ModuleDialogFixture, OddNamesAndAMissingExecutiveAreHarmless) {
   d.OnButtonClickedAt(0);
   d.OnSliderChangedAt(0, 8, 1);
   EXPECT_TRUE(d.executed.empty());
+}
+
+namespace {
+
+// The Player skin with four one-colour parts Q0-Q3 (10 pixels apart) and a
+// dialog "Quad" that has its own Over, Down and Disabled pictures and one
+// four-state ("group") button whose images, tooltips and captions come from
+// enumerations with gaps.
+std::wstring QuadSkin() {
+  std::wstring ini = kPlayerSkin;
+  const auto insertAfter = [&ini](const std::wstring& at, const std::wstring& text) {
+    ini.insert(ini.find(at) + at.size(), text);
+  };
+  insertAfter(L"2=PLAYD,40,0,40,20\r\n", L"3=Q0,0,0,10,20\r\n4=Q1,10,0,10,20\r\n5=Q2,20,0,10,20\r\n6=Q3,30,0,10,20\r\n");
+  insertAfter(L"3=PlayCaps,0,1,1,Go,Wait\r\n",
+              L"4=Quad,0,5,1,Q0,Q1,Q2,Q3,Q1,\r\n5=QuadTips,0,2,1,One,,Three\r\n6=QuadCaps,0,2,1,Uno,,Tres\r\n");
+  ini += L"[Quad]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nDisabled=disabled.bmp\r\n"
+         L"[Quad/BUTTONS]\r\n1=play, 10, 10, 40, 20, groupPlay, F, , Quad, QuadTips, , , QuadCaps\r\n";
+  return ini;
+}
+
+}  // namespace
+
+TEST_F(ModuleDialogFixture, FourStateButtonImagesTooltipsAndCaptionsFollowTheValue) {
+  WriteSkin(QuadSkin());
+  for (const wchar_t* name : {L"over.bmp", L"down.bmp", L"disabled.bmp"}) {
+    SaveBitmapFile(MakeBitmap(300, 200, [](int x, int y) { return RGB(x % 256, y, 150); }), skinFolder + name);
+  }
+  TestModuleDialog& d = Open(L"Quad");
+  TestExecutive& executive = d;
+  ASSERT_EQ(d.m_buttons.size(), 1u);
+  nsSkin::CSkinButton& play = *d.m_buttons[0];
+  ASSERT_TRUE(play.m_group);
+  const HBITMAP dialogImages[] = {d.MainImage(), d.OverImage(), d.DownImage(), d.DisabledImage()};
+  ASSERT_NE(dialogImages[1], dialogImages[0]);
+  RECT part = {};
+  const HBITMAP parts = nsSkin::SkinImageList().GetImagePart(L"Q0", &part);
+
+  const struct {
+    const char* what;
+    int value;
+    bool dialogsOwn;  // the dialog's pictures at the button's rectangle
+    int lefts[4];     // where each state's picture starts
+    const wchar_t* tip;
+    const wchar_t* caption;
+  } steps[] = {
+      {"four items: one per state", 0, false, {0, 10, 20, 30}, L"One", L"Uno"},
+      {"four items from the value on; empty tip and caption change nothing", 1, false, {10, 20, 30, 10}, L"One",
+       L"Uno"},
+      {"an empty item among the four: the value's item for every state", 2, false, {20, 20, 20, 20}, L"Three",
+       L"Tres"},
+      {"no item at the value: the dialog's own pictures", 6, true, {10, 10, 10, 10}, L"Three", L"Tres"},
+  };
+  for (const auto& s : steps) {
+    executive.SetCommandValue(L"play", s.value, FALSE);
+    d.UpdateControl(L"play");
+    EXPECT_EQ(play.m_lastValue, s.value) << s.what;
+    for (int state = 0; state < 4; ++state) {
+      EXPECT_EQ(play.GetStateImage(state), s.dialogsOwn ? dialogImages[state] : parts) << s.what << ", state " << state;
+      EXPECT_EQ(play.GetStateRect(state).left, s.lefts[state]) << s.what << ", state " << state;
+    }
+    EXPECT_EQ(play.m_tipText, s.tip) << s.what;
+    EXPECT_EQ(play.GetWindowText(), s.caption) << s.what;
+  }
+}
+
+// A full refresh disables the edit box of a disabled command and makes it
+// read-only, and undoes both.
+TEST_F(ModuleDialogFixture, FullRefreshDisablesAnEditBoxAndMakesItReadOnly) {
+  TestModuleDialog& d = Open();
+  TestExecutive& executive = d;
+  nsSkin::CSkinEdit& edit = *d.m_edits[0];
+  for (const LONG state : {0, 1}) {
+    executive.SetCommandState(L"Search", state, FALSE);
+    d.RefreshCommandUI(L"");
+    EXPECT_EQ(IsWindowEnabled(edit) != FALSE, state != 0) << "state " << state;
+    EXPECT_EQ((edit.GetStyle() & ES_READONLY) != 0, state == 0) << "state " << state;
+  }
+}
+
+// A named refresh enables or disables only the first button and the first
+// slider of the name, but every label of it.
+TEST_F(ModuleDialogFixture, NamedRefreshSetsTheFirstButtonAndSliderOnly) {
+  std::wstring ini = kPlayerSkin;
+  ini += L"[Twins]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+         L"[Twins/BUTTONS]\r\n1=volume, 0, 0, 20, 20\r\n2=volume, 30, 0, 20, 20\r\n"
+         L"[Twins/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n"
+         L"2=volume, TN, TP, TH, TD, 10, 60, 100, 10, H, 0, Volume, 0, 100\r\n"
+         L"[Twins/TEXTINFO]\r\n1=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 50, 20, One\r\n"
+         L"2=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 70, 80, 50, 20, Two\r\n";
+  WriteSkin(ini);
+  TestModuleDialog& d = Open(L"Twins");
+  ASSERT_EQ(d.m_buttons.size(), 2u);
+  ASSERT_EQ(d.m_sliders.size(), 2u);
+  ASSERT_EQ(d.m_labels.size(), 2u);
+  TestExecutive& executive = d;
+  executive.SetCommandState(L"volume", 0, FALSE);
+  d.RefreshCommandUI(L"volume");
+  EXPECT_FALSE(IsWindowEnabled(*d.m_buttons[0]));
+  EXPECT_TRUE(IsWindowEnabled(*d.m_buttons[1])) << "the second button of the name";
+  EXPECT_FALSE(IsWindowEnabled(*d.m_sliders[0]));
+  EXPECT_TRUE(IsWindowEnabled(*d.m_sliders[1])) << "the second slider of the name";
+  EXPECT_FALSE(IsWindowEnabled(*d.m_labels[0]));
+  EXPECT_FALSE(IsWindowEnabled(*d.m_labels[1])) << "every label of the name";
 }
