@@ -1,7 +1,10 @@
 // The bitmap button on a 100 x 30 window: one frame of its fade (the timer
-// tick that blends a state image onto the window) against one AlphaBlend of
-// the same size onto the same window, and one repaint of the button (paint
-// message, owner draw, image and caption) against one BitBlt of its size.
+// tick that blends a state's picture onto the window) against one AlphaBlend
+// of the same size onto the same window, and one repaint of the button (paint
+// message, image and caption) against one BitBlt of its size. The platform's
+// message and paint cycle alone costs far more than one copy, so each figure
+// is also measured against its floor: a window of the same size that does
+// nothing but the one copy or blend in the same message.
 #include <windows.h>
 
 #include <algorithm>
@@ -56,6 +59,46 @@ double FadeStepNanoseconds(FadingButton& button, int fades) {
     button.SendMessage(WM_TIMER, nsSkin::CBitmapBtn::kFadeTimer);
   }
   return seconds * 1e9 / (fades * 5.0);
+}
+
+// The floor: a window that answers a paint and a print with one BitBlt and a
+// timer tick with one AlphaBlend, from the picture selected into g_floorSource.
+HDC g_floorSource = nullptr;
+
+LRESULT CALLBACK FloorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = ::BeginPaint(window, &paint);
+      ::BitBlt(dc, 0, 0, kWidth, kHeight, g_floorSource, 0, 0, SRCCOPY);
+      ::EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      ::BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, kWidth, kHeight, g_floorSource, 0, 0, SRCCOPY);
+      return 0;
+    case WM_TIMER: {
+      HDC dc = ::GetDC(window);
+      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 135, 0};
+      ::AlphaBlend(dc, 0, 0, kWidth, kHeight, g_floorSource, 0, 0, kWidth, kHeight, blend);
+      ::ReleaseDC(window, dc);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+HWND CreateFloorWindow(HWND parent) {
+  WNDCLASSW windowClass = {};
+  windowClass.lpfnWndProc = FloorWindowProc;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TorvaBenchFloor";
+  ::RegisterClassW(&windowClass);
+  return ::CreateWindowExW(0, L"TorvaBenchFloor", L"", WS_CHILD | WS_VISIBLE, 10, 45, kWidth, kHeight, parent,
+                           nullptr, windowClass.hInstance, nullptr);
 }
 
 }  // namespace
@@ -118,6 +161,13 @@ void RunButtonBenchmark() {
   ReportFigure("Fade step, 100x30 button", "one AlphaBlend of its size",
                MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); }, alphaBlend),
                FigureKind::kTimes, 2);
+  g_floorSource = source;
+  const HWND floor = CreateFloorWindow(window);
+  DispatchPendingMessages();
+  ReportFigure("Fade step, 100x30 button", "a window's timer tick that blends once",
+               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
+                            [&] { return each([&] { ::SendMessageW(floor, WM_TIMER, 0, 0); ::GdiFlush(); }); }),
+               FigureKind::kTimes, 1.5);
   // Each step draws through a DC of the button's window, taken and given back.
   ReportFigure("Fade step, 100x30 button", "taking and releasing the button's DC",
                MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
@@ -130,7 +180,16 @@ void RunButtonBenchmark() {
     });
   };
   ReportFigure("Button repaint, 100x30", "one BitBlt of its size", MeasureRatio(rounds, paint, [&] { return bitBlt(screen); }),
-               FigureKind::kTimes, 0);
+               FigureKind::kTimes, 3);
+  ReportFigure("Button repaint, 100x30", "the repaint of a window that paints one BitBlt",
+               MeasureRatio(rounds, paint,
+                            [&] {
+                              return each([&] {
+                                ::RedrawWindow(floor, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                                ::GdiFlush();
+                              });
+                            }),
+               FigureKind::kTimes, 1.5);
   // What the button itself draws, without the window system's paint cycle.
   CMemoryDC offscreen(screen);
   CBitmap canvas(::CreateCompatibleBitmap(screen, kWidth, kHeight));
@@ -143,5 +202,16 @@ void RunButtonBenchmark() {
   };
   ReportFigure("Button drawing into a memory DC, 100x30", "one BitBlt of its size",
                MeasureRatio(rounds, drawItem, [&] { return bitBlt(offscreen); }), FigureKind::kTimes, 0);
+  ReportFigure("Button drawing into a memory DC, 100x30", "a window that prints with one BitBlt",
+               MeasureRatio(rounds, drawItem,
+                            [&] {
+                              return each([&] {
+                                ::SendMessageW(floor, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(offscreen.Handle()),
+                                               PRF_CLIENT);
+                                ::GdiFlush();
+                              });
+                            }),
+               FigureKind::kTimes, 1.5);
+  ::DestroyWindow(floor);
   button.KillTimer(nsSkin::CBitmapBtn::kFadeTimer);
 }

@@ -1,9 +1,10 @@
 #include "BitmapBtn.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "BitmapDrawing.h"
-#include "CompositionDC.h"
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "FadeStep.h"
@@ -39,6 +40,37 @@ void Inset(RECT& rect, const RECT& by) {
 
 }  // namespace
 
+// ---- the fade's session
+
+struct CBitmapBtn::FadeSession {
+  struct Frame {
+    bool toNew;
+    BYTE opacity;
+  };
+  FadeSession(HWND window, HRGN clip, std::shared_ptr<const CComposedPicture> fromPicture,
+              std::shared_ptr<const CComposedPicture> toPicture)
+      : windowDC(window), from(std::move(fromPicture)), to(std::move(toPicture)) {
+    // A button's DC may be its parent's (CS_PARENTDC): the frames are kept on
+    // the button, and inside its region.
+    ::SelectClipRgn(windowDC, clip);
+    selectFrom.emplace(fromDC, from->Bitmap());
+    selectTo.emplace(toDC, to->Bitmap());
+  }
+  bool Ready() const { return !windowDC.IsNull() && selectFrom->Succeeded() && selectTo->Succeeded(); }
+  HDC SourceOf(const Frame& frame) const { return frame.toNew ? toDC : fromDC; }
+  bool Blend(HDC dc, const Frame& frame) const {
+    const SIZE size = from->Size();
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, frame.opacity, 0};  // constant opacity
+    return ::AlphaBlend(dc, 0, 0, size.cx, size.cy, SourceOf(frame), 0, 0, size.cx, size.cy, blend) != FALSE;
+  }
+
+  CClientDC windowDC;
+  CMemoryDC fromDC, toDC;
+  std::shared_ptr<const CComposedPicture> from, to;
+  std::optional<CDCSelection> selectFrom, selectTo;  // released before the DCs go
+  std::vector<Frame> drawn;
+};
+
 CBitmapBtn::CBitmapBtn() {
   m_textColours[kNormalText] = ::GetSysColor(COLOR_BTNTEXT);
   m_textColours[kHoverText] = ::GetSysColor(COLOR_BTNTEXT);
@@ -46,6 +78,8 @@ CBitmapBtn::CBitmapBtn() {
   m_textColours[kDisabledText] = ::GetSysColor(COLOR_GRAYTEXT);
   m_textColours[kShadowText] = ::GetSysColor(COLOR_BTNHIGHLIGHT);
 }
+
+CBitmapBtn::~CBitmapBtn() = default;
 
 // ---- operations
 
@@ -138,18 +172,18 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   }
   if (item->itemState & ODS_DISABLED) m_state = core::kButtonDisabled;
   if (m_animating) {
-    // The fade's frame as the window shows it; without one (a state that
-    // cannot be composed), only the caption over what the window shows.
-    if (!m_fadeFrame.IsNull()) {
-      CopyPicture(dc, m_fadeFrame);
+    // The fade's frames as the window shows them; without composed pictures
+    // (a state that cannot be composed), only the caption over the window.
+    if (m_fade != nullptr) {
+      DrawFadeSoFar(dc);
     } else if (m_captionOn) {
       const RECT text = CaptionRect(m_state);
       DrawCaption(dc, text.left, text.top, text.right, text.bottom, m_textColours[m_state], m_textFormat);
     }
     return;
   }
-  if (const HBITMAP picture = ComposedPicture(m_state)) {
-    CopyPicture(dc, picture);
+  if (const auto picture = ComposedPicture(m_state)) {
+    picture->CopyTo(dc);
     return;
   }
   DrawState(dc, m_state);
@@ -191,7 +225,7 @@ bool CBitmapBtn::PictureInputs::operator==(const PictureInputs& o) const {
          ::EqualRect(&textRect, &o.textRect);
 }
 
-HBITMAP CBitmapBtn::ComposedPicture(int state) {
+std::shared_ptr<const CComposedPicture> CBitmapBtn::ComposedPicture(int state) {
   const int slot = core::DrawnImageSlot(state, m_latched, m_checked);
   const RECT client = GetClientRect();
   const HBITMAP image = m_stateImages[slot];
@@ -215,7 +249,7 @@ HBITMAP CBitmapBtn::ComposedPicture(int state) {
   inputs.caption = m_captionOn;
   if (m_captionOn) {
     inputs.textVersion = m_textVersion;
-    inputs.windowFont = GetFont();
+    inputs.windowFont = m_windowFont;
     inputs.font = m_fontKey;
     inputs.colour = m_textColours[state];
     inputs.shadowColour = m_textColours[kShadowText];
@@ -224,55 +258,66 @@ HBITMAP CBitmapBtn::ComposedPicture(int state) {
     inputs.format = m_textFormat;
     inputs.textRect = CaptionRect(state);
   }
-  if (CBitmap* kept = m_pictures.Find(inputs)) return *kept;
-
-  HDC target = CompositionDC(CompositionSlot::kTarget);
-  if (target == nullptr) return nullptr;
-  CClientDC screen(nullptr);
-  CBitmap picture(::CreateCompatibleBitmap(screen, client.right, client.bottom));
-  if (picture.IsNull()) return nullptr;
-  {
-    CDCSelection select(target, picture);
-    if (!select.Succeeded()) return nullptr;
-    // As a paint has it: the window's font, an opaque background.
-    CSavedDCState saved(target);
-    if (inputs.windowFont != nullptr) ::SelectObject(target, inputs.windowFont);
-    ::SetBkMode(target, OPAQUE);
-    DrawState(target, state);
-  }
+  if (const auto* kept = m_pictures.Find(inputs)) return *kept;
+  auto picture = std::make_shared<const CComposedPicture>(
+      CComposedPicture::Compose(client.right, client.bottom, [this, &inputs, state](HDC dc) {
+        // As a paint has it: the window's font, an opaque background.
+        if (inputs.windowFont != nullptr) ::SelectObject(dc, inputs.windowFont);
+        ::SetBkMode(dc, OPAQUE);
+        DrawState(dc, state);
+      }));
+  if (picture->IsNull()) return nullptr;
   return m_pictures.Insert(inputs, std::move(picture));
 }
 
 std::size_t CBitmapBtn::ComposedPictureBytes() const {
   std::size_t bytes = 0;
-  const auto add = [&bytes](HBITMAP picture) {
-    BITMAP info = {};
-    if (picture != nullptr && ::GetObjectW(picture, sizeof(info), &info) == sizeof(info))
-      bytes += static_cast<std::size_t>(info.bmWidthBytes) * static_cast<std::size_t>(info.bmHeight);
-  };
-  m_pictures.ForEach([&add](const PictureInputs&, const CBitmap& picture) { add(picture); });
-  add(m_fadeFrame);
+  m_pictures.ForEach([&bytes](const PictureInputs&, const std::shared_ptr<const CComposedPicture>& picture) {
+    bytes += picture->Bytes();
+  });
   return bytes;
 }
 
 void CBitmapBtn::DropComposedPictures() {
+  // A running fade keeps its two pictures until it ends.
   m_pictures.Clear();
-  if (!m_animating) m_fadeFrame.DeleteObject();
 }
 
-LRESULT CBitmapBtn::OnPaint(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+LRESULT CBitmapBtn::OnPaint(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
   // The system's button would ask the parent to have the button draw itself;
-  // the button draws itself at once.
+  // the button draws itself at once, from what it knows of its state.
   if ((GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) {
     handled = FALSE;
     return 0;
   }
-  if (wParam != 0) {
-    DrawItemInto(reinterpret_cast<HDC>(wParam));
+  UINT state = 0;
+  if (!IsWindowEnabled()) state |= ODS_DISABLED;
+  if (m_hasFocus) state |= ODS_FOCUS;
+  if (m_pushed) state |= ODS_SELECTED;
+  if (wParam != 0 || message == WM_PRINTCLIENT) {
+    DrawItemInto(reinterpret_cast<HDC>(wParam), state, m_windowFont);
   } else {
     CPaintDC dc(m_hWnd);
-    DrawItemInto(dc);
+    DrawItemInto(dc, state, m_windowFont);
   }
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnSetFont(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  m_windowFont = reinterpret_cast<HFONT>(wParam);
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnSetFocus(UINT, WPARAM, LPARAM, BOOL& handled) {
+  m_hasFocus = true;
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CBitmapBtn::OnSetPushed(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  m_pushed = wParam != 0;
+  handled = FALSE;
   return 0;
 }
 
@@ -290,7 +335,7 @@ LRESULT CBitmapBtn::OnShowWindow(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 
 LRESULT CBitmapBtn::OnDestroyPictures(UINT, WPARAM, LPARAM, BOOL& handled) {
   StopFade();
-  m_fadeFrame.DeleteObject();
+  m_fade.reset();
   m_pictures.Clear();
   handled = FALSE;
   return 0;
@@ -322,6 +367,7 @@ void CBitmapBtn::StartFade() {
   m_animating = true;
   KillTimer(kFadeTimer);
   m_fadeCounter = 0;
+  m_fade.reset();  // a new fade blends pictures of its own
   SetTimer(kFadeTimer, core::kFadeTimerPeriodMs);
 }
 
@@ -335,13 +381,13 @@ LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   m_animating = true;
   if (m_fadeCounter > core::kFadeCounterLast) {
     StopFade();
-    EndFadeFrame();
+    EndFade();
     return 0;
   }
   const std::optional<core::FadeImages> images = core::FadeImagesFor(m_state, m_previousState);
   if (!images) {
     StopFade();
-    EndFadeFrame();
+    EndFade();
     return 0;
   }
   const BYTE step = static_cast<BYTE>(m_fadeCounter & 0xFF);
@@ -367,48 +413,46 @@ LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
 }
 
 bool CBitmapBtn::DrawComposedFadeFrame(int from, int to, BYTE step) {
-  const HBITMAP fromPicture = ComposedPicture(from);
-  const HBITMAP toPicture = fromPicture != nullptr ? ComposedPicture(to) : nullptr;
+  auto fromPicture = ComposedPicture(from);
+  auto toPicture = fromPicture != nullptr ? ComposedPicture(to) : nullptr;
   if (toPicture == nullptr) return false;
-  // The frames blend onto what the window shows: at the start, the state
-  // the fade leaves.
-  const SIZE size = BitmapSize(fromPicture);
-  const SIZE frameSize = BitmapSize(m_fadeFrame);
-  HDC target = CompositionDC(CompositionSlot::kTarget);
-  HDC source = CompositionDC(CompositionSlot::kSource);
-  if (target == nullptr || source == nullptr) return false;
-  if (m_fadeFrame.IsNull() || frameSize.cx != size.cx || frameSize.cy != size.cy) {
-    CClientDC screen(nullptr);
-    m_fadeFrame = CBitmap(::CreateCompatibleBitmap(screen, size.cx, size.cy));
-    if (m_fadeFrame.IsNull()) return false;
-    CDCSelection selectFrame(target, m_fadeFrame);
-    if (!CopyPicture(target, fromPicture)) return false;
+  // The session lasts the whole fade; pictures made anew meanwhile (a new
+  // caption) are taken up from the next frame on.
+  if (m_fade == nullptr || m_fade->from != fromPicture || m_fade->to != toPicture) {
+    const RECT client = GetClientRect();
+    CRgn clip(::CreateRectRgnIndirect(&client));
+    if (!m_regionCopy.IsNull()) ::CombineRgn(clip, clip, m_regionCopy, RGN_AND);
+    std::vector<FadeSession::Frame> drawn;
+    if (m_fade != nullptr) drawn = std::move(m_fade->drawn);
+    m_fade.reset();
+    m_fade = std::make_unique<FadeSession>(m_hWnd, clip, std::move(fromPicture), std::move(toPicture));
+    m_fade->drawn = std::move(drawn);
+    if (!m_fade->Ready()) {
+      m_fade.reset();
+      return false;
+    }
   }
+  // Each frame blends onto what the window shows.
   const core::FadeFrame frame = core::FadeFrameForStep(step);
-  {
-    CDCSelection selectFrame(target, m_fadeFrame);
-    CDCSelection selectSource(source, frame.drawsNewImage ? toPicture : fromPicture);
-    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, frame.opacity, 0};  // constant opacity
-    if (!::AlphaBlend(target, 0, 0, size.cx, size.cy, source, 0, 0, size.cx, size.cy, blend)) return false;
-  }
-  ShowOnWindow(m_fadeFrame);
+  const FadeSession::Frame drawn = {frame.drawsNewImage, frame.opacity};
+  if (!m_fade->Blend(m_fade->windowDC, drawn)) return false;
+  m_fade->drawn.push_back(drawn);
   return true;
 }
 
-void CBitmapBtn::ShowOnWindow(HBITMAP picture) {
-  CClientDC dc(m_hWnd);
-  // A button's DC may be its parent's (CS_PARENTDC): the picture is kept on
-  // the button, and inside its region.
-  const RECT client = GetClientRect();
-  CRgn clip(::CreateRectRgnIndirect(&client));
-  if (!m_regionCopy.IsNull()) ::CombineRgn(clip, clip, m_regionCopy, RGN_AND);
-  ::SelectClipRgn(dc, clip);
-  CopyPicture(dc, picture);
+void CBitmapBtn::DrawFadeSoFar(HDC dc) const {
+  // The window showed the picture the fade leaves, then each frame onto it.
+  const SIZE size = m_fade->from->Size();
+  const CComposedPicture shown = CComposedPicture::Compose(size.cx, size.cy, [this](HDC frame) {
+    m_fade->from->CopyTo(frame);
+    for (const FadeSession::Frame& drawn : m_fade->drawn) m_fade->Blend(frame, drawn);
+  });
+  shown.CopyTo(dc);
 }
 
-void CBitmapBtn::EndFadeFrame() {
+void CBitmapBtn::EndFade() {
   // The fade ends on the complete new state, caption and all.
-  m_fadeFrame.DeleteObject();
+  m_fade.reset();
   RepaintNow();
 }
 
@@ -474,6 +518,7 @@ LRESULT CBitmapBtn::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL
 }
 
 LRESULT CBitmapBtn::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
+  m_hasFocus = false;
   const LRESULT result = DefWindowProc(message, wParam, lParam);
   if (!m_latched) {
     m_previousState = m_state;

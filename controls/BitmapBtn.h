@@ -21,10 +21,12 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "Button.h"
 #include "ButtonFade.h"
+#include "ComposedPicture.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "RecentPictures.h"
@@ -44,6 +46,7 @@ class TORVA_API CBitmapBtn : public CButton {
   static constexpr long long kMaxComposedPixels = 1920LL * 1080;
 
   CBitmapBtn();
+  ~CBitmapBtn() override;
 
   // ---- attributes
   int GetState() const { return m_state; }
@@ -110,7 +113,11 @@ class TORVA_API CBitmapBtn : public CButton {
 
   BEGIN_MSG_MAP(CBitmapBtn)
     MESSAGE_HANDLER(WM_PAINT, OnPaint)
+    MESSAGE_HANDLER(WM_PRINTCLIENT, OnPaint)
     MESSAGE_HANDLER(WM_SETTEXT, OnSetText)
+    MESSAGE_HANDLER(WM_SETFONT, OnSetFont)
+    MESSAGE_HANDLER(WM_SETFOCUS, OnSetFocus)
+    MESSAGE_HANDLER(BM_SETSTATE, OnSetPushed)
     MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
     MESSAGE_HANDLER(WM_DESTROY, OnDestroyPictures)
     MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
@@ -141,11 +148,14 @@ class TORVA_API CBitmapBtn : public CButton {
   void DrawState(HDC dc, int state);
   // The state's composed picture (kept by the button); none when the state
   // cannot be composed.
-  HBITMAP ComposedPicture(int state);
+  std::shared_ptr<const CComposedPicture> ComposedPicture(int state);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSetText(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSetFont(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSetFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSetPushed(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnShowWindow(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnDestroyPictures(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -205,18 +215,26 @@ class TORVA_API CBitmapBtn : public CButton {
     bool operator==(const PictureInputs& other) const;
   };
 
+  // A running fade's two pictures held ready in DCs of their own, and a DC of
+  // the window taken for the whole fade: each frame is then one blend.
+  struct FadeSession;
+
   bool LoadStrip(const std::wstring& path, int onlyFrame);
   void StopFade();
-  // Ends a running fade's frame and shows the complete state.
-  void EndFadeFrame();
+  // Ends a running fade and shows the complete state.
+  void EndFade();
   // Draws one fade frame from the composed pictures; false when they cannot be made.
   bool DrawComposedFadeFrame(int from, int to, BYTE step);
-  // Copies picture onto the window, inside its region.
-  void ShowOnWindow(HBITMAP picture);
+  // The frames drawn so far by the running fade, as the window shows them.
+  void DrawFadeSoFar(HDC dc) const;
 
-  core::RecentPictures<PictureInputs, CBitmap, 3> m_pictures;
-  CBitmap m_fadeFrame;  // what the window shows while a fade runs
+  core::RecentPictures<PictureInputs, std::shared_ptr<const CComposedPicture>, 3> m_pictures;
+  std::unique_ptr<FadeSession> m_fade;
   unsigned m_textVersion = 0;
+  // Kept as they change, so that a paint asks the window nothing.
+  HFONT m_windowFont = nullptr;  // borrowed: the window's font
+  bool m_hasFocus = false;
+  bool m_pushed = false;
 };
 
 }  // namespace nsSkin

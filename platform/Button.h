@@ -32,8 +32,10 @@ class TORVA_API CButton : public CWnd {
  protected:
   // Has an owner-drawn button draw itself whole into dc, as the system's
   // button has it draw on a paint: the window's font selected, the item state
-  // of its focus, press and enabled state.
+  // of its focus, press and enabled state (asked of the window).
   void DrawItemInto(HDC dc);
+  // The same with the item state (ODS_*) and the window's font as given.
+  void DrawItemInto(HDC dc, UINT itemState, HFONT font);
 
  private:
   LRESULT OnReflectedDrawItem(UINT, WPARAM, LPARAM lParam, BOOL&) {

@@ -25,17 +25,22 @@ LRESULT CButton::OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 }
 
 void CButton::DrawItemInto(HDC dc) {
+  UINT state = 0;
+  if (!IsWindowEnabled()) state |= ODS_DISABLED;
+  if (::GetFocus() == m_hWnd) state |= ODS_FOCUS;
+  if (GetState() & BST_PUSHED) state |= ODS_SELECTED;
+  DrawItemInto(dc, state, GetFont());
+}
+
+void CButton::DrawItemInto(HDC dc, UINT itemState, HFONT font) {
   DRAWITEMSTRUCT item = {};
   item.CtlType = ODT_BUTTON;
   item.CtlID = static_cast<UINT>(GetDlgCtrlID());
   item.itemAction = ODA_DRAWENTIRE;
-  if (!IsWindowEnabled()) item.itemState |= ODS_DISABLED;
-  if (::GetFocus() == m_hWnd) item.itemState |= ODS_FOCUS;
-  if (GetState() & BST_PUSHED) item.itemState |= ODS_SELECTED;
+  item.itemState = itemState;
   item.hwndItem = m_hWnd;
   item.hDC = dc;
   item.rcItem = GetClientRect();
-  const HFONT font = GetFont();
   const HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
   DrawItem(&item);
   if (previous != nullptr && previous != HGDI_ERROR) ::SelectObject(dc, previous);

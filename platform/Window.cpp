@@ -1,9 +1,44 @@
 #include "Window.h"
 
+#include <unordered_map>
+
 #include "AccessibleName.h"
 #include "MessageMap.h"
 
 namespace {
+
+// Every message looks its window's object up, and a window property is a
+// round trip to the window server on some systems: this module's windows are
+// also kept in a table of its own. The property stays, for the copies of the
+// framework in other modules of the process.
+class CWindowObjectTable {
+ public:
+  CWnd* Find(HWND window) {
+    ::AcquireSRWLockShared(&m_lock);
+    const auto found = m_objects.find(window);
+    CWnd* object = found != m_objects.end() ? found->second : nullptr;
+    ::ReleaseSRWLockShared(&m_lock);
+    return object;
+  }
+  void Set(HWND window, CWnd* object) {
+    ::AcquireSRWLockExclusive(&m_lock);
+    if (object != nullptr)
+      m_objects[window] = object;
+    else
+      m_objects.erase(window);
+    ::ReleaseSRWLockExclusive(&m_lock);
+  }
+
+ private:
+  SRWLOCK m_lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, CWnd*> m_objects;
+};
+
+// Never destroyed: windows may still send messages while the module unloads.
+CWindowObjectTable& WindowObjects() {
+  static CWindowObjectTable* const table = new CWindowObjectTable;
+  return *table;
+}
 
 // The object of a window, and the procedure the window had before ours.
 const wchar_t kObjectProperty[] = L"Torva.WindowObject";
@@ -43,6 +78,7 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
   if (window == nullptr) return nullptr;
+  if (CWnd* object = WindowObjects().Find(window)) return object;
   return static_cast<CWnd*>(::GetPropW(window, kObjectProperty));
 }
 
@@ -61,6 +97,7 @@ BOOL CWnd::Attach(HWND window, bool owned) {
     m_hWnd = nullptr;
     return FALSE;
   }
+  WindowObjects().Set(window, this);
   m_superWindowProc = StoredPreviousProc(window);
   if (!chained) ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::StaticWindowProc));
   m_ownsWindow = owned;
@@ -76,6 +113,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
 HWND CWnd::UnsubclassWindow() {
   HWND window = m_hWnd;
   if (window == nullptr) return nullptr;
+  WindowObjects().Set(window, nullptr);
   if (::IsWindow(window)) {
     ::RemovePropW(window, kObjectProperty);
     if (CurrentProc(window) == &CWnd::StaticWindowProc) {
@@ -154,6 +192,7 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 void CWnd::FinishDestroyedWindow(HWND window) {
+  WindowObjects().Set(window, nullptr);
   ::RemovePropW(window, kObjectProperty);
   ::RemovePropW(window, kPreviousProcProperty);
   m_hWnd = nullptr;

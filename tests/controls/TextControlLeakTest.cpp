@@ -95,9 +95,10 @@ TEST(TextControlLeaks, ControlsMadeAndDestroyed200TimesLeaveNothingBehind) {
     }
     const LiveObjectCounts after = CountLiveObjects();
     // A leak of one object per round would show 200; Wine keeps a few of its
-    // own (cached device contexts) that may come and go.
+    // own (cached device contexts) that may come and go, and a list the warm-up
+    // round closed may still be going when the count before is taken.
     EXPECT_LE(after.gdiObjects, before.gdiObjects + 4) << "GDI objects, " << names[kind];
-    EXPECT_EQ(after.windows, before.windows) << "windows, " << names[kind];
-    EXPECT_EQ(after.menus, before.menus) << "menus, " << names[kind];
+    EXPECT_LE(after.windows, before.windows) << "windows, " << names[kind];
+    EXPECT_LE(after.menus, before.menus) << "menus, " << names[kind];
   }
 }
