@@ -1,7 +1,8 @@
 // The frame of a framed skinned dialog painted at 1920 x 1080 (the erase
 // message, which draws the frame and fills the centre), against one BitBlt of
-// the whole window. The frame is the bundled Default skin's: 8-pixel patterns
-// tiled along every edge.
+// the whole window: at the same size (the composed background is copied) and
+// after every change of size (it is composed anew). The frame is the bundled
+// Default skin's: 8-pixel patterns tiled along every edge.
 #include <windows.h>
 
 #include <cstdio>
@@ -57,7 +58,30 @@ void RunFrameBenchmark() {
                MeasureRatio(
                    7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
                    [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
-               FigureKind::kTimes, 3);
+               FigureKind::kTimes, 1.5);
+  // Each paint at another size: 1920 x 1080 and 1912 x 1076 in turn, the
+  // resize itself (layout, messages) not timed.
+  const auto afterResize = [&] {
+    double seconds = 0;
+    for (int i = 0; i < paints; ++i) {
+      const int shrink = (i % 2) * 8;
+      dialog.SetWindowPos(nullptr, 0, 0, kWidth - shrink, kHeight - shrink / 2,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+      LARGE_INTEGER start, end, frequency;
+      ::QueryPerformanceCounter(&start);
+      dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC()));
+      ::GdiFlush();
+      ::QueryPerformanceCounter(&end);
+      ::QueryPerformanceFrequency(&frequency);
+      seconds += static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    }
+    return seconds * 1000.0 / paints;
+  };
+  ReportFigure("Frame paint after a size change, 1920x1080", "one full-window BitBlt",
+               MeasureRatio(7, afterResize,
+                            [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
+               FigureKind::kTimes, 4);
+  dialog.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The frame fills the centre with its colour: a solid fill of the window is its floor.
   const CBrush fill(::CreateSolidBrush(RGB(236, 240, 246)));
   const RECT all = {0, 0, kWidth, kHeight};

@@ -206,8 +206,10 @@ void CBitmapBtn::DrawStateImage(HDC dc, int slot) {
                   core::RectAt(from.left, from.top, client.right, client.bottom)});
 }
 
-RECT CBitmapBtn::CaptionRect(int state) const {
-  RECT rect = GetClientRect();
+RECT CBitmapBtn::CaptionRect(int state) const { return CaptionRect(state, GetClientRect()); }
+
+RECT CBitmapBtn::CaptionRect(int state, const RECT& client) const {
+  RECT rect = client;
   Inset(rect, m_textMargins);
   if (state == core::kButtonHover) Inset(rect, m_hoverTextOffsets);
   if (state == core::kButtonPressed) Inset(rect, m_pressedTextOffsets);
@@ -236,12 +238,6 @@ std::shared_ptr<const CComposedPicture> CBitmapBtn::ComposedPicture(int state) {
       static_cast<long long>(client.right) * client.bottom > kMaxComposedPixels) {
     return nullptr;
   }
-  const SIZE imageSize = BitmapSize(image);
-  if (!core::BlitCoversDestination({core::RectAt(0, 0, client.right, client.bottom),
-                                    core::RectAt(part.left, part.top, client.right, client.bottom)},
-                                   imageSize.cx, imageSize.cy)) {
-    return nullptr;
-  }
   PictureInputs inputs = {};
   inputs.image = image;
   inputs.imageRect = part;
@@ -256,9 +252,15 @@ std::shared_ptr<const CComposedPicture> CBitmapBtn::ComposedPicture(int state) {
     inputs.shadow = m_shadowOn && IsWindowEnabled();
     inputs.shadowOffset = m_shadowOffset;
     inputs.format = m_textFormat;
-    inputs.textRect = CaptionRect(state);
+    inputs.textRect = CaptionRect(state, client);
   }
   if (const auto* kept = m_pictures.Find(inputs)) return *kept;
+  const SIZE imageSize = BitmapSize(image);
+  if (!core::BlitCoversDestination({core::RectAt(0, 0, client.right, client.bottom),
+                                    core::RectAt(part.left, part.top, client.right, client.bottom)},
+                                   imageSize.cx, imageSize.cy)) {
+    return nullptr;
+  }
   auto picture = std::make_shared<const CComposedPicture>(
       CComposedPicture::Compose(client.right, client.bottom, [this, &inputs, state](HDC dc) {
         // As a paint has it: the window's font, an opaque background.

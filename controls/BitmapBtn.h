@@ -143,6 +143,7 @@ class TORVA_API CBitmapBtn : public CButton {
   void DrawStateImage(HDC dc, int slot);
   // The text rectangle of a state: margins and the state's offsets.
   RECT CaptionRect(int state) const;
+  RECT CaptionRect(int state, const RECT& client) const;
   // What a state shows, straight onto dc: its image (as the check mark has
   // it, for a latched button), then the caption in the state's colour.
   void DrawState(HDC dc, int state);

@@ -253,7 +253,10 @@ bool CopyBitmapPart(HDC dc, CBitmap* out, HBITMAP source, const RECT* part) {
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return false;
-  CBitmap copy(::CreateCompatibleBitmap(dc, width, height));
+  // A 32-bit DIB section: selecting a screen bitmap into a DC costs far more
+  // on some systems, and skin pictures are selected at every drawing.
+  void* bits = nullptr;
+  CBitmap copy = CreateTopDownDib(width, height, &bits);
   if (copy.IsNull()) return false;
   bool copied = false;
   {

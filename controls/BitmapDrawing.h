@@ -32,8 +32,8 @@ void DrawTransparentBitmap(HDC dest, HBITMAP bitmap, COLORREF key, int x, int y)
 // into the destination first and stays selected. True when a frame was drawn.
 bool AlphaFadeStep(HDC dest, HBITMAP from, const RECT& fromRect, HBITMAP to, const RECT& toRect, BYTE step, HRGN clip);
 
-// A new bitmap compatible with dc holding part of source (all of it when part
-// is null); a part larger than any picture (it reaches past the bitmap) gives
+// A new 32-bit DIB section holding part of source (all of it when part is
+// null), copied through dc's format; a part larger than any picture (it reaches past the bitmap) gives
 // only what lies inside. The new bitmap is stored in *out at once, replacing what out held,
 // and stays the caller's even when the copy fails; pass an empty owner to keep
 // an older bitmap on failure. False when an argument is missing, the part is

@@ -63,13 +63,16 @@ std::unordered_map<std::wstring, CBitmap>& DecodedPictures() {
   return decoded;
 }
 
-// A screen-compatible copy, made with one block transfer (far cheaper than
-// the platform's image copy for large pictures).
+// A copy as a 32-bit DIB section, made with one block transfer (far cheaper
+// than the platform's image copy for large pictures). DIB sections are what
+// pictures are kept as: selecting a screen bitmap into a DC, which every
+// drawing does, costs far more on some systems.
 CBitmap CopyOf(HBITMAP bitmap, SIZE* size) {
   if (bitmap == nullptr) return CBitmap();
   const SIZE extent = BitmapSize(bitmap);
   CClientDC screen(nullptr);
-  CBitmap copy(::CreateCompatibleBitmap(screen, extent.cx, extent.cy));
+  void* bits = nullptr;
+  CBitmap copy = CreateTopDownDib(extent.cx, extent.cy, &bits);
   if (copy.IsNull()) return CBitmap();
   {
     CMemoryDC source(screen), target(screen);

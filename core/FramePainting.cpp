@@ -81,6 +81,30 @@ std::vector<SkinRect> TileCopies(const SkinRect& target, std::int32_t pieceWidth
   return copies;
 }
 
+std::vector<DoublingCopy> TileByDoubling(const SkinRect& target, std::int32_t pieceWidth, std::int32_t pieceHeight) {
+  std::vector<DoublingCopy> copies;
+  if (IsEmpty(target) || pieceWidth <= 0 || pieceHeight <= 0) return copies;
+  const I64 width = static_cast<I64>(target.right) - target.left, height = static_cast<I64>(target.bottom) - target.top;
+  const I64 firstWidth = std::min<I64>(pieceWidth, width), firstHeight = std::min<I64>(pieceHeight, height);
+  copies.push_back({MakeRect(target.left, target.top, target.left + firstWidth, target.top + firstHeight), true});
+  // Along the first row: what is drawn is a whole number of pieces until the
+  // last copy, so every copy continues the pattern.
+  for (I64 drawn = firstWidth; drawn < width;) {
+    const I64 more = std::min(drawn, width - drawn);
+    copies.push_back({MakeRect(target.left + drawn, target.top, target.left + drawn + more, target.top + firstHeight),
+                      false, target.left, target.top});
+    drawn += more;
+  }
+  // Then down, whole rows at a time.
+  for (I64 drawn = firstHeight; drawn < height;) {
+    const I64 more = std::min(drawn, height - drawn);
+    copies.push_back({MakeRect(target.left, target.top + drawn, target.right, target.top + drawn + more), false,
+                      target.left, target.top});
+    drawn += more;
+  }
+  return copies;
+}
+
 SkinRect BlitCopy(const SkinRect& target, std::int32_t pieceWidth, std::int32_t pieceHeight) {
   if (IsEmpty(target) || pieceWidth <= 0 || pieceHeight <= 0) return {};
   return MakeRect(target.left, target.top, std::min<I64>(target.right, static_cast<I64>(target.left) + pieceWidth),

@@ -41,6 +41,18 @@ std::vector<FrameDrawStep> PlanFrameDrawing(const FrameMetrics& metrics, std::in
 std::vector<SkinRect> TileCopies(const SkinRect& target, std::int32_t pieceWidth, std::int32_t pieceHeight,
                                  const SkinRect& clip);
 
+// The same tiling by copies that double what is drawn: the first copy takes
+// the piece, every later one a part of the target already drawn (its source
+// in the destination's coordinates), so a run of n pieces takes about
+// log2(n) copies in each direction. Only for a target the destination holds
+// whole, since later copies read it back.
+struct DoublingCopy {
+  SkinRect dest;
+  bool fromPiece;  // from the piece's origin, else from the destination at (sourceX, sourceY)
+  std::int32_t sourceX = 0, sourceY = 0;
+};
+std::vector<DoublingCopy> TileByDoubling(const SkinRect& target, std::int32_t pieceWidth, std::int32_t pieceHeight);
+
 // An unscaled copy into target: as large as the target, but never larger than
 // the piece, so nothing outside the piece is read.
 SkinRect BlitCopy(const SkinRect& target, std::int32_t pieceWidth, std::int32_t pieceHeight);

@@ -411,6 +411,7 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     if (!text.empty()) retip(*combo, core::ParseComboLine(text).tip, ROLE_SYSTEM_COMBOBOX);
   }
   for (const auto& item : m_textItems) item->text = Translated(item->sourceText);
+  InvalidateBackground();
 }
 
 }  // namespace nsSkin

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
 #include "MainWindow.h"
 #include "PictureFiles.h"
+#include "PictureHeader.h"
 #include "SkinCursor.h"
 #include "SkinEnumManager.h"
 #include "SkinFields.h"
@@ -70,6 +72,7 @@ void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& sect
 
 void CSkinDialog::ApplySkin() {
   const CPictureDecodeScope decodeOnce;
+  InvalidateBackground();
   const bool wasVisible = IsWindowVisible() != FALSE;
   if (wasVisible) ShowWindow(SW_HIDE);
   DeleteControls();
@@ -158,6 +161,7 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
   m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
+  InvalidateBackground();
 
   POINT offset = {0, 0};
   std::wstring offsetText = skin.ReadString(m_sectionName.c_str(), L"MaskOffsetSize");
@@ -306,6 +310,54 @@ void CSkinDialog::GetInnerRect(RECT* rect) const {
 
 LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
   HDC dc = reinterpret_cast<HDC>(wParam);
+  const RECT window = GetWindowRect();
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  // A window larger than any picture is drawn straight on.
+  if (!core::WithinPictureLimits(width, height)) {
+    DrawBackground(dc, width, height, false);
+    return 1;
+  }
+  const SIZE composed = m_background.Size();
+  const std::size_t textItems = TextItemsDigest();
+  if (m_composedVersion != m_backgroundVersion || m_composedTextItems != textItems || composed.cx != width ||
+      composed.cy != height) {
+    m_composedVersion = ~0u;
+    if (!m_background.Recompose(width, height, [&](HDC picture) { DrawBackground(picture, width, height, true); })) {
+      DrawBackground(dc, width, height, false);
+      return 1;
+    }
+    m_composedVersion = m_backgroundVersion;
+    m_composedTextItems = textItems;
+  }
+  m_background.CopyTo(dc);
+  return 1;
+}
+
+std::size_t CSkinDialog::TextItemsDigest() const {
+  std::size_t digest = m_textItems.size();
+  const auto mix = [&digest](std::size_t value) { digest = digest * 1000003u ^ value; };
+  for (const auto& item : m_textItems) {
+    mix(std::hash<std::wstring>()(item->text));
+    mix(reinterpret_cast<std::size_t>(item->font.Handle()));
+    mix(reinterpret_cast<std::size_t>(item->background.Handle()));
+    mix(item->colour), mix(item->format);
+    mix(static_cast<std::size_t>(item->rect.left)), mix(static_cast<std::size_t>(item->rect.top));
+    mix(static_cast<std::size_t>(item->rect.right)), mix(static_cast<std::size_t>(item->rect.bottom));
+  }
+  return digest;
+}
+
+std::size_t CSkinDialog::ComposedPictureBytes() const {
+  std::size_t bytes = m_background.IsNull() ? 0 : m_background.Bytes();
+  // Buttons, and the controls built on them, keep the pictures of their states.
+  const auto add = [&bytes](const auto& list) {
+    for (const auto& control : list) bytes += control->ComposedPictureBytes();
+  };
+  add(m_buttons), add(m_labels), add(m_progressBars), add(m_comboBoxes);
+  return bytes;
+}
+
+void CSkinDialog::DrawBackground(HDC dc, int width, int height, bool composing) {
   if (m_windowType == kFixedShapeWindow) {
     const CBitmap& background =
         (!m_advancedPanel && !m_normalNoAdvancedPanelImage.IsNull()) ? m_normalNoAdvancedPanelImage : m_mainImage;
@@ -318,10 +370,8 @@ LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
     DrawTextItemsDirectly(dc);
   } else {
     if (!m_mainImage.IsNull()) {
-      DrawFrame(dc);
+      DrawFrameOnto(dc, composing);
     } else {
-      const RECT window = GetWindowRect();
-      const int width = window.right - window.left, height = window.bottom - window.top;
       CMemoryDC offscreen(dc);
       CBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
       CDCSelection selection(offscreen, canvas);
@@ -332,7 +382,6 @@ LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
     }
     DrawTextItemsOnBackgrounds(dc);
   }
-  return 1;
 }
 
 void CSkinDialog::DrawTextItemsDirectly(HDC dc) {

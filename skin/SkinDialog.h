@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ComposedPicture.h"
 #include "Dialog.h"
 #include "FramePainting.h"
 #include "ControlLines.h"
@@ -60,7 +61,10 @@ class TORVA_API CSkinDialog : public CDialog {
   int WindowType() const { return m_windowType; }
   const std::wstring& SectionName() const { return m_sectionName; }
   bool AdvancedPanel() const { return m_advancedPanel; }
-  void SetAdvancedPanel(bool advanced) { m_advancedPanel = advanced; }
+  void SetAdvancedPanel(bool advanced) {
+    m_advancedPanel = advanced;
+    InvalidateBackground();
+  }
   HCURSOR Cursor() const { return m_cursor; }
   const core::FrameMetrics& Frame() const { return m_frame; }
   // The state images: Over, Down and Disabled answer Main when they were not
@@ -112,6 +116,12 @@ class TORVA_API CSkinDialog : public CDialog {
   int FrameHitTest(POINT screenPoint) const;
   // Moves the skinned controls for the window's current size.
   void LayOutControls();
+  // The background (frame or shape picture and the text items) is composed
+  // once per size and painted by one copy: after a change of what it is made
+  // of (pictures, colours, text items, the advanced panel) it is composed anew.
+  void InvalidateBackground() { ++m_backgroundVersion; }
+  // Memory held by the composed background and the controls' composed pictures.
+  std::size_t ComposedPictureBytes() const;
 
   BEGIN_MSG_MAP(CSkinDialog)
     MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
@@ -208,12 +218,23 @@ class TORVA_API CSkinDialog : public CDialog {
   std::wstring m_appliedSkinFile;  // the file of the last skin applied with a section
   int m_hitCode = 0;
   POINT m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
+  CComposedPicture m_background;
+  unsigned m_backgroundVersion = 0;   // what the background is made of
+  unsigned m_composedVersion = ~0u;   // what m_background was made of
+  std::size_t m_composedTextItems = 0;  // and its text items, as TextItemsDigest gives them
 
  private:
   void LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name);
   void ApplyResizingMask(const CSkinIniFile& skin);
   void CutFrame(const std::vector<std::wstring>& sectionLines);
   void CutStripPieces(core::FrameStripIndex strip, const core::StripCut& cut, HDC dc);
+  // The background drawn straight onto dc, for a window of width x height;
+  // composing: dc holds a picture that drawing may read back.
+  void DrawBackground(HDC dc, int width, int height, bool composing);
+  // The frame pieces for the window's size; readBack as for DrawBackground.
+  void DrawFrameOnto(HDC dc, bool readBack);
+  // A digest of the text items as they are drawn: texts may change at any time.
+  std::size_t TextItemsDigest() const;
   void DrawTextItemsDirectly(HDC dc);
   void DrawTextItemsOnBackgrounds(HDC dc);
   void StretchResizingRegion();

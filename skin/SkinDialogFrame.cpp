@@ -102,9 +102,13 @@ void CSkinDialog::CutStripPieces(core::FrameStripIndex strip, const core::StripC
 void CSkinDialog::DrawFrame(HDC dc) {
   if (dc == nullptr) {
     CClientDC own(m_hWnd);
-    if (!own.IsNull()) DrawFrame(own);
+    if (!own.IsNull()) DrawFrameOnto(own, false);
     return;
   }
+  DrawFrameOnto(dc, false);
+}
+
+void CSkinDialog::DrawFrameOnto(HDC dc, bool readBack) {
   const RECT window = GetWindowRect();
   const int width = window.right - window.left, height = window.bottom - window.top;
   const core::SkinRect clip{0, 0, width, height};
@@ -124,6 +128,17 @@ void CSkinDialog::DrawFrame(HDC dc) {
     if (step.kind == core::FrameDrawKind::kBlit) {
       const core::SkinRect copy = core::BlitCopy(step.target, size.cx, size.cy);
       ::BitBlt(dc, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, source, 0, 0, SRCCOPY);
+    } else if (readBack && step.target.left >= 0 && step.target.top >= 0 && step.target.right <= width &&
+               step.target.bottom <= height) {
+      // A picture being composed can be read back: a run doubles what it drew.
+      for (const core::DoublingCopy& copy : core::TileByDoubling(step.target, size.cx, size.cy)) {
+        const int w = copy.dest.right - copy.dest.left, h = copy.dest.bottom - copy.dest.top;
+        if (copy.fromPiece) {
+          ::BitBlt(dc, copy.dest.left, copy.dest.top, w, h, source, 0, 0, SRCCOPY);
+        } else {
+          ::BitBlt(dc, copy.dest.left, copy.dest.top, w, h, dc, copy.sourceX, copy.sourceY, SRCCOPY);
+        }
+      }
     } else {
       for (const core::SkinRect& copy : core::TileCopies(step.target, size.cx, size.cy, clip)) {
         ::BitBlt(dc, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, source, 0, 0, SRCCOPY);

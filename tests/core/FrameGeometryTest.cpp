@@ -3,6 +3,9 @@
 // stretched window region.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -142,6 +145,57 @@ TEST(FramePainting, TilingClipsTheLastColumnAndRow) {
   ASSERT_EQ(once.size(), 1u) << "a target smaller than the piece gets one clipped copy";
   EXPECT_EQ(once[0], (SkinRect{5, 5, 8, 7}));
   EXPECT_EQ(BlitCopy({250, 0, 500, 30}, 100, 30), (SkinRect{250, 0, 350, 30})) << "never beyond the piece";
+}
+
+// Doubling what is drawn gives every pixel the piece's pixel that tiling
+// gives it, in a few copies.
+TEST(FramePainting, TilingByDoublingGivesTheSamePixels) {
+  const struct {
+    const char* what;
+    SkinRect target;
+    int pieceWidth, pieceHeight;
+  } cases[] = {
+      {"a long top edge of 8-pixel pieces", {40, 0, 1880, 28}, 8, 28},
+      {"a left edge, rows of 8", {0, 28, 8, 1068}, 8, 8},
+      {"both ways, cut in both", {3, 5, 60, 47}, 7, 5},
+      {"smaller than the piece", {5, 5, 8, 7}, 10, 20},
+      {"exactly one piece", {0, 0, 10, 20}, 10, 20},
+  };
+  for (const auto& c : cases) {
+    const int width = c.target.right + 1, height = c.target.bottom + 1;
+    // Each pixel holds the piece pixel it shows: (x, y) of the piece, or -1.
+    std::vector<int> drawn(static_cast<std::size_t>(width * height), -1);
+    const auto at = [&](int x, int y) -> int& { return drawn[static_cast<std::size_t>(y * width + x)]; };
+    const auto copies = TileByDoubling(c.target, c.pieceWidth, c.pieceHeight);
+    for (const DoublingCopy& copy : copies) {
+      std::vector<int> source;
+      for (int y = copy.dest.top; y < copy.dest.bottom; ++y)
+        for (int x = copy.dest.left; x < copy.dest.right; ++x) {
+          const int sx = x - copy.dest.left, sy = y - copy.dest.top;
+          source.push_back(copy.fromPiece ? sy * 1000 + sx : at(copy.sourceX + sx, copy.sourceY + sy));
+        }
+      std::size_t i = 0;
+      for (int y = copy.dest.top; y < copy.dest.bottom; ++y)
+        for (int x = copy.dest.left; x < copy.dest.right; ++x) at(x, y) = source[i++];
+    }
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool inside = x >= c.target.left && x < c.target.right && y >= c.target.top && y < c.target.bottom;
+        const int expected = inside ? ((y - c.target.top) % c.pieceHeight) * 1000 + (x - c.target.left) % c.pieceWidth : -1;
+        wrong += at(x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
+    // One copy from the piece, then one per doubling along each direction.
+    const auto doublings = [](int length, int piece) {
+      return static_cast<std::size_t>(std::ceil(std::log2(static_cast<double>((length + piece - 1) / piece))));
+    };
+    EXPECT_LE(copies.size(), 1 + doublings(c.target.right - c.target.left, c.pieceWidth) +
+                                 doublings(c.target.bottom - c.target.top, c.pieceHeight))
+        << c.what;
+  }
+  EXPECT_TRUE(TileByDoubling({40, 0, 40, 30}, 10, 30).empty());
+  EXPECT_TRUE(TileByDoubling({0, 0, 100, 30}, 0, 30).empty());
 }
 
 // Strip lengths beyond the window or negative must not loop forever or copy
