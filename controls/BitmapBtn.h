@@ -20,11 +20,10 @@
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "SkinFonts.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapBtn : public CButton {
+class CBitmapBtn : public CButton {
  public:
   // Text colours, indexed by state, then the shadow.
   enum TextColour { kNormalText = 0, kHoverText, kPressedText, kDisabledText, kShadowText, kTextColourCount };

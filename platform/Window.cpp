@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "AccessibleName.h"
+#include "FrameworkModule.h"
 #include "MessageMap.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "MiniPlayerDialog.h"
 #include "PlayerIds.h"
-#include "SkinIniFile.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ Entry g_commands[] = {
 // file: they are the user's names, so no language translates them.
 const wchar_t* const kPlaylists[3] = {L"Morning songs", L"Evening songs", L"Night songs"};
 
-int FindPlaylistItem(const nsSkin::CBitmapComboBox& combo, const wchar_t* name) {
-  const std::vector<std::wstring>& items = combo.GetItems();
+int FindPlaylistItem(const nsSkin::CSkinControl& combo, const wchar_t* name) {
+  const std::vector<std::wstring> items = combo.GetItemTexts();
   for (size_t i = 0; i < items.size(); ++i) {
     if (command_names::EqualIgnoringCase(items[i].c_str(), name)) return static_cast<int>(i);
   }
@@ -65,8 +64,7 @@ CommandTableT<CPlayerDialog> CPlayerDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
 CPlayerDialog::CPlayerDialog(HINSTANCE resources, CCommandLog& log)
-    : CSkinDialogSysT(IDD_PLAYER, resources), m_resources(resources), m_log(log) {
-  m_sectionName = L"Player";
+    : CSkinDialogSysT(L"Player", IDD_PLAYER, resources), m_resources(resources), m_log(log) {
   SetCommandExecutive(this);
 }
 
@@ -98,12 +96,11 @@ void CPlayerDialog::Stop() {
 }
 
 void CPlayerDialog::FillTracks() {
-  for (const auto& list : m_listBoxes) {
-    if (list->m_name != L"TRACKS") continue;
-    list->ResetContent();
-    for (const wchar_t* track : kTracks[m_playlist]) list->AddString(track);
-    list->SetCurSel(m_track);
-    list->Invalidate();
+  if (nsSkin::CSkinControl* list = FindControl(nsSkin::SkinControlKind::kListBox, L"tracks")) {
+    list->RemoveAllItems();
+    for (const wchar_t* track : kTracks[m_playlist]) list->AppendItem(track);
+    list->SetSelectedItem(m_track);
+    ::InvalidateRect(list->ControlWindow(), nullptr, TRUE);
   }
   SetCommandText(L"Title", kTracks[m_playlist][m_track], TRUE);
   Refresh(L"Title");
@@ -111,11 +108,10 @@ void CPlayerDialog::FillTracks() {
 }
 
 void CPlayerDialog::FillPlaylists() {
-  for (const auto& combo : m_comboBoxes) {
-    if (combo->m_name != L"Playlist") continue;
+  if (nsSkin::CSkinControl* combo = FindControl(nsSkin::SkinControlKind::kComboBox, L"Playlist")) {
     // The history file holds them after the first run: only missing ones.
     for (const wchar_t* name : kPlaylists) {
-      if (FindPlaylistItem(*combo, name) < 0) combo->AddItem(name);
+      if (FindPlaylistItem(*combo, name) < 0) combo->AppendItem(name);
     }
     // The first time, the box shows the playlist playing; later, what the
     // user chose last.
@@ -147,12 +143,12 @@ void CPlayerDialog::ShowMiniPlayer(bool mini) {
 
 void CPlayerDialog::Reskin() {
   // The skin file is chosen again: the skin folder or the language may differ.
-  nsSkin::CurrentSkinFile().clear();
+  ChooseSkinFileAgain();
   // The new controls report their empty texts: kept values must outlive them.
   m_rebuilding = true;
-  LoadSkin(m_sectionName);
-  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, m_sectionName.c_str());
-  RefreshSkin(m_sectionName);
+  LoadSkin(SectionName());
+  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, SectionName().c_str());
+  RefreshSkin(SectionName());
   m_rebuilding = false;
   FillPlaylists();
   Refresh(L"Playlist");

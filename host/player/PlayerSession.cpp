@@ -30,7 +30,7 @@ CPlayerSession::CPlayerSession(CPlayerDialog& player, CCommandLog& log, std::wst
     : m_player(player), m_log(log), m_folder(std::move(folder)) {}
 
 POINT CPlayerSession::Centre(CSkinDialogEx& dialog, const wchar_t* control) const {
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return POINT{0, 0};
   RECT rect = {};
   ::GetWindowRect(found->ControlWindow(), &rect);
@@ -40,7 +40,7 @@ POINT CPlayerSession::Centre(CSkinDialogEx& dialog, const wchar_t* control) cons
 
 RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const {
   RECT rect = {};
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return rect;
   ::GetWindowRect(found->ControlWindow(), &rect);
   ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
@@ -48,7 +48,7 @@ RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control)
 }
 
 std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const {
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return std::wstring();
   wchar_t text[256] = {};
   ::GetWindowTextW(found->ControlWindow(), text, 256);

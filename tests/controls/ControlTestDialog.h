@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 
 class ControlTestDialog : public nsSkin::CSkinDialog {
  public:
@@ -59,13 +59,14 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   // The reports that begin with prefix.
   std::vector<std::wstring> EventsStartingWith(const std::wstring& prefix) const;
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_listBoxes;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
+  // The skin engine's own parts of the dialog, under their own names.
+  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
+  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
+  nsSkin::EditList& m_edits = Parts().m_edits;
+  nsSkin::LabelList& m_labels = Parts().m_labels;
+  nsSkin::ListBoxList& m_listBoxes = Parts().m_listBoxes;
+  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
+  nsSkin::SliderList& m_sliders = Parts().m_sliders;
 
   BEGIN_MSG_MAP(ControlTestDialog)
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)

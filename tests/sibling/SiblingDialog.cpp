@@ -10,7 +10,6 @@
 namespace {
 
 constexpr UINT kSiblingTemplate = 200;
-HINSTANCE g_instance = nullptr;
 LONG g_plays = 0;
 
 class CSiblingDialog;
@@ -18,10 +17,7 @@ using SiblingExecutive = CAppModuleCmdExecBaseT<CSiblingDialog>;
 
 class CSiblingDialog : public CSkinDialogSysT<CSkinDialogEx, SiblingExecutive>, public SiblingExecutive {
  public:
-  CSiblingDialog() : CSkinDialogSysT(kSiblingTemplate, g_instance) {
-    m_sectionName = L"Sibling";
-    SetCommandExecutive(this);
-  }
+  CSiblingDialog() : CSkinDialogSysT(L"Sibling", kSiblingTemplate) { SetCommandExecutive(this); }
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
@@ -58,8 +54,3 @@ extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
 }
 
 extern "C" LONG WINAPI SiblingPlays() { return g_plays; }
-
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) g_instance = instance;
-  return TRUE;
-}

@@ -13,7 +13,7 @@
 
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 #include "SkinFixture.h"
 #include "SkinIniFile.h"
 #include "TestPaths.h"
@@ -53,15 +53,16 @@ class BuiltDialog : public CSkinDialog {
   void OnLabelClicked(const std::wstring& name) override { events.push_back(L"label " + name); }
 
   std::vector<std::wstring> events;
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_listBoxes;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_textItems;
-  using CSkinDialog::m_toolTip;
+  // The skin engine's own parts of the dialog, under their own names.
+  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
+  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
+  nsSkin::EditList& m_edits = Parts().m_edits;
+  nsSkin::LabelList& m_labels = Parts().m_labels;
+  nsSkin::ListBoxList& m_listBoxes = Parts().m_listBoxes;
+  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
+  nsSkin::SliderList& m_sliders = Parts().m_sliders;
+  nsSkin::TextItemList& m_textItems = Parts().m_textItems;
+  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 };
 
 COLORREF MainColour(int x, int y) { return RGB(x, y, 7); }

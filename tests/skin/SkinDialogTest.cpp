@@ -15,7 +15,7 @@
 #include "MainWindow.h"
 #include "PixelCanvas.h"
 #include "SkinCursor.h"
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 #include "SkinDialogTestIds.h"
 #include "SkinFontManager.h"
 #include "SkinIniFile.h"
@@ -79,15 +79,17 @@ class TestDialog : public CSkinDialog {
     if (!keepMask) CSkinDialog::SetWindowMask(mask, offset);
   }
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_contextMenuId;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_textItems;
-  using CSkinDialog::m_toolTip;
+  const core::FrameMetrics& Frame() const { return Parts().Frame(); }
+  // The skin engine's own parts of the dialog, under their own names.
+  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
+  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
+  WORD& m_contextMenuId = Parts().m_contextMenuId;
+  nsSkin::EditList& m_edits = Parts().m_edits;
+  nsSkin::LabelList& m_labels = Parts().m_labels;
+  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
+  nsSkin::SliderList& m_sliders = Parts().m_sliders;
+  nsSkin::TextItemList& m_textItems = Parts().m_textItems;
+  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 
   BEGIN_MSG_MAP(TestDialog)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)

@@ -43,8 +43,7 @@ void TestModuleDialog::ResetTable() {
   for (std::size_t i = 0; i < kEntryCount; ++i) g_entries[i] = kInitialEntries[i];
 }
 
-TestModuleDialog::TestModuleDialog(const wchar_t* section) : CSkinDialogSysT(PopupTemplate()) {
-  m_sectionName = section;
+TestModuleDialog::TestModuleDialog(const wchar_t* section) : CSkinDialogSysT(section, PopupTemplate()) {
   SetCommandExecutive(this);
 }
 

@@ -14,6 +14,7 @@
 #include "DialogTemplate.h"
 #include "ModuleUnderTest.h"
 #include "SkinDialogInfo.h"
+#include "SkinDialogParts.h"
 
 class TestModuleDialog;
 using TestExecutive = CAppModuleCmdExecBaseT<TestModuleDialog>;
@@ -45,13 +46,14 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   // Puts every entry back to its first state, value and text.
   static void ResetTable();
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_toolTip;
+  // The skin engine's own parts of the dialog, under their own names.
+  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
+  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
+  nsSkin::EditList& m_edits = Parts().m_edits;
+  nsSkin::LabelList& m_labels = Parts().m_labels;
+  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
+  nsSkin::SliderList& m_sliders = Parts().m_sliders;
+  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 };
 
 // The skin of the tests: a framed dialog "Player" with buttons, a slider, a

@@ -4,37 +4,24 @@
 // picture pieces that can be resized), its cursor, texts and controls. The
 // window moves when dragged anywhere; skinned controls report user actions
 // through the virtual notifications below.
+//
+// Modules build their windows on CSkinDialogEx (SkinDialogEx.h), which
+// derives from this and decides when the skin is loaded.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Dialog.h"
-#include "FramePainting.h"
-#include "ControlLines.h"
-#include "FrameStrips.h"
-#include "GdiObjects.h"
 #include "MessageMap.h"
-#include "SkinButton.h"
-#include "SkinComboBox.h"
-#include "SkinControlInfo.h"
-#include "SkinEdit.h"
-#include "SkinLabel.h"
-#include "SkinListBox.h"
-#include "SkinProgress.h"
-#include "SkinSlider.h"
-#include "SkinStringInfo.h"
-#include "ToolTipCtrl.h"
+#include "SkinControl.h"
 #include "TorvaApi.h"
 
 namespace nsSkin {
 
-class CSkinIniFile;
-struct SkinFontEntry;
+class CSkinDialogParts;
 
 class TORVA_API CSkinDialog : public CDialog {
  public:
@@ -44,36 +31,50 @@ class TORVA_API CSkinDialog : public CDialog {
   static constexpr int kFramedWindow = 0;
   static constexpr int kFixedShapeWindow = 1;
 
-  explicit CSkinDialog(UINT templateId, HINSTANCE resources = nullptr);
+  // Templates as CDialog's; the section is named by SetSkinFile.
+  explicit CSkinDialog(UINT templateId, HINSTANCE resources = TorvaCallingModule());
   explicit CSkinDialog(const DLGTEMPLATE* memoryTemplate);
+  // With the dialog's skin section named from the start.
+  CSkinDialog(std::wstring section, UINT templateId, HINSTANCE resources);
+  CSkinDialog(std::wstring section, const DLGTEMPLATE* memoryTemplate);
   ~CSkinDialog() override;
 
   // ---- skin
   // Switches the process to the definition file (reloading the shared tables
-  // when it is another file) and names the dialog's section.
+  // when it is another file) and names the dialog's section. A file this
+  // dialog cannot use (missing, without the section, or naming a picture
+  // that does not load) is refused while another skin is applied: the
+  // current skin file stays the one applied.
   void SetSkinFile(const std::wstring& path, const std::wstring& section);
   // Reads the key's mask picture and makes it the window's shape and size;
   // false when the key has no value.
   bool ApplyMaskKey(const wchar_t* key);
 
   // ---- attributes
-  int WindowType() const { return m_windowType; }
-  const std::wstring& SectionName() const { return m_sectionName; }
-  bool AdvancedPanel() const { return m_advancedPanel; }
-  void SetAdvancedPanel(bool advanced) { m_advancedPanel = advanced; }
-  HCURSOR Cursor() const { return m_cursor; }
-  const core::FrameMetrics& Frame() const { return m_frame; }
+  int WindowType() const;
+  const std::wstring& SectionName() const;
+  bool AdvancedPanel() const;
+  void SetAdvancedPanel(bool advanced);
+  HCURSOR Cursor() const;
+  // The right-click menu: a menu resource of the library; 0 for none.
+  WORD ContextMenuId() const;
+  void SetContextMenuId(WORD id);
   // The state images: Over, Down and Disabled answer Main when they were not
   // loaded. Borrowed.
-  HBITMAP MainImage() const { return m_mainImage; }
-  HBITMAP OverImage() const { return m_overImage.IsNull() ? m_mainImage : m_overImage; }
-  HBITMAP DownImage() const { return m_downImage.IsNull() ? m_mainImage : m_downImage; }
-  HBITMAP DisabledImage() const { return m_disabledImage.IsNull() ? m_mainImage : m_disabledImage; }
-  // Empties bitmap and gives it a copy of the image-list part of that name;
-  // whether there was such a part.
-  static bool AttachImagePart(CBitmap& bitmap, const std::wstring& name);
+  HBITMAP MainImage() const;
+  HBITMAP OverImage() const;
+  HBITMAP DownImage() const;
+  HBITMAP DisabledImage() const;
   // The client rectangle minus the frame strips for a framed window.
   void GetInnerRect(RECT* rect) const;
+
+  // ---- the skinned controls (borrowed; they live until the skin is applied
+  // again or the window is destroyed)
+  int GetControlCount(SkinControlKind kind) const;
+  // The control at index of the list of that kind; null outside the list.
+  CSkinControl* GetControl(SkinControlKind kind, int index) const;
+  // The first control of that kind named name (ignoring case), or null.
+  CSkinControl* FindControl(SkinControlKind kind, const std::wstring& name) const;
 
   // ---- notifications of the skinned controls, in their slot order
   virtual void OnProgressChanged(const std::wstring& name, int position);
@@ -132,94 +133,24 @@ class TORVA_API CSkinDialog : public CDialog {
   END_MSG_MAP()
 
  protected:
-  // Each kind of skinned control in its own list, in creation order: a
-  // control's position in its list is its index.
-  template <class Control>
-  using ControlList = std::vector<std::unique_ptr<Control>>;
-  using SkinControlList = ControlList<CSkinControlInfo>;
-
+  // The skin engine's own parts of the dialog: pictures, frame, controls,
+  // tooltip. Defined inside the library only.
+  CSkinDialogParts& Parts() const { return *m_parts; }
   // The skinned controls and texts are deleted, with their windows and tooltip tools.
   void DeleteControls();
-  // Calls visit with each control list in turn.
-  template <class Visit>
-  void ForEachControlList(Visit&& visit) {
-    visit(m_buttons), visit(m_sliders), visit(m_labels), visit(m_progressBars);
-    visit(m_edits), visit(m_listBoxes), visit(m_comboBoxes);
-  }
-
-  // A state image key of the dialog section and the image it loads.
-  struct StateImageKey {
-    const wchar_t* name;
-    CBitmap CSkinDialog::*image;
-  };
-  static const std::array<StateImageKey, 5>& StateImageKeys();
   // Whether the definition file exists, holds the section and every state
   // picture the section names loads.
   static bool CanUseSkin(const std::wstring& path, const std::wstring& section);
-
-  // ---- building the controls from the control sections
-  void BuildButtons(const CSkinIniFile& skin);
-  void BuildLabels(const CSkinIniFile& skin);
-  void BuildSliders(const CSkinIniFile& skin);
-  void BuildProgressBars(const CSkinIniFile& skin);
-  void BuildEdits(const CSkinIniFile& skin);
-  void BuildListBoxes(const CSkinIniFile& skin);
-  void BuildComboBoxes(const CSkinIniFile& skin);
-  // "/STRINGSINFO": the texts painted on the dialog.
-  void BuildTextItems(const CSkinIniFile& skin);
-  // The lines of a control section: keys 1, 2, ... up to the first missing or
-  // empty value when untilGap, else keys 1 to N (N lines), skipping empty ones.
-  std::vector<std::wstring> ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix, bool untilGap) const;
-  // The translated text.
+  // The text as TranslateText gives it.
   std::wstring Translated(std::wstring text);
-  // The tooltip's tool for the control's client area (identifier 1), replacing an older one.
+  // The tooltip's tool for the control's client area, replacing an older one.
   void SetControlTip(HWND control, const std::wstring& text);
-  // Screen readers name a control by its caption, else its tooltip, else its name.
-  static void NameForScreenReaders(const CSkinControlInfo& control, LONG role);
-  // A region from the image-list part (red as the low key colour); none when
-  // there is no such part.
-  static CRgn RegionFromImagePart(const std::wstring& name);
-  static void ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry);
-  void ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line);
-  // Background, colours, font, format and the (translated) text of a label's line.
-  void ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text);
-
-  // ---- members, in the order the skin engine describes them
-  core::FrameMetrics m_frame;
-  std::array<CBitmap, core::kFramePieceCount> m_framePieces;
-  COLORREF m_centreColour = kNoColour;  // "OtherColor"
-  COLORREF m_backgroundColour = RGB(0, 0, 0);  // "BKColor"
-  CToolTipCtrl m_toolTip;
-  ControlList<CSkinButton> m_buttons;
-  ControlList<CSkinSlider> m_sliders;
-  ControlList<CSkinLabel> m_labels;
-  ControlList<CSkinProgress> m_progressBars;
-  ControlList<CSkinEdit> m_edits;
-  ControlList<CSkinListBox> m_listBoxes;
-  ControlList<CSkinComboBox> m_comboBoxes;
-  std::vector<std::unique_ptr<_STRING_INFO>> m_textItems;
-  HCURSOR m_cursor = nullptr;  // borrowed: the process-wide skin cursor
-  std::wstring m_sectionName;
-  int m_windowType = kFramedWindow;
-  WORD m_contextMenuId = 0;
-  CBitmap m_mainImage, m_overImage, m_downImage, m_disabledImage, m_normalNoAdvancedPanelImage;
-  bool m_advancedPanel = false;  // which mask was applied last: true "MaskWithAdvancedPanel"
-  bool m_resizingMask = false;
-  std::wstring m_appliedSkinFile;  // the file of the last skin applied with a section
-  int m_hitCode = 0;
-  POINT m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
 
  private:
-  void LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name);
-  void ApplyResizingMask(const CSkinIniFile& skin);
-  void CutFrame(const std::vector<std::wstring>& sectionLines);
-  void CutStripPieces(core::FrameStripIndex strip, const core::StripCut& cut, HDC dc);
   void DrawTextItemsDirectly(HDC dc);
   void DrawTextItemsOnBackgrounds(HDC dc);
   void StretchResizingRegion();
   MINMAXINFO AskTrackingSizes();
-  template <class Control>
-  static const std::wstring& ControlName(const ControlList<Control>& list, int index);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&);
@@ -235,6 +166,8 @@ class TORVA_API CSkinDialog : public CDialog {
   LRESULT OnSetCursor(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnSize(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL&);
+
+  std::unique_ptr<CSkinDialogParts> m_parts;
 };
 
 }  // namespace nsSkin
