@@ -135,6 +135,8 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   std::wstring ResolveSkinFile();
   void ApplyButtonsExtension();
   void ApplyProgressExtension();
+  // Deletes the "/BUTTONSEX" records no control points at any more.
+  void DropOrphanedExtensions();
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnGetMinMaxInfo(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

@@ -93,22 +93,18 @@ class CSkinDialogSysT : public CSkinDialogInfo<Base, Exec> {
  public:
   using CSkinDialogInfo<Base, Exec>::CSkinDialogInfo;
 
-  // A window without a caption gets one, the system frame around it, and
-  // grows so that its client area keeps its size and place.
+  // A window without a caption gets one and the system frame around it; it
+  // grows, without moving, so that its client area keeps its size.
   BOOL OnInitDialog() override {
     CSkinDialogInfo<Base, Exec>::OnInitDialog();
     if ((this->GetStyle() & WS_CAPTION) == 0) {
       this->ModifyStyle(0, WS_CAPTION);
       const int frameX = ::GetSystemMetrics(SM_CXDLGFRAME), frameY = ::GetSystemMetrics(SM_CYDLGFRAME);
       const int caption = ::GetSystemMetrics(SM_CYCAPTION);
-      RECT rect = this->GetWindowRect();
-      const HWND parent = ::GetParent(this->m_hWnd);
-      if (parent != nullptr && (this->GetStyle() & WS_CHILD) != 0) {
-        ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-      }
-      this->SetWindowPos(nullptr, rect.left - frameX, rect.top - caption - frameY,
-                         rect.right - rect.left + 2 * frameX, rect.bottom - rect.top + caption + 2 * frameY,
-                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+      const RECT rect = this->GetWindowRect();
+      this->SetWindowPos(nullptr, 0, 0, rect.right - rect.left + 2 * frameX,
+                         rect.bottom - rect.top + caption + 2 * frameY,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
     return TRUE;
   }

@@ -14,6 +14,7 @@
 #include "LanguageSkinFiles.h"
 #include "SkinDialogParts.h"
 #include "SkinIniFile.h"
+#include "SkinPaths.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
 #include "TextCase.h"
@@ -66,10 +67,17 @@ std::vector<std::wstring> ExtensionLines(const std::wstring& section) {
 }
 
 // The image of an extension line below the program's "Skins\Default\"; empty
-// when its fields would leave that folder.
+// when its fields would leave that folder. Without an image the entry names
+// the folder itself: its control gets a record and, the folder being no
+// picture, keeps the images it has.
 std::wstring ExtensionImageFile(const std::wstring& image, const std::wstring& imageFolder) {
+  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
+  if (image.empty()) {
+    if (imageFolder.empty()) return base;
+    return core::IsPlainRelativePath(imageFolder) ? base + imageFolder + L"\\" : std::wstring();
+  }
   const std::wstring relative = core::ExtensionImagePath(image, imageFolder);
-  return relative.empty() ? relative : ProgramFolder() + L"Skins\\Default\\" + relative;
+  return relative.empty() ? relative : base + relative;
 }
 
 // The button-family control that found is, or null (an edit box or slider).
@@ -88,6 +96,16 @@ nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogParts& parts, const 
     if (combo.get() == found) return combo.get();
   }
   return nullptr;
+}
+
+// The scroll-bar library takes an 8-bit path in the Macintosh code page,
+// characters it lacks as blanks; empty when the path cannot be converted.
+std::string ScrollBarSkinPath(const std::wstring& path) {
+  char narrow[kPathChars] = {};
+  if (::WideCharToMultiByte(CP_MACCP, 0, path.c_str(), -1, narrow, kPathChars, " ", nullptr) == 0) {
+    return std::string();
+  }
+  return narrow;
 }
 
 }  // namespace
@@ -143,13 +161,11 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   if (skinFile.size() >= kPathChars) skinFile.resize(kPathChars - 1);
   SetSkinFile(skinFile, section);
 
-  // The scroll-bar library takes an 8-bit path in the Macintosh code page.
-  char narrowPath[kPathChars] = {};
-  ::WideCharToMultiByte(CP_MACCP, 0, skinFile.c_str(), -1, narrowPath, kPathChars - 1, " ", nullptr);
-  narrowPath[kPathChars - 1] = '\0';
-  SkinSB_LoadSkin(narrowPath, "SCROLLBAR");
+  // A file the dialog refused leaves the one in use current: the scroll bars stay on it.
+  SkinSB_LoadSkin(ScrollBarSkinPath(nsSkin::CurrentSkinFile()).c_str(), "SCROLLBAR");
 
   ApplySkin();
+  DropOrphanedExtensions();
 
   const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
   if (!initSize.empty()) {
@@ -192,7 +208,26 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
 
 // ---- the extension sections
 
+void CSkinDialogEx::DropOrphanedExtensions() {
+  // A record lives while a control's user data points at it; the controls of
+  // an earlier skin took theirs with them.
+  std::vector<const ButtonExtension*> inUse;
+  Parts().ForEachControlList([&inUse](const auto& list) {
+    for (const auto& control : list) {
+      const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
+      if (window == nullptr) continue;
+      inUse.push_back(reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
+    }
+  });
+  m_buttonExtensions.erase(std::remove_if(m_buttonExtensions.begin(), m_buttonExtensions.end(),
+                                          [&inUse](const std::unique_ptr<ButtonExtension>& record) {
+                                            return std::find(inUse.begin(), inUse.end(), record.get()) == inUse.end();
+                                          }),
+                           m_buttonExtensions.end());
+}
+
 void CSkinDialogEx::ApplyButtonsExtension() {
+  DropOrphanedExtensions();
   for (const std::wstring& line : ExtensionLines(SectionName() + L"/BUTTONSEX")) {
     const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
     nsSkin::CBitmapBtn* control = AsBitmapButton(Parts(), FindControl(extension.control));
@@ -278,7 +313,10 @@ void CSkinDialogEx::RefreshSkin(const std::wstring& section) {
 // ---- ITorvaAppModuleView
 
 LONG STDMETHODCALLTYPE CSkinDialogEx::OnParentMessage(HWND parent, UINT message, WPARAM, LPARAM lParam) {
-  if (message == WM_SKIN_PRETRANSLATE) return PreTranslateMessage(reinterpret_cast<MSG*>(lParam));
+  if (message == WM_SKIN_PRETRANSLATE) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    return msg != nullptr ? PreTranslateMessage(msg) : FALSE;
+  }
   if (message == WM_SIZE && m_fitToParent && WindowType() != kFixedShapeWindow && m_hWnd != nullptr) {
     RECT client = {};
     ::GetClientRect(parent, &client);

@@ -98,6 +98,16 @@ void ModuleDialogFixture::WriteSkin(const std::wstring& ini) {
                  skinFolder + L"parts.bmp");
 }
 
+std::string LoadedScrollBarSkin(std::string* section) {
+  using LoadedSkinQuery = void(WINAPI*)(char*, int, char*, int);
+  auto query = reinterpret_cast<LoadedSkinQuery>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"SkinScrollBar.dll"), "SkinSB_GetLoadedSkin")));
+  char path[300] = {}, name[64] = {};
+  if (query != nullptr) query(path, 300, name, 64);
+  if (section != nullptr) *section = name;
+  return path;
+}
+
 TestModuleDialog& ModuleDialogFixture::Open(const wchar_t* section) {
   dialog = std::make_unique<TestModuleDialog>(section);
   dialog->SetConfig(module.Config());

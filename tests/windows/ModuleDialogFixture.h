@@ -42,6 +42,10 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   bool blockSliders = false;
 
   std::vector<ExecutedCommand> executed;
+  // The codes of the WM_NOTIFY messages the dialog's own handling saw.
+  std::vector<UINT> notifications;
+  // The "/BUTTONSEX" records the dialog holds.
+  std::size_t ExtensionRecordCount() const { return m_buttonExtensions.size(); }
   static CommandTableT<TestModuleDialog> s_commandTable;
   // Puts every entry back to its first state, value and text.
   static void ResetTable();
@@ -54,7 +58,22 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
   nsSkin::SliderList& m_sliders = Parts().m_sliders;
   CToolTipCtrl& m_toolTip = Parts().m_toolTip;
+
+  BEGIN_MSG_MAP(TestModuleDialog)
+    MESSAGE_HANDLER(WM_NOTIFY, OnNotifySeen)
+    CHAIN_MSG_MAP(CSkinDialogSysT)
+  END_MSG_MAP()
+
+ private:
+  LRESULT OnNotifySeen(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    notifications.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+    handled = FALSE;
+    return 0;
+  }
 };
+
+// The path and section the scroll-bar library was given last.
+std::string LoadedScrollBarSkin(std::string* section);
 
 // The skin of the tests: a framed dialog "Player" with buttons, a slider, a
 // progress bar and a label, the image list and enumerations they use.

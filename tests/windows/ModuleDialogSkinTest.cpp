@@ -52,17 +52,6 @@ class BracketTranslator final : public ILanguageTranslater {
   HRESULT STDMETHODCALLTYPE FinishSetup() override { return S_OK; }
 };
 
-using LoadedSkinQuery = void(WINAPI*)(char*, int, char*, int);
-
-std::string LoadedScrollBarSkin(std::string* section) {
-  auto query = reinterpret_cast<LoadedSkinQuery>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"SkinScrollBar.dll"), "SkinSB_GetLoadedSkin")));
-  char path[300] = {}, name[64] = {};
-  if (query != nullptr) query(path, 300, name, 64);
-  if (section != nullptr) *section = name;
-  return path;
-}
-
 std::wstring Text(IConfigEx* config, const wchar_t* name) {
   wchar_t text[300] = L"<absent>";
   config->GetString(name, text, 300, 0);
