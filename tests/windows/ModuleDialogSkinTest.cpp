@@ -2,7 +2,13 @@
 // and answers its view operations.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include "KnownFolders.h"
@@ -266,29 +272,134 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   DestroyWindow(owner);
 }
 
-TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
-  std::wstring ini = kPlayerSkin;
-  ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\nThumb=thumb.bmp\r\n";
-  WriteSkin(ini);
-  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), skinFolder + L"track.bmp");
-  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(160, 0, 160); }), skinFolder + L"thumb.bmp");
-  TestModuleDialog& d = Open();
-  HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 200, 100, 120, 80,
-                              d, nullptr, nullptr, nullptr);
-  for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+namespace {
+
+// A window of another thread with a list box that scrolls, at a screen place
+// away from the dialogs; the thread runs its message loop until the object goes.
+class OtherThreadList {
+ public:
+  OtherThreadList() : m_ready(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    m_thread = CreateThread(nullptr, 0, &OtherThreadList::Run, this, 0, &m_threadId);
+    WaitForSingleObject(m_ready, 5000);
+  }
+  ~OtherThreadList() {
+    PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(m_thread, 5000);
+    CloseHandle(m_thread);
+    CloseHandle(m_ready);
+  }
+  HWND List() const { return m_list; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    auto* me = static_cast<OtherThreadList*>(self);
+    HWND frame = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 600, 80, 200, 140, nullptr,
+                                 nullptr, nullptr, nullptr);
+    me->m_list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 10, 10, 120, 80,
+                                 frame, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 40; ++i) SendMessageW(me->m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+    SetEvent(me->m_ready);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    DestroyWindow(frame);
+    return 0;
+  }
+
+  HANDLE m_ready;
+  HANDLE m_thread = nullptr;
+  DWORD m_threadId = 0;
+  HWND m_list = nullptr;
+};
+
+// The colours the screen shows on the vertical scroll bar's track (below the
+// thumb) and thumb of list, after it was drawn afresh.
+std::pair<COLORREF, COLORREF> ScrollBarColours(HWND list) {
   RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpMessages();
+  Sleep(100);
   PumpMessages();
   SCROLLBARINFO info = {};
   info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &info));
-  // A point on the track below the thumb, read from the screen.
-  const POINT track = {(info.rcScrollBar.left + info.rcScrollBar.right) / 2, info.rcScrollBar.bottom - info.dxyLineButton - 4};
+  if (!GetScrollBarInfo(list, OBJID_VSCROLL, &info)) return {CLR_INVALID, CLR_INVALID};
+  const POINT track = {(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                       info.rcScrollBar.bottom - info.dxyLineButton - 4};
   const POINT thumb = {track.x, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
   HDC screen = GetDC(nullptr);
-  const COLORREF trackColour = GetPixel(screen, track.x, track.y);
-  const COLORREF thumbColour = GetPixel(screen, thumb.x, thumb.y);
+  const std::pair<COLORREF, COLORREF> colours = {GetPixel(screen, track.x, track.y), GetPixel(screen, thumb.x, thumb.y)};
   ReleaseDC(nullptr, screen);
-  EXPECT_EQ(trackColour, RGB(0, 160, 0)) << DescribeColour(trackColour);
-  EXPECT_EQ(thumbColour, RGB(160, 0, 160)) << DescribeColour(thumbColour);
+  return colours;
+}
+
+}  // namespace
+
+// The scroll-bar library skins the scroll bars of every window of the process,
+// whichever thread made it, and finds the skin's pictures whatever the
+// characters of its folder.
+TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
+  enum class Where { kDialogsThread, kThreadBeforeTheSkin, kThreadAfterTheSkin };
+  const struct {
+    const char* what;
+    const wchar_t* folder;  // below the program's "Skins\"
+    Where where;
+  } cases[] = {
+      {"a list box of the dialog's thread", L"Default", Where::kDialogsThread},
+      {"a window of a thread that was there before the skin", L"Default", Where::kThreadBeforeTheSkin},
+      {"a window of a thread started after the skin", L"Default", Where::kThreadAfterTheSkin},
+      {"a skin folder whose name is not ASCII", L"Gr\u00fcn", Where::kDialogsThread},
+  };
+  for (const auto& c : cases) {
+    const std::wstring folder = TestProgramFolder() + L"Skins\\" + c.folder + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring ini = kPlayerSkin;
+    ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\nThumb=thumb.bmp\r\n";
+    WriteTextFile(folder + L"skin.ini", ini);
+    SaveBitmapFile(MakeBitmap(300, 200, [](int x, int y) { return RGB(x % 256, y, 50); }), folder + L"main.bmp");
+    SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), folder + L"track.bmp");
+    SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(160, 0, 160); }), folder + L"thumb.bmp");
+    nsSkin::CurrentSkinFile() = folder + L"skin.ini";
+
+    std::unique_ptr<OtherThreadList> earlier;
+    if (c.where == Where::kThreadBeforeTheSkin) earlier = std::make_unique<OtherThreadList>();
+    TestModuleDialog& d = Open();
+    std::unique_ptr<OtherThreadList> later;
+    if (c.where == Where::kThreadAfterTheSkin) later = std::make_unique<OtherThreadList>();
+    HWND list = nullptr;
+    if (c.where == Where::kDialogsThread) {
+      list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 200, 100, 120, 80, d,
+                             nullptr, nullptr, nullptr);
+      for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+    }
+    const HWND shown = list != nullptr ? list : (earlier != nullptr ? earlier : later)->List();
+    const auto [track, thumb] = ScrollBarColours(shown);
+    EXPECT_EQ(track, RGB(0, 160, 0)) << c.what << ": " << DescribeColour(track);
+    EXPECT_EQ(thumb, RGB(160, 0, 160)) << c.what << ": " << DescribeColour(thumb);
+    if (list != nullptr) DestroyWindow(list);
+    earlier.reset();
+    later.reset();
+    d.DestroyWindow();
+    dialog.reset();
+    nsSkin::CurrentSkinFile().clear();
+  }
+}
+
+// Every notification goes to the scroll-bar library first: what it answers
+// ends the handling, what it leaves (0) the dialog handles.
+TEST_F(ModuleDialogFixture, NotificationsReachTheScrollBarLibraryFirst) {
+  std::wstring ini = kPlayerSkin;
+  ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\n";
+  WriteSkin(ini);
+  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), skinFolder + L"track.bmp");
+  TestModuleDialog& d = Open();
+  HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 200, 100, 120, 80, d,
+                              reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+  NMCUSTOMDRAW draw = {};
+  draw.hdr = {list, 7, static_cast<UINT>(NM_CUSTOMDRAW)};
+  draw.dwDrawStage = CDDS_PREPAINT;
+  EXPECT_EQ(SendMessageW(d, WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&draw)), CDRF_NOTIFYPOSTPAINT);
+  EXPECT_TRUE(d.notifications.empty()) << "the library's answer ends the handling";
+  NMHDR click = {list, 7, static_cast<UINT>(NM_CLICK)};
+  EXPECT_EQ(SendMessageW(d, WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&click)), 0);
+  EXPECT_EQ(d.notifications, std::vector<UINT>{static_cast<UINT>(NM_CLICK)});
   DestroyWindow(list);
 }
