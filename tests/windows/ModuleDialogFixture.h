@@ -46,6 +46,8 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   std::vector<UINT> notifications;
   // The "/BUTTONSEX" records the dialog holds.
   std::size_t ExtensionRecordCount() const { return m_buttonExtensions.size(); }
+  // A dialog made inside a parent follows the parent's size changes.
+  void FitToParent(bool on) { m_fitToParent = on; }
   static CommandTableT<TestModuleDialog> s_commandTable;
   // Puts every entry back to its first state, value and text.
   static void ResetTable();

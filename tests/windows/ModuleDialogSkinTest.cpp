@@ -250,6 +250,7 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   // Enter and Escape do nothing; the close box ends a modal dialog with IDOK.
   TestModuleDialog modal;
   modal.SetConfig(module.Config());
+  static bool s_openAfterTheKeys = false;
   struct Closer {
     static void CALLBACK Tick(HWND window, UINT, UINT_PTR id, DWORD) {
       static int step = 0;
@@ -260,6 +261,7 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
         PostMessageW(dialogWindow, WM_KEYDOWN, VK_ESCAPE, 0);
       } else {
         KillTimer(window, id);
+        s_openAfterTheKeys = IsWindowVisible(dialogWindow) != FALSE;
         PostMessageW(dialogWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       ++step;
@@ -269,6 +271,7 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   SetTimer(owner, 1, 100, Closer::Tick);
   // The timer belongs to the owner, which the modal loop keeps dispatching to.
   EXPECT_EQ(modal.DoModal(owner), IDOK);
+  EXPECT_TRUE(s_openAfterTheKeys) << "Enter and Escape left the dialog open";
   DestroyWindow(owner);
 }
 
@@ -402,4 +405,105 @@ TEST_F(ModuleDialogFixture, NotificationsReachTheScrollBarLibraryFirst) {
   EXPECT_EQ(SendMessageW(d, WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&click)), 0);
   EXPECT_EQ(d.notifications, std::vector<UINT>{static_cast<UINT>(NM_CLICK)});
   DestroyWindow(list);
+}
+
+namespace {
+
+// The smallest rectangle around the pixels of picture that have colour.
+RECT PixelsOfColour(HBITMAP picture, COLORREF colour) {
+  const SIZE size = BitmapSize(picture);
+  RECT box = {size.cx, size.cy, -1, -1};
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) {
+      if (BitmapPixel(picture, x, y) != colour) continue;
+      box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+// "/BUTTONSEX" gives a control its font size, text format, text rectangle and
+// text colours; "/PROGRESSINFOEX" gives a progress bar its picture.
+TEST_F(ModuleDialogFixture, ExtensionSectionsSetTextsAndPictures) {
+  const std::wstring pictures = ProgramFolder() + L"Skins\\Default\\";
+  std::wstring ini = kPlayerSkin;
+  ini +=
+      L"[Captions]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Captions/BUTTONS]\r\n1=caption, 10, 10, 160, 40, Tip, F, , , , WW\r\n2=plain, 10, 60, 160, 40, Tip, F, , , , WW\r\n"
+      L"[Captions/PROGRESSINFO]\r\n1=Seek, Position, 10, 110, 100, 10, H\r\n"
+      // 26 pixels high, left-aligned (DT_LEFT | DT_VCENTER | DT_SINGLELINE) 30
+      // pixels from the left, red in the normal state.
+      L"[Captions/BUTTONSEX]\r\n1=caption, , , 0, 26, 36, 30, 0, 0, 0, FF0000, 00FF00, 0000FF, 808080, 102030\r\n"
+      L"[Captions/PROGRESSINFOEX]\r\n1=seek, halves.bmp\r\n";
+  WriteSkin(ini);
+  SaveBitmapFile(MakeBitmap(100, 20, [](int, int y) { return RGB(0, y * 10, 0); }), pictures + L"halves.bmp");
+  TestModuleDialog& d = Open(L"Captions");
+
+  const CBitmap extended = CaptureWindow(*d.m_buttons[0]);
+  const RECT text = PixelsOfColour(extended, RGB(255, 0, 0));
+  ASSERT_LT(text.left, text.right) << "the caption is drawn in the normal colour";
+  EXPECT_GE(text.left, 30) << "inside the text rectangle";
+  EXPECT_LT(text.left, 40) << "left-aligned";
+  const CBitmap plain = CaptureWindow(*d.m_buttons[1]);
+  const RECT plainText = PixelsOfColour(plain, RGB(0, 0, 0));
+  ASSERT_LT(plainText.top, plainText.bottom) << "the same caption without the extension";
+  EXPECT_GT(text.bottom - text.top, (plainText.bottom - plainText.top) * 3 / 2) << "the larger font";
+
+  EXPECT_EQ(BitmapPixel(d.m_progressBars[0]->GetStateImage(0), 1, 2), RGB(0, 20, 0)) << "the progress bar's picture";
+  DeleteFileW((pictures + L"halves.bmp").c_str());
+}
+
+// CSkinDialogInfo keeps each label's text as its command's text: the caption
+// at initialisation, and after a refresh the text the label has again.
+TEST_F(ModuleDialogFixture, LabelTextsAreTheirCommandsTexts) {
+  TestModuleDialog& d = Open();
+  TestExecutive& executive = d;
+  const auto commandText = [&executive] {
+    return std::wstring(reinterpret_cast<const wchar_t*>(executive.GetCommandValue(L"Title", 2)));
+  };
+  EXPECT_EQ(commandText(), L"Hello") << "the label's caption at initialisation";
+  executive.SetCommandText(L"Title", L"Now playing", FALSE);
+  d.RefreshCommandUI(L"Title");
+  ASSERT_EQ(d.m_labels[0]->GetText(), L"Now playing");
+  d.RefreshSkin(L"Player");
+  EXPECT_EQ(commandText(), L"Hello") << "the skin's text again, after a refresh";
+  EXPECT_EQ(d.m_labels[0]->GetText(), L"Hello");
+}
+
+// A module folder holding "multibyte.txt" takes "CurrentSkinPath" as it is,
+// even empty, and writes no default back.
+TEST_F(ModuleDialogFixture, MultibyteMarkerKeepsTheSkinPathAsItIs) {
+  const std::wstring marker = TestProgramFolder() + L"multibyte.txt";
+  WriteTextFile(marker, L"");
+  IConfigEx* config = module.Config();
+  config->SetString(L"CurrentSkinPath", L"", 0);
+  TestModuleDialog d;
+  d.SetConfig(config);
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), L"\\skin.ini");
+  EXPECT_EQ(Text(config, L"CurrentSkinPath"), L"");
+  d.DestroyWindow();
+  DeleteFileW(marker.c_str());
+}
+
+// Without a translator texts stay as the skin has them and the language's
+// skin file is never chosen.
+TEST_F(ModuleDialogFixture, WithoutATranslatorTextsStayAndSkinIniIsUsed) {
+  WriteBinaryFile(skinFolder + L"LanguangeAssociatedFiles.ini", "0=cn.ini\r\n1033=cn.ini\r\n");
+  WriteTextFile(skinFolder + L"cn.ini", kPlayerSkin);
+  module.Config()->SetString(L"CurrentSkinPath", skinFolder.c_str(), 0);
+  TestModuleDialog& d = Open();
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), skinFolder + L"skin.ini");
+  EXPECT_EQ(d.GetWindowText(), L"Module dialog");
+  EXPECT_EQ(d.m_labels[0]->GetText(), L"Hello");
+  std::wstring out = L"stale";
+  EXPECT_EQ(d.GetTranslatedText(out, L"Stop", nullptr), L"");
+  wchar_t buffer[16] = L"Mute";
+  d.TranslateBuffer(buffer, nullptr);
+  EXPECT_STREQ(buffer, L"Mute");
+  DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
+  DeleteFileW((skinFolder + L"cn.ini").c_str());
 }
