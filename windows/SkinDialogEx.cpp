@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "ControlLines.h"
+#include "DebugOutput.h"
 #include "ExtensionLines.h"
 #include "FrameworkModule.h"
 #include "FrameSizing.h"
@@ -147,7 +148,10 @@ BOOL CSkinDialogEx::OnInitDialog() {
 }
 
 void CSkinDialogEx::LoadSkin(const std::wstring& section) {
-  if (m_config == nullptr) return;
+  if (m_config == nullptr) {
+    DebugMessageFormat(L"Module dialog %ls has no configuration: its skin is not loaded\n", section.c_str());
+    return;
+  }
   if (m_translator != nullptr) {
     std::wstring caption = GetWindowText();
     if (!caption.empty()) {
@@ -166,6 +170,11 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
 
   ApplySkin();
   DropOrphanedExtensions();
+  std::vector<std::wstring> sectionLines;
+  nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadSection(section.c_str(), sectionLines);
+  if (sectionLines.empty()) {
+    DebugMessageFormat(L"Skin section %ls is not in %ls\n", section.c_str(), nsSkin::CurrentSkinFile().c_str());
+  }
 
   const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
   if (!initSize.empty()) {

@@ -42,8 +42,18 @@ CommandEntryT<CSiblingDialog> g_commands[] = {
 
 CommandTableT<CSiblingDialog> CSiblingDialog::s_commandTable = {2, g_commands};
 
-extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
-  auto* dialog = new CSiblingDialog();
+namespace {
+
+// A panel on the module dialog base itself, without a command table.
+class CSiblingPanel : public CSkinDialogEx {
+ public:
+  CSiblingPanel() : CSkinDialogEx(L"Sibling", kSiblingTemplate) {}
+};
+
+// Both find their template in this module without being told where it is.
+template <class Dialog>
+ITorvaAppModuleView* Create(IConfigEx* config) {
+  auto* dialog = new Dialog();
   dialog->SetConfig(config);
   if (!dialog->CreateModeless()) {
     delete dialog;
@@ -52,5 +62,11 @@ extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
   dialog->ShowWindow(SW_SHOWNOACTIVATE);
   return dialog;
 }
+
+}  // namespace
+
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) { return Create<CSiblingDialog>(config); }
+
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingPanel(IConfigEx* config) { return Create<CSiblingPanel>(config); }
 
 extern "C" LONG WINAPI SiblingPlays() { return g_plays; }

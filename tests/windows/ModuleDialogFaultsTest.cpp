@@ -11,12 +11,6 @@
 #include "TestPaths.h"
 #include "WindowCapture.h"
 
-namespace {
-
-std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
-
-}  // namespace
-
 TEST_F(ModuleDialogFixture, TheSystemCaptionGrowsTheWindowWithoutMovingIt) {
   TestModuleDialog& d = Open();
   // The template puts the dialog at the screen's corner; the caption and the

@@ -76,6 +76,8 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
 
 // The path and section the scroll-bar library was given last.
 std::string LoadedScrollBarSkin(std::string* section);
+// An ASCII text as 8-bit characters (other characters cut to their low byte).
+inline std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // The skin of the tests: a framed dialog "Player" with buttons, a slider, a
 // progress bar and a label, the image list and enumerations they use.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <string>
 
+#include "DebugOutputCapture.h"
 #include "KnownFolders.h"
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
@@ -506,4 +507,39 @@ TEST_F(ModuleDialogFixture, WithoutATranslatorTextsStayAndSkinIniIsUsed) {
   EXPECT_STREQ(buffer, L"Mute");
   DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
   DeleteFileW((skinFolder + L"cn.ini").c_str());
+}
+
+// What keeps a module dialog from coming up as its skin describes it is told
+// in the debugger output; a creation that fails also says so in its result.
+TEST_F(ModuleDialogFixture, ProblemsOfCreationAreTold) {
+  {
+    // The template is looked up in the module that constructs the dialog:
+    // this test program, which has no template 4242.
+    CSkinDialogEx missing(L"Player", 4242);
+    missing.SetConfig(module.Config());
+    DebugOutputCapture output;
+    SetLastError(0xdeadbeef);
+    EXPECT_FALSE(missing.CreateModeless());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+    ASSERT_EQ(output.Messages().size(), 1u);
+    EXPECT_EQ(output.Messages()[0].rfind(L"Dialog template 4242 is not in ", 0), 0u) << Narrow(output.Messages()[0]);
+    EXPECT_NE(output.Messages()[0].find(L"windows_tests.exe"), std::wstring::npos) << Narrow(output.Messages()[0]);
+  }
+  const struct {
+    const char* what;
+    const wchar_t* section;
+    bool configured;
+    std::wstring message;
+  } cases[] = {
+      {"no configuration", L"Player", false, L"Module dialog Player has no configuration: its skin is not loaded\n"},
+      {"a section the skin lacks", L"Absent", true, L"Skin section Absent is not in " + skinFolder + L"skin.ini\n"},
+  };
+  for (const auto& c : cases) {
+    TestModuleDialog d(c.section);
+    if (c.configured) d.SetConfig(module.Config());
+    DebugOutputCapture output;
+    ASSERT_TRUE(d.CreateModeless()) << c.what;
+    EXPECT_TRUE(output.Contains(c.message)) << c.what;
+    d.DestroyWindow();
+  }
 }
