@@ -324,7 +324,16 @@ void CSkinDialogEx::RefreshSkin(const std::wstring& section) {
 LONG STDMETHODCALLTYPE CSkinDialogEx::OnParentMessage(HWND parent, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_SKIN_PRETRANSLATE) {
     auto* msg = reinterpret_cast<MSG*>(lParam);
-    return msg != nullptr ? PreTranslateMessage(msg) : FALSE;
+    if (msg == nullptr) return FALSE;
+    // The controls between the message's window and the dialog see it first,
+    // as in the framework's own loop: a combo box's edit takes its Enter
+    // before the dialog's keyboard interface would.
+    for (HWND window = msg->hwnd; window != nullptr && window != m_hWnd && ::IsChild(m_hWnd, window) != FALSE;
+         window = ::GetParent(window)) {
+      CWnd* control = CWnd::FromHandlePermanent(window);
+      if (control != nullptr && control->PreTranslateMessage(msg)) return TRUE;
+    }
+    return PreTranslateMessage(msg);
   }
   if (message == WM_SIZE && m_fitToParent && WindowType() != kFixedShapeWindow && m_hWnd != nullptr) {
     RECT client = {};

@@ -17,8 +17,8 @@ CommandEntryT<CMiniPlayerDialog> g_commands[] = {
 CommandTableT<CMiniPlayerDialog> CMiniPlayerDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
-CMiniPlayerDialog::CMiniPlayerDialog(HINSTANCE resources, CCommandLog& log, CPlayerDialog& player)
-    : CSkinDialogInfo(L"Mini", IDD_MINI_PLAYER, resources), m_log(log), m_player(player) {
+CMiniPlayerDialog::CMiniPlayerDialog(CCommandLog& log, CPlayerDialog& player)
+    : CSkinDialogInfo(L"Mini", IDD_MINI_PLAYER), m_log(log), m_player(player) {
   SetCommandExecutive(this);
 }
 

@@ -20,6 +20,7 @@ Entry g_commands[] = {
     {L"lang", {}, 1, 0, L"", &CPlayerDialog::OnLanguage},
     {L"skin", {}, 1, 0, L"", &CPlayerDialog::OnSkin},
     {L"about", {}, 1, 0, L"", &CPlayerDialog::OnAbout},
+    {L"close", {}, 1, 0, L"", &CPlayerDialog::OnClose},
     {L"this.Minimize", {}, 1, 0, L"", nullptr},
     {L"position", {}, 1, 0, L"", &CPlayerDialog::OnPosition},
     {L"volume", {}, 1, 80, L"", &CPlayerDialog::OnNoted},
@@ -63,15 +64,14 @@ std::wstring ConfigText(IConfigEx* config, const wchar_t* name) {
 CommandTableT<CPlayerDialog> CPlayerDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
-CPlayerDialog::CPlayerDialog(HINSTANCE resources, CCommandLog& log)
-    : CSkinDialogSysT(L"Player", IDD_PLAYER, resources), m_resources(resources), m_log(log) {
+CPlayerDialog::CPlayerDialog(CCommandLog& log) : CSkinDialogInfo(L"Player", IDD_PLAYER), m_log(log) {
   SetCommandExecutive(this);
 }
 
 CPlayerDialog::~CPlayerDialog() = default;
 
 BOOL CPlayerDialog::OnInitDialog() {
-  CSkinDialogSysT::OnInitDialog();
+  CSkinDialogInfo::OnInitDialog();
   FillPlaylists();
   RefreshCommandUI(L"");  // every control shows its command from the start
   FillTracks();
@@ -123,7 +123,7 @@ void CPlayerDialog::FillPlaylists() {
 void CPlayerDialog::ShowMiniPlayer(bool mini) {
   if (mini) {
     if (m_mini == nullptr) {
-      m_mini = std::make_unique<CMiniPlayerDialog>(m_resources, m_log, *this);
+      m_mini = std::make_unique<CMiniPlayerDialog>(m_log, *this);
       m_mini->SetConfig(GetConfig());
       m_mini->SetTranslator(GetTranslator());
       m_mini->CreateModeless();
@@ -289,10 +289,16 @@ HRESULT CPlayerDialog::OnAbout(LPCWSTR name, LONG type, CommandContext* context)
   return S_OK;
 }
 
+HRESULT CPlayerDialog::OnClose(LPCWSTR name, LONG type, CommandContext* context) {
+  m_log.Add(L"Player", name, type, context);
+  DestroyWindow();
+  return S_OK;
+}
+
 // ---- the menu: the same commands for a person's right click
 
 LRESULT CPlayerDialog::OnContextMenu(UINT, WPARAM, LPARAM lParam, BOOL&) {
-  HMENU menu = ::LoadMenuW(m_resources, MAKEINTRESOURCEW(IDR_PLAYER_MENU));
+  HMENU menu = ::LoadMenuW(TorvaCallingModule(), MAKEINTRESOURCEW(IDR_PLAYER_MENU));
   if (menu == nullptr) return 0;
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   if (point.x == -1 && point.y == -1) ::GetCursorPos(&point);

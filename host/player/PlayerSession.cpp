@@ -170,6 +170,18 @@ int CPlayerSession::Run() {
     ClickAt(p, Centre(p, L"about"));
     Report(L"12-about", about.Saved());
   }
+
+  // The main window grows by its bottom-right corner: the frame follows the
+  // new size, the buttons of the top-right corner keep their place at it.
+  const RECT initial = p.GetWindowRect();
+  const SIZE small = {initial.right - initial.left, initial.bottom - initial.top};
+  DragFromTo(p, POINT{small.cx - 2, small.cy - 2}, POINT{small.cx + 120, small.cy + 100}, 8);
+  MoveMouseTo(p, POINT{5, 300});
+  const RECT after = p.GetWindowRect();
+  std::printf("player resized   %ldx%ld -> %ldx%ld\n", small.cx, small.cy, after.right - after.left,
+              after.bottom - after.top);
+  std::fflush(stdout);
+  Shot(L"13-resized", p);
   return m_shots;
 }
 

@@ -112,6 +112,29 @@ TEST_F(ModuleDialogFixture, PreTranslationThroughTheViewHandlesTheDialogsKeys) {
   EXPECT_FALSE(view.OnParentMessage(nullptr, WM_APP + 2003, 0, reinterpret_cast<LPARAM>(&other)));
 }
 
+// A host hands the messages to the view; the controls under the dialog see
+// them before its keyboard interface, as in the framework's own loop: Enter
+// in a combo box's edit commits the typed text.
+TEST_F(ModuleDialogFixture, PreTranslationThroughTheViewReachesTheControlsFirst) {
+  std::wstring ini = kPlayerSkin;
+  ini += L"[Typing]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+         L"[Typing/COMBOBOXINFO]\r\n1=Genre, 10, 10, 120, 22, groupGenre, 0,0,0, 0,0,0, 255,255,255, 0,0,0, "
+         L"0,0,0, 0,0,0, 0, , 6, 3, 90, 16\r\n";
+  WriteSkin(ini);
+  TestModuleDialog& d = Open(L"Typing");
+  const HWND edit = FindWindowExW(*d.m_comboBoxes[0], nullptr, L"Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  SetWindowTextW(edit, L"Rock");
+  PumpMessages();
+  d.executed.clear();
+  ITorvaAppModuleView& view = d;
+  MSG enter = {edit, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+  EXPECT_TRUE(view.OnParentMessage(nullptr, WM_APP + 2003, 0, reinterpret_cast<LPARAM>(&enter)));
+  ASSERT_EQ(d.executed.size(), 1u);
+  EXPECT_EQ(d.executed[0].name, L"Genre");
+  EXPECT_EQ(d.executed[0].valueText, L"Rock") << "the typed text, committed";
+}
+
 TEST_F(ModuleDialogFixture, ShowingTheDialogBringsItToTheForeground) {
   TestModuleDialog& d = Open();
   HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 600, 600, 60, 60, nullptr, nullptr,
