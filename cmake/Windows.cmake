@@ -93,7 +93,8 @@ ExternalProject_Add(sdk_modules
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   DEPENDS sdk
-  BUILD_BYPRODUCTS ${TORVA_MODULE_OUTPUT}/TorvaPlayer.dll ${TORVA_MODULE_OUTPUT}/sibling_dialog.dll)
+  BUILD_BYPRODUCTS ${TORVA_MODULE_OUTPUT}/TorvaPlayer.dll ${TORVA_MODULE_OUTPUT}/sibling_dialog.dll
+                   ${TORVA_MODULE_OUTPUT}/HelloModule.dll ${TORVA_MODULE_OUTPUT}/HelloHost.exe)
 
 # ---- stand-ins ----
 add_library(VersionInfoModule SHARED standins/versioninfo/VersionInfoModule.cpp standins/versioninfo/VersionInfoModule.def)
@@ -218,6 +219,15 @@ if(TORVA_BUILD_TESTS)
            ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/view ${CMAKE_BINARY_DIR}/tests/tools/skinview
            ${skin_tool_run})
   set_tests_properties(skinlint skinview PROPERTIES LABELS tools TIMEOUT 600)
+
+  # The guide's example, built from the installed SDK, runs in the bundled
+  # installation; the guide shows its files as they are.
+  add_test(NAME module_example COMMAND bash ${CMAKE_SOURCE_DIR}/tests/sdk/module-example-test.sh ${TORVA_INSTALLATION}
+           ${TORVA_MODULE_OUTPUT}/HelloModule.dll ${TORVA_MODULE_OUTPUT}/HelloHost.exe
+           ${CMAKE_SOURCE_DIR}/docs/module-example/skin-sections.ini ${skin_tool_run})
+  add_test(NAME module_guide COMMAND ${CMAKE_COMMAND} -DGUIDE=${CMAKE_SOURCE_DIR}/docs/writing-a-module.md
+           -DEXAMPLE=${CMAKE_SOURCE_DIR}/docs/module-example -P ${CMAKE_SOURCE_DIR}/tests/sdk/guide-shows-example.cmake)
+  set_tests_properties(module_example module_guide PROPERTIES LABELS sdk TIMEOUT 600)
 
   # Renders a window, a picture or the sheet of skinned controls to a BMP file
   # for review (scripts/render.sh).
