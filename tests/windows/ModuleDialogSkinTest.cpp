@@ -543,3 +543,19 @@ TEST_F(ModuleDialogFixture, ProblemsOfCreationAreTold) {
     d.DestroyWindow();
   }
 }
+
+// The skin definition file is chosen once for the process; after a skin or
+// language switch a module has it chosen again, and its dialogs load the new one.
+TEST_F(ModuleDialogFixture, TheSkinFileIsChosenAgainOnRequest) {
+  TestModuleDialog& d = Open();
+  const std::wstring other = TestProgramFolder() + L"Skins\\Other\\";
+  CreateDirectoryW(other.c_str(), nullptr);
+  WriteTextFile(other + L"skin.ini", kPlayerSkin);
+  CopyFileW((skinFolder + L"main.bmp").c_str(), (other + L"main.bmp").c_str(), FALSE);
+  module.Config()->SetString(L"CurrentSkinPath", other.c_str(), 0);
+  d.LoadSkin(L"Player");
+  EXPECT_EQ(CSkinDialogEx::GetCurrentSkinFile(), skinFolder + L"skin.ini") << "the file chosen first stays";
+  CSkinDialogEx::ChooseSkinFileAgain();
+  d.LoadSkin(L"Player");
+  EXPECT_EQ(CSkinDialogEx::GetCurrentSkinFile(), other + L"skin.ini");
+}
