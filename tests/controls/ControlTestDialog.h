@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "SkinDialogParts.h"
+#include "SkinDialogPartNames.h"
 
-class ControlTestDialog : public nsSkin::CSkinDialog {
+class ControlTestDialog : public nsSkin::CSkinDialog, public SkinDialogPartNames {
  public:
   // Screen position: the tests of the other suites, which may run at the same
   // time on the same display, keep to the top-left of the screen, so the
@@ -59,14 +59,6 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   // The reports that begin with prefix.
   std::vector<std::wstring> EventsStartingWith(const std::wstring& prefix) const;
 
-  // The skin engine's own parts of the dialog, under their own names.
-  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
-  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
-  nsSkin::EditList& m_edits = Parts().m_edits;
-  nsSkin::LabelList& m_labels = Parts().m_labels;
-  nsSkin::ListBoxList& m_listBoxes = Parts().m_listBoxes;
-  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
-  nsSkin::SliderList& m_sliders = Parts().m_sliders;
 
   BEGIN_MSG_MAP(ControlTestDialog)
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)

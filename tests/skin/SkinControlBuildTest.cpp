@@ -13,7 +13,7 @@
 
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogPartNames.h"
 #include "SkinFixture.h"
 #include "SkinIniFile.h"
 #include "TestPaths.h"
@@ -34,9 +34,9 @@ const DLGTEMPLATE* PopupTemplate() {
 }
 
 // Texts come back bracketed, so a translated text shows.
-class BuiltDialog : public CSkinDialog {
+class BuiltDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  BuiltDialog() : CSkinDialog(PopupTemplate()) {}
+  BuiltDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
   bool Open(const std::wstring& skinFile, const wchar_t* section) {
     if (!Create(nullptr)) return false;
     SetSkinFile(skinFile, section);
@@ -53,16 +53,6 @@ class BuiltDialog : public CSkinDialog {
   void OnLabelClicked(const std::wstring& name) override { events.push_back(L"label " + name); }
 
   std::vector<std::wstring> events;
-  // The skin engine's own parts of the dialog, under their own names.
-  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
-  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
-  nsSkin::EditList& m_edits = Parts().m_edits;
-  nsSkin::LabelList& m_labels = Parts().m_labels;
-  nsSkin::ListBoxList& m_listBoxes = Parts().m_listBoxes;
-  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
-  nsSkin::SliderList& m_sliders = Parts().m_sliders;
-  nsSkin::TextItemList& m_textItems = Parts().m_textItems;
-  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 };
 
 COLORREF MainColour(int x, int y) { return RGB(x, y, 7); }

@@ -15,7 +15,7 @@
 #include "MainWindow.h"
 #include "PixelCanvas.h"
 #include "SkinCursor.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogPartNames.h"
 #include "SkinDialogTestIds.h"
 #include "SkinFontManager.h"
 #include "SkinIniFile.h"
@@ -40,9 +40,9 @@ const DLGTEMPLATE* PopupTemplate() {
   return layout.Get();
 }
 
-class TestDialog : public CSkinDialog {
+class TestDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  TestDialog() : CSkinDialog(PopupTemplate()) {}
+  TestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
 
   // Creates the window and picks the skin section; ApplySkin is left to the test.
   bool Open(const std::wstring& skinFile, const std::wstring& section) {
@@ -80,16 +80,6 @@ class TestDialog : public CSkinDialog {
   }
 
   const core::FrameMetrics& Frame() const { return Parts().Frame(); }
-  // The skin engine's own parts of the dialog, under their own names.
-  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
-  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
-  WORD& m_contextMenuId = Parts().m_contextMenuId;
-  nsSkin::EditList& m_edits = Parts().m_edits;
-  nsSkin::LabelList& m_labels = Parts().m_labels;
-  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
-  nsSkin::SliderList& m_sliders = Parts().m_sliders;
-  nsSkin::TextItemList& m_textItems = Parts().m_textItems;
-  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 
   BEGIN_MSG_MAP(TestDialog)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)

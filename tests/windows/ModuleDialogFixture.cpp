@@ -43,7 +43,8 @@ void TestModuleDialog::ResetTable() {
   for (std::size_t i = 0; i < kEntryCount; ++i) g_entries[i] = kInitialEntries[i];
 }
 
-TestModuleDialog::TestModuleDialog(const wchar_t* section) : CSkinDialogSysT(section, PopupTemplate()) {
+TestModuleDialog::TestModuleDialog(const wchar_t* section)
+    : CSkinDialogSysT(section, PopupTemplate()), SkinDialogPartNames(Parts()) {
   SetCommandExecutive(this);
 }
 

@@ -14,7 +14,7 @@
 #include "DialogTemplate.h"
 #include "ModuleUnderTest.h"
 #include "SkinDialogInfo.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogPartNames.h"
 
 class TestModuleDialog;
 using TestExecutive = CAppModuleCmdExecBaseT<TestModuleDialog>;
@@ -28,7 +28,9 @@ struct ExecutedCommand {
   std::wstring valueText;  // the text the value field pointed at, for a text change
 };
 
-class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, public TestExecutive {
+class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>,
+                         public TestExecutive,
+                         public SkinDialogPartNames {
  public:
   explicit TestModuleDialog(const wchar_t* section = L"Player");
 
@@ -52,14 +54,6 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   // Puts every entry back to its first state, value and text.
   static void ResetTable();
 
-  // The skin engine's own parts of the dialog, under their own names.
-  nsSkin::ButtonList& m_buttons = Parts().m_buttons;
-  nsSkin::ComboBoxList& m_comboBoxes = Parts().m_comboBoxes;
-  nsSkin::EditList& m_edits = Parts().m_edits;
-  nsSkin::LabelList& m_labels = Parts().m_labels;
-  nsSkin::ProgressList& m_progressBars = Parts().m_progressBars;
-  nsSkin::SliderList& m_sliders = Parts().m_sliders;
-  CToolTipCtrl& m_toolTip = Parts().m_toolTip;
 
   BEGIN_MSG_MAP(TestModuleDialog)
     MESSAGE_HANDLER(WM_NOTIFY, OnNotifySeen)

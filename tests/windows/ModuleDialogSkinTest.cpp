@@ -192,6 +192,8 @@ TEST_F(ModuleDialogFixture, ExtensionSections) {
   // A path climbing out of "Skins\Default" is skipped; sliders take no extension.
   EXPECT_EQ(GetWindowLongPtrW(*d.m_labels[0], GWLP_USERDATA), 0);
   EXPECT_EQ(GetWindowLongPtrW(*d.m_sliders[0], GWLP_USERDATA), 0);
+  // "/PROGRESSINFOEX" gives the progress bar its picture.
+  EXPECT_EQ(BitmapPixel(d.m_progressBars[0]->GetStateImage(0), 1, 2), RGB(0, 20, 0));
 
   // A second pass keeps the first record.
   d.RefreshSkin(L"Player");
@@ -427,20 +429,16 @@ RECT PixelsOfColour(HBITMAP picture, COLORREF colour) {
 }  // namespace
 
 // "/BUTTONSEX" gives a control its font size, text format, text rectangle and
-// text colours; "/PROGRESSINFOEX" gives a progress bar its picture.
-TEST_F(ModuleDialogFixture, ExtensionSectionsSetTextsAndPictures) {
-  const std::wstring pictures = ProgramFolder() + L"Skins\\Default\\";
+// text colours.
+TEST_F(ModuleDialogFixture, ButtonsExtensionSetsHowTheCaptionIsDrawn) {
   std::wstring ini = kPlayerSkin;
   ini +=
       L"[Captions]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
       L"[Captions/BUTTONS]\r\n1=caption, 10, 10, 160, 40, Tip, F, , , , WW\r\n2=plain, 10, 60, 160, 40, Tip, F, , , , WW\r\n"
-      L"[Captions/PROGRESSINFO]\r\n1=Seek, Position, 10, 110, 100, 10, H\r\n"
       // 26 pixels high, left-aligned (DT_LEFT | DT_VCENTER | DT_SINGLELINE) 30
       // pixels from the left, red in the normal state.
-      L"[Captions/BUTTONSEX]\r\n1=caption, , , 0, 26, 36, 30, 0, 0, 0, FF0000, 00FF00, 0000FF, 808080, 102030\r\n"
-      L"[Captions/PROGRESSINFOEX]\r\n1=seek, halves.bmp\r\n";
+      L"[Captions/BUTTONSEX]\r\n1=caption, , , 0, 26, 36, 30, 0, 0, 0, FF0000, 00FF00, 0000FF, 808080, 102030\r\n";
   WriteSkin(ini);
-  SaveBitmapFile(MakeBitmap(100, 20, [](int, int y) { return RGB(0, y * 10, 0); }), pictures + L"halves.bmp");
   TestModuleDialog& d = Open(L"Captions");
 
   const CBitmap extended = CaptureWindow(*d.m_buttons[0]);
@@ -452,9 +450,6 @@ TEST_F(ModuleDialogFixture, ExtensionSectionsSetTextsAndPictures) {
   const RECT plainText = PixelsOfColour(plain, RGB(0, 0, 0));
   ASSERT_LT(plainText.top, plainText.bottom) << "the same caption without the extension";
   EXPECT_GT(text.bottom - text.top, (plainText.bottom - plainText.top) * 3 / 2) << "the larger font";
-
-  EXPECT_EQ(BitmapPixel(d.m_progressBars[0]->GetStateImage(0), 1, 2), RGB(0, 20, 0)) << "the progress bar's picture";
-  DeleteFileW((pictures + L"halves.bmp").c_str());
 }
 
 // CSkinDialogInfo keeps each label's text as its command's text: the caption
