@@ -47,12 +47,54 @@ list(APPEND module_resources ${window_resources})
 add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
 target_link_libraries(TorvaConfig PRIVATE torva_module)
 
-# What a sibling module of the product compiles and links against: the public
-# headers (include/ and the headers they include) and the import library
-# (libTorvaConfig.dll.a beside the DLL). See the README.
-add_library(torva_sdk INTERFACE)
-target_include_directories(torva_sdk INTERFACE ${module_includes} ${CMAKE_SOURCE_DIR}/core)
-target_link_libraries(torva_sdk INTERFACE TorvaConfig ${TORVA_WINDOWS_LIBRARIES})
+# ---- the SDK: what the product's other modules build against ----
+# `cmake --install . --component sdk --prefix DIR` writes include/ (the public
+# headers, self-contained), lib/ (the import library and the CMake package
+# TorvaConfig), bin/ (the DLLs) and doc/ (the guide). The build installs it to
+# sdk/ and builds the modules of sdk-modules/ from there alone.
+set(TORVA_SDK ${CMAKE_BINARY_DIR}/sdk)
+file(GLOB sdk_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/include/*.h)
+install(FILES ${sdk_headers} DESTINATION include COMPONENT sdk)
+install(TARGETS TorvaConfig RUNTIME DESTINATION bin COMPONENT sdk ARCHIVE DESTINATION lib COMPONENT sdk)
+install(FILES $<TARGET_FILE:SkinScrollBar> DESTINATION bin COMPONENT sdk)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/writing-a-module.md DESTINATION doc COMPONENT sdk)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TORVA_SDK_ARCH "x86_64-w64-mingw32")
+  set(TORVA_SDK_EXTRA_LINK_OPTIONS "")
+else()
+  set(TORVA_SDK_ARCH "i686-w64-mingw32")
+  # Modules export their stdcall entry points undecorated through .def files.
+  set(TORVA_SDK_EXTRA_LINK_OPTIONS ";-Wl,--enable-stdcall-fixup")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/TorvaConfigConfig.cmake.in ${CMAKE_BINARY_DIR}/TorvaConfigConfig.cmake @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/TorvaConfigConfig.cmake DESTINATION lib/cmake/TorvaConfig COMPONENT sdk)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/sdk.stamp
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --component sdk --prefix ${TORVA_SDK}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sdk.stamp
+  DEPENDS TorvaConfig SkinScrollBar ${sdk_headers} ${CMAKE_SOURCE_DIR}/docs/writing-a-module.md
+          ${CMAKE_SOURCE_DIR}/cmake/TorvaConfigConfig.cmake.in
+  COMMENT "Installing the SDK to ${TORVA_SDK}" VERBATIM)
+add_custom_target(sdk DEPENDS ${CMAKE_BINARY_DIR}/sdk.stamp)
+
+# The product's modules built from the installed SDK alone, as another team
+# would build them: a compiler without this project's flags, find_package.
+# Their DLLs go beside TorvaConfig.dll in bin/.
+include(ExternalProject)
+set(TORVA_MODULE_OUTPUT ${CMAKE_BINARY_DIR}/bin)
+ExternalProject_Add(sdk_modules
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/sdk-modules
+  BINARY_DIR ${CMAKE_BINARY_DIR}/sdk-modules
+  CMAKE_ARGS -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=${CMAKE_SYSTEM_PROCESSOR}
+             -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+             -DCMAKE_RC_COMPILER=${CMAKE_RC_COMPILER} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+             -DTorvaConfig_DIR=${TORVA_SDK}/lib/cmake/TorvaConfig -DTORVA_SOURCE=${CMAKE_SOURCE_DIR}
+             -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${TORVA_MODULE_OUTPUT}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  DEPENDS sdk
+  BUILD_BYPRODUCTS ${TORVA_MODULE_OUTPUT}/TorvaPlayer.dll ${TORVA_MODULE_OUTPUT}/sibling_dialog.dll
+                   ${TORVA_MODULE_OUTPUT}/HelloModule.dll ${TORVA_MODULE_OUTPUT}/HelloHost.exe)
 
 # ---- stand-ins ----
 add_library(VersionInfoModule SHARED standins/versioninfo/VersionInfoModule.cpp standins/versioninfo/VersionInfoModule.def)
@@ -77,15 +119,6 @@ target_compile_options(TorvaHost PRIVATE ${TORVA_WARNINGS})
 target_link_options(TorvaHost PRIVATE -municode)
 target_link_libraries(TorvaHost PRIVATE ${TORVA_WINDOWS_LIBRARIES})
 
-# ---- the sample player: a module of the product built against the SDK ----
-file(GLOB player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/player/*.cpp)
-add_library(TorvaPlayer SHARED ${player_sources} ${CMAKE_SOURCE_DIR}/host/player/Player.rc
-            ${CMAKE_SOURCE_DIR}/host/player/PlayerModule.def ${CMAKE_SOURCE_DIR}/host/WindowSnapshot.cpp
-            ${CMAKE_SOURCE_DIR}/host/ModalSnapshot.cpp)
-target_include_directories(TorvaPlayer PRIVATE ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/host/player)
-target_compile_options(TorvaPlayer PRIVATE ${TORVA_WARNINGS})
-target_link_libraries(TorvaPlayer PRIVATE torva_sdk)
-
 # ---- tools for skin authors: skinlint checks a skin folder, skinview renders it ----
 foreach(tool skinlint skinview)
   file(GLOB tool_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/${tool}/*.cpp)
@@ -104,10 +137,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DOUT=${TORVA_INSTALLATION}
           -DMULTIPLIER=${TORVA_SCRAMBLE_MULTIPLIER}
           -DOBJCOPY=${CMAKE_OBJCOPY} -DSYMBOLS=${CMAKE_BINARY_DIR}/installation-symbols
-          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>|$<TARGET_FILE:TorvaPlayer>"
+          "-DBINARIES=$<TARGET_FILE:TorvaConfig>|$<TARGET_LINKER_FILE:TorvaConfig>|$<TARGET_FILE:SkinScrollBar>|$<TARGET_FILE:VersionInfoModule>|$<TARGET_FILE:mlutil>|$<TARGET_FILE:Ostrel>|$<TARGET_FILE:TorvaHost>|${TORVA_MODULE_OUTPUT}/TorvaPlayer.dll"
           -P ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/installation.stamp
-  DEPENDS ${asset_files} TorvaConfig TorvaPlayer SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
+  DEPENDS ${asset_files} TorvaConfig sdk_modules ${TORVA_MODULE_OUTPUT}/TorvaPlayer.dll SkinScrollBar VersionInfoModule mlutil Ostrel TorvaHost ${CMAKE_SOURCE_DIR}/cmake/BuildInstallation.cmake
   COMMENT "Laying out the bundled installation" VERBATIM)
 add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stamp)
 
@@ -129,13 +162,9 @@ if(TORVA_BUILD_TESTS)
     endif()
   endforeach()
 
-  # A module of the product built apart from the library, against its public
-  # headers and import library only (the windows tests load it).
-  add_library(sibling_dialog SHARED tests/sibling/SiblingDialog.cpp tests/sibling/SiblingDialog.rc
-                                    tests/sibling/SiblingDialog.def)
-  target_compile_options(sibling_dialog PRIVATE ${TORVA_WARNINGS})
-  target_link_libraries(sibling_dialog PRIVATE torva_sdk)
-  list(APPEND TORVA_FIXTURES sibling_dialog)
+  # A module of the product built from the installed SDK (sdk_modules); the
+  # windows tests load it.
+  list(APPEND TORVA_FIXTURES sdk_modules)
 
   file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_library(torva_test_support STATIC ${support_sources} ${CMAKE_SOURCE_DIR}/host/SampleModuleHost.cpp)
@@ -191,6 +220,15 @@ if(TORVA_BUILD_TESTS)
            ${CMAKE_SOURCE_DIR}/tests/golden/skinview.sha256 ${CMAKE_BINARY_DIR}/tests/tools/skinview
            ${skin_tool_run})
   set_tests_properties(skinlint skinview PROPERTIES LABELS tools TIMEOUT 600)
+
+  # The guide's example, built from the installed SDK, runs in the bundled
+  # installation; the guide shows its files as they are.
+  add_test(NAME module_example COMMAND bash ${CMAKE_SOURCE_DIR}/tests/sdk/module-example-test.sh ${TORVA_INSTALLATION}
+           ${TORVA_MODULE_OUTPUT}/HelloModule.dll ${TORVA_MODULE_OUTPUT}/HelloHost.exe
+           ${CMAKE_SOURCE_DIR}/docs/module-example/skin-sections.ini ${skin_tool_run})
+  add_test(NAME module_guide COMMAND ${CMAKE_COMMAND} -DGUIDE=${CMAKE_SOURCE_DIR}/docs/writing-a-module.md
+           -DEXAMPLE=${CMAKE_SOURCE_DIR}/docs/module-example -P ${CMAKE_SOURCE_DIR}/tests/sdk/guide-shows-example.cmake)
+  set_tests_properties(module_example module_guide PROPERTIES LABELS sdk TIMEOUT 600)
 
   # Renders a window, a picture or the sheet of skinned controls to a BMP file
   # for review (scripts/render.sh).

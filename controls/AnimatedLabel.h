@@ -11,11 +11,10 @@
 
 #include "BitmapBtn.h"
 #include "MessageMap.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CAnimatedLabel : public CBitmapBtn {
+class CAnimatedLabel : public CBitmapBtn {
  public:
   static constexpr UINT kMarqueeTimer = 1;
 

@@ -31,11 +31,10 @@
 #include "MessageMap.h"
 #include "RecentPictures.h"
 #include "SkinFonts.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapBtn : public CButton {
+class CBitmapBtn : public CButton {
  public:
   // Text colours, indexed by state, then the shadow.
   enum TextColour { kNormalText = 0, kHoverText, kPressedText, kDisabledText, kShadowText, kTextColourCount };

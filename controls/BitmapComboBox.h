@@ -21,11 +21,10 @@
 #include "SearchEdit.h"
 #include "SkinComboMessages.h"
 #include "SkinListPopup.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapComboBox : public CBitmapBtn {
+class CBitmapComboBox : public CBitmapBtn {
  public:
   // Style bit that asks CreateCombo for an editable combo box.
   static constexpr DWORD kEditableStyle = 0x10;

@@ -12,11 +12,10 @@
 #include "Edit.h"
 #include "GdiObjects.h"
 #include "ToolTipCtrl.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapEdit : public CEdit {
+class CBitmapEdit : public CEdit {
  public:
   static constexpr COLORREF kDefaultTextColour = RGB(0, 0, 255);
   // The tooltip's one tool, covering the client area.

@@ -17,11 +17,10 @@
 #include "ListBox.h"
 #include "MessageMap.h"
 #include "PaintedControl.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> {
+class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> {
  public:
   static constexpr COLORREF kDefaultTextColour = RGB(0, 0, 255);
 

@@ -15,11 +15,10 @@
 #include "MessageMap.h"
 #include "PaintedControl.h"
 #include "ProgressGeometry.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgress> {
+class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgress> {
  public:
   // Image slots.
   enum Slot { kBackgroundSlot = 0, kLimitSlot = 1, kFillSlot = 2, kThumbSlot = 3 };

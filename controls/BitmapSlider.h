@@ -16,11 +16,10 @@
 #include "PaintedControl.h"
 #include "SliderCtrl.h"
 #include "SliderGeometry.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider> {
+class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider> {
  public:
   enum ThumbImage { kThumbNormal = 0, kThumbPressed, kThumbHover, kThumbDisabled, kThumbImageCount };
   static constexpr COLORREF kThumbKey = RGB(0, 0, 255);

@@ -9,13 +9,12 @@
 #include "Edit.h"
 #include "MessageMap.h"
 #include "SkinComboMessages.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
 class CSkinListPopup;
 
-class TORVA_API CSearchEdit : public CEdit {
+class CSearchEdit : public CEdit {
  public:
   // ---- attributes
   // The open auto-complete list, set and cleared by the combo box; null when

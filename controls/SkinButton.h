@@ -10,13 +10,13 @@
 #include "BitmapBtn.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinButton : public CBitmapBtn, public CSkinControlInfo {
+class CSkinButton : public CBitmapBtn, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kButton; }
 
   // Index, name and rectangle come from CSkinControlInfo.
   int m_lastValue = -1;  // the value the module dialog applied last

@@ -12,13 +12,19 @@
 #include "MessageMap.h"
 #include "SkinComboMessages.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinComboBox : public CBitmapComboBox, public CSkinControlInfo {
+class CSkinComboBox : public CBitmapComboBox, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kComboBox; }
+  std::vector<std::wstring> GetItemTexts() const override { return GetItems(); }
+  bool AppendItem(const std::wstring& text) override {
+    AddItem(text);
+    return true;
+  }
+  bool SetSelectedItem(int index) override { return SetCurSel(index) >= 0; }
   // The current selection and its text (the custom text for kCustomText).
   int GetSelectedItem(std::wstring* text) const override;
 

@@ -11,13 +11,13 @@
 #include "BitmapEdit.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinEdit : public CBitmapEdit, public CSkinControlInfo {
+class CSkinEdit : public CBitmapEdit, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kEdit; }
   // The text as of the last change.
   const std::wstring& GetCurrentText() const { return m_currentText; }
 

@@ -8,13 +8,15 @@
 #include "AnimatedLabel.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
+class CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kLabel; }
+  // The text the label draws.
+  std::wstring GetText() const override { return CAnimatedLabel::GetText(); }
 
   BEGIN_MSG_MAP(CSkinLabel)
     MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)

@@ -10,4 +10,29 @@ void CSkinListBox::BeforeFrameLayout() {
   if (!part.IsNull()) m_background = std::move(part);
 }
 
+std::vector<std::wstring> CSkinListBox::GetItemTexts() const {
+  std::vector<std::wstring> items;
+  for (int i = 0, count = GetCount(); i < count; ++i) items.push_back(CListBox::GetText(i));
+  return items;
+}
+
+bool CSkinListBox::AppendItem(const std::wstring& text) { return AddString(text.c_str()) >= 0; }
+
+bool CSkinListBox::RemoveAllItems() {
+  ResetContent();
+  return true;
+}
+
+int CSkinListBox::GetSelectedItem(std::wstring* text) const {
+  const int selected = GetCurSel();
+  if (text != nullptr) *text = selected >= 0 ? CListBox::GetText(selected) : std::wstring();
+  return selected >= 0 ? selected : -1;
+}
+
+bool CSkinListBox::SetSelectedItem(int index) {
+  if (index < 0 || index >= GetCount()) return false;
+  SetCurSel(index);
+  return true;
+}
+
 }  // namespace nsSkin

@@ -5,15 +5,23 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "BitmapListBox.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinListBox : public CBitmapListBox, public CSkinControlInfo {
+class CSkinListBox : public CBitmapListBox, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kListBox; }
+  std::vector<std::wstring> GetItemTexts() const override;
+  bool AppendItem(const std::wstring& text) override;
+  bool RemoveAllItems() override;
+  int GetSelectedItem(std::wstring* text) const override;
+  bool SetSelectedItem(int index) override;
   // The background shrinks to the top-left part that the client area covers
   // now, before the frame layout moves and sizes the list box.
   void BeforeFrameLayout() override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ControlPainting.h"
+#include "FrameworkModule.h"
 #include "DeviceContexts.h"
 #include "ListPopupGeometry.h"
 #include "MessagePoint.h"

@@ -9,13 +9,13 @@
 #include "BitmapProgress.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
+class CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kProgressBar; }
 
   BEGIN_MSG_MAP(CSkinProgress)
     MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)

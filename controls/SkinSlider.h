@@ -9,13 +9,13 @@
 #include "BitmapSlider.h"
 #include "MessageMap.h"
 #include "SkinControlInfo.h"
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
-class TORVA_API CSkinSlider : public CBitmapSlider, public CSkinControlInfo {
+class CSkinSlider : public CBitmapSlider, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return m_hWnd; }
+  SkinControlKind ControlKind() const override { return SkinControlKind::kSlider; }
   bool IsPressed() const { return m_pressed; }
 
   // As CBitmapSlider's, and the slider is no longer pressed.

@@ -24,10 +24,6 @@ enum CommandEventType : LONG {
 inline constexpr UINT WM_SKIN_EXECUTECOMMAND = WM_APP + 2000;
 // The custom notification forwarded with event type 5.
 inline constexpr UINT WM_SKIN_NOTIFYCOMMAND = WM_APP + 2001;
-// ITorvaAppModuleView::Notify code: refresh the skin.
-inline constexpr UINT WM_SKIN_REFRESHSKIN = WM_APP + 2002;
-// ITorvaAppModuleView::OnParentMessage: pre-translate the message record in lParam.
-inline constexpr UINT WM_SKIN_PRETRANSLATE = WM_APP + 2003;
 
 // The marker of a text-change context.
 inline constexpr LONG kTextChangeMarker = 13;

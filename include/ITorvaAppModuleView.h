@@ -4,6 +4,12 @@
 
 #include <windows.h>
 
+// Notify code: refresh the skin.
+inline constexpr UINT WM_SKIN_REFRESHSKIN = WM_APP + 2002;
+// OnParentMessage: pre-translate the message record in lParam (a host's
+// message loop offers every message so, before translating and dispatching it).
+inline constexpr UINT WM_SKIN_PRETRANSLATE = WM_APP + 2003;
+
 struct ITorvaAppModuleView {
   // WM_APP + 2003: the dialog's PreTranslateMessage on the MSG in lParam.
   virtual LONG STDMETHODCALLTYPE OnParentMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) = 0;

@@ -4,12 +4,15 @@
 // its texts, turns every control event into a named command for the
 // executive and sets its controls from the executive's command records.
 //
-// A module derives its dialogs from it (usually through CSkinDialogSysT, see
-// SkinDialogInfo.h) and gives them a command table (AppModuleCmdExecBase.h).
+// A module derives its dialogs from it (usually through CSkinDialogInfo or
+// CSkinDialogSysT, see SkinDialogInfo.h) and gives them a command table
+// (AppModuleCmdExecBase.h). The guide "Writing a module" (docs/) shows a
+// whole module and its host.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +34,12 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
     std::wstring imagePath;
   };
 
-  explicit CSkinDialogEx(UINT templateId, HINSTANCE resources = nullptr);
-  explicit CSkinDialogEx(const DLGTEMPLATE* memoryTemplate);
+  // section: the dialog's section of the skin definition file. The template
+  // is a resource of resources, by default the module whose code constructs
+  // the dialog (null names the library's own templates).
+  CSkinDialogEx(std::wstring section, UINT templateId, HINSTANCE resources = TorvaCallingModule());
+  // A template in memory; borrowed, it must live until the window exists.
+  CSkinDialogEx(std::wstring section, const DLGTEMPLATE* memoryTemplate);
   ~CSkinDialogEx() override;
 
   // ---- services, attached before the window exists; borrowed, never released
@@ -44,7 +51,9 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   ILanguageTranslater* GetTranslator() const { return m_translator; }
   const RECT& GetInitSize() const { return m_initSize; }
 
-  // ---- creation
+  // ---- creation; FALSE when the window cannot be made: the debugger output
+  // says why and GetLastError gives the error (ERROR_RESOURCE_NAME_NOT_FOUND
+  // for a template that is not in its module)
   // Modeless, without a parent.
   virtual BOOL CreateModeless();
   // A child of parent placed at rect (parent client coordinates); the margins
@@ -68,12 +77,21 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   // ---- operations
   // The control named name (ignoring case): buttons, labels, edit boxes,
   // progress bars, sliders, combo boxes, in this order; null when none is.
-  nsSkin::CSkinControlInfo* FindControl(const std::wstring& name) const;
+  // Borrowed (see SkinControl.h). List boxes: FindControl(kind, name).
+  nsSkin::CSkinControl* FindControl(const std::wstring& name) const;
+  using nsSkin::CSkinDialog::FindControl;
   // Sets the controls named name from that command's value or text.
   void UpdateControl(const std::wstring& name);
   // Shows and enables the dialog from the command named like its section.
   void ApplyDialogState(const std::wstring& name);
   static std::uint32_t ParseHexColor(const std::wstring& text);
+  // The skin definition file every module dialog of the process uses now
+  // (empty before the first LoadSkin).
+  static std::wstring GetCurrentSkinFile();
+  // The next LoadSkin chooses the skin definition file again from
+  // "CurrentSkinPath" and the language: call it after changing either, then
+  // LoadSkin and RefreshSkin each open dialog.
+  static void ChooseSkinFileAgain();
 
   // ---- IUIOperation
   void STDMETHODCALLTYPE RefreshCommandUI(LPCWSTR names) override;
@@ -117,9 +135,8 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   std::wstring ResolveSkinFile();
   void ApplyButtonsExtension();
   void ApplyProgressExtension();
-  // The button-family control named name, or null (none, or an edit box or slider).
-  nsSkin::CBitmapBtn* FindBitmapButton(const std::wstring& name) const;
-  void UpdateButton(nsSkin::CSkinButton& button, LONG_PTR value);
+  // Deletes the "/BUTTONSEX" records no control points at any more.
+  void DropOrphanedExtensions();
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnGetMinMaxInfo(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

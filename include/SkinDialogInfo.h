@@ -2,10 +2,16 @@
 //   CSkinDialogSysT<CSkinDialogEx, Exec>  (system caption and frame, close box ends with IDOK)
 //     : CSkinDialogInfo<CSkinDialogEx, Exec>  (label texts kept as command texts)
 //       : CSkinDialogEx
-// Exec is the dialog class's executive, CAppModuleCmdExecBaseT<D>.
+// Exec is the dialog class's executive, CAppModuleCmdExecBaseT<D>. A dialog
+// that draws its own caption and frame from the skin derives from
+// CSkinDialogInfo; CSkinDialogSysT puts the system's caption around it.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SkinDialogEx.h"
 
@@ -43,31 +49,42 @@ class CDialogCmdExecT {
 template <class Base, class Exec>
 class CSkinDialogInfo : public Base {
  public:
-  explicit CSkinDialogInfo(UINT templateId, HINSTANCE resources = nullptr)
-      : Base(templateId, resources), m_commands(this, &this->m_executive) {}
-  explicit CSkinDialogInfo(const DLGTEMPLATE* memoryTemplate)
-      : Base(memoryTemplate), m_commands(this, &this->m_executive) {}
+  // section, template and resources as CSkinDialogEx's.
+  CSkinDialogInfo(std::wstring section, UINT templateId, HINSTANCE resources = TorvaCallingModule())
+      : Base(std::move(section), templateId, resources), m_commands(this, &this->m_executive) {}
+  CSkinDialogInfo(std::wstring section, const DLGTEMPLATE* memoryTemplate)
+      : Base(std::move(section), memoryTemplate), m_commands(this, &this->m_executive) {}
 
   // Each label's caption becomes its command's text.
   BOOL OnInitDialog() override {
     Base::OnInitDialog();
     m_commands.GetExecutive();
-    for (const auto& label : this->m_labels) {
-      const std::wstring text = label->GetWindowText();
-      m_commands.SetText(label->m_name.c_str(), L"", TRUE, FALSE);
-      m_commands.SetText(label->m_name.c_str(), text.c_str(), TRUE, FALSE);
+    for (nsSkin::CSkinControl* label : Labels()) {
+      const HWND window = label->ControlWindow();
+      std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+      text.resize(static_cast<std::size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+      m_commands.SetText(label->ControlName().c_str(), L"", TRUE, FALSE);
+      m_commands.SetText(label->ControlName().c_str(), text.c_str(), TRUE, FALSE);
     }
     return TRUE;
   }
+  // Each label's command text becomes the text the label keeps.
   void RefreshSkin(const std::wstring& section) override {
     Base::RefreshSkin(section);
-    for (const auto& label : this->m_labels) {
-      m_commands.SetText(label->m_name.c_str(), label->GetText().c_str(), FALSE, FALSE);
+    for (nsSkin::CSkinControl* label : Labels()) {
+      m_commands.SetText(label->ControlName().c_str(), label->GetText().c_str(), FALSE, FALSE);
     }
     this->RefreshCommandUI(L"");
   }
 
  protected:
+  std::vector<nsSkin::CSkinControl*> Labels() const {
+    std::vector<nsSkin::CSkinControl*> labels;
+    const int count = this->GetControlCount(nsSkin::SkinControlKind::kLabel);
+    for (int i = 0; i < count; ++i) labels.push_back(this->GetControl(nsSkin::SkinControlKind::kLabel, i));
+    return labels;
+  }
+
   CDialogCmdExecT<CSkinDialogInfo, Exec> m_commands;
 };
 
@@ -76,22 +93,18 @@ class CSkinDialogSysT : public CSkinDialogInfo<Base, Exec> {
  public:
   using CSkinDialogInfo<Base, Exec>::CSkinDialogInfo;
 
-  // A window without a caption gets one, the system frame around it, and
-  // grows so that its client area keeps its size and place.
+  // A window without a caption gets one and the system frame around it; it
+  // grows, without moving, so that its client area keeps its size.
   BOOL OnInitDialog() override {
     CSkinDialogInfo<Base, Exec>::OnInitDialog();
     if ((this->GetStyle() & WS_CAPTION) == 0) {
       this->ModifyStyle(0, WS_CAPTION);
       const int frameX = ::GetSystemMetrics(SM_CXDLGFRAME), frameY = ::GetSystemMetrics(SM_CYDLGFRAME);
       const int caption = ::GetSystemMetrics(SM_CYCAPTION);
-      RECT rect = this->GetWindowRect();
-      const HWND parent = ::GetParent(this->m_hWnd);
-      if (parent != nullptr && (this->GetStyle() & WS_CHILD) != 0) {
-        ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-      }
-      this->SetWindowPos(nullptr, rect.left - frameX, rect.top - caption - frameY,
-                         rect.right - rect.left + 2 * frameX, rect.bottom - rect.top + caption + 2 * frameY,
-                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+      const RECT rect = this->GetWindowRect();
+      this->SetWindowPos(nullptr, 0, 0, rect.right - rect.left + 2 * frameX,
+                         rect.bottom - rect.top + caption + 2 * frameY,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
     return TRUE;
   }

@@ -8,9 +8,8 @@
 
 #include "MessageMap.h"
 #include "Window.h"
-#include "TorvaApi.h"
 
-class TORVA_API CButton : public CWnd {
+class CButton : public CWnd {
  public:
   virtual BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, HWND parent, UINT id);
 

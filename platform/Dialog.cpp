@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "FrameworkModule.h"
 #include "MessageLoop.h"
 
 CDialog::CDialog(UINT templateId, HINSTANCE resources)
@@ -13,15 +14,38 @@ CDialog::CDialog(const DLGTEMPLATE* memoryTemplate)
 INT_PTR CALLBACK CDialog::StaticDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 HWND CDialog::CreateFromTemplate(HWND parent) {
-  if (m_hWnd != nullptr) return nullptr;
+  if (m_hWnd != nullptr) {
+    ReportCreationFailure(L"The dialog has a window already\n", ERROR_ALREADY_EXISTS);
+    return nullptr;
+  }
+  if (m_memoryTemplate == nullptr &&
+      ::FindResourceW(m_resources, MAKEINTRESOURCEW(m_templateId), RT_DIALOG) == nullptr) {
+    wchar_t module[MAX_PATH] = L"an unknown module";
+    ::GetModuleFileNameW(m_resources, module, MAX_PATH);
+    wchar_t text[MAX_PATH + 96];
+    ::wsprintfW(text, L"Dialog template %u is not in %s\n", m_templateId, module);
+    ReportCreationFailure(text, ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
   BeginCreation();
   HWND window =
       m_memoryTemplate != nullptr
           ? ::CreateDialogIndirectParamW(m_resources, m_memoryTemplate, parent, &CDialog::StaticDialogProc, 0)
           : ::CreateDialogParamW(m_resources, MAKEINTRESOURCEW(m_templateId), parent, &CDialog::StaticDialogProc, 0);
+  const DWORD error = ::GetLastError();
   EndCreation();
-  if (window == nullptr || window != m_hWnd) return nullptr;
+  if (window == nullptr || window != m_hWnd) {
+    wchar_t text[96];
+    ::wsprintfW(text, L"Dialog template %u could not be created (error %lu)\n", m_templateId, error);
+    ReportCreationFailure(text, error != ERROR_SUCCESS ? error : ERROR_CANNOT_MAKE);
+    return nullptr;
+  }
   return window;
+}
+
+void CDialog::ReportCreationFailure(const wchar_t* text, DWORD error) {
+  ::OutputDebugStringW(text);
+  ::SetLastError(error);
 }
 
 BOOL CDialog::Create(HWND parent) {

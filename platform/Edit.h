@@ -4,9 +4,8 @@
 #include <windows.h>
 
 #include "Window.h"
-#include "TorvaApi.h"
 
-class TORVA_API CEdit : public CWnd {
+class CEdit : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

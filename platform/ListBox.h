@@ -6,9 +6,8 @@
 #include <string>
 
 #include "Window.h"
-#include "TorvaApi.h"
 
-class TORVA_API CListBox : public CWnd {
+class CListBox : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

@@ -5,9 +5,8 @@
 #include <commctrl.h>
 
 #include "Window.h"
-#include "TorvaApi.h"
 
-class TORVA_API CSliderCtrl : public CWnd {
+class CSliderCtrl : public CWnd {
  public:
   virtual BOOL Create(DWORD style, const RECT& rect, HWND parent, UINT id);
 

@@ -7,9 +7,8 @@
 #include <commctrl.h>
 
 #include "Window.h"
-#include "TorvaApi.h"
 
-class TORVA_API CToolTipCtrl : public CWnd {
+class CToolTipCtrl : public CWnd {
  public:
   // A topmost pop-up owned by parent; TTS_ALWAYSTIP is added.
   BOOL Create(HWND parent, DWORD style = 0);

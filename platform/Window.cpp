@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "AccessibleName.h"
+#include "FrameworkModule.h"
 #include "MessageMap.h"
 
 namespace {

@@ -179,7 +179,9 @@ TOP, SIDE, BOTTOM = 34, 6, 6
 ROUND_BUTTONS = {'prev': (20, 48, 32, 32), 'stop': (108, 48, 32, 32), 'next': (148, 48, 32, 32)}
 PLAY = (60, 44, 40, 40)
 SMALL_BUTTONS = {'ab': (228, 52, 36, 24), 'mini': (272, 52, 36, 24), 'lang': (352, 52, 56, 24),
-                 'skin': (416, 52, 48, 24), 'about': (452, 8, 20, 20), 'min': (428, 8, 20, 20)}
+                 'skin': (416, 52, 48, 24), 'about': (404, 8, 20, 20), 'min': (428, 8, 20, 20),
+                 'close': (452, 8, 20, 20)}
+CAPTION_BUTTONS = ('about', 'min', 'close')
 MUTE = (196, 52, 24, 24)
 TITLE_LABEL = (20, 94, 300, 18)
 POSITION = (20, 120, 380, 16)
@@ -230,8 +232,8 @@ def player_window(p, plate, track_colour, bar_colour):
     def pixel(x, y):
         if x < SIDE or x >= width - SIDE or y >= height - BOTTOM:
             return p['frame']
-        for rect in (SMALL_BUTTONS['about'], SMALL_BUTTONS['min']):
-            if rounded(x, y, rect, 6):
+        for name in CAPTION_BUTTONS:
+            if rounded(x, y, SMALL_BUTTONS[name], 6):
                 return plate
         if y < TOP:
             return mix(p['title'], p['frame'], y / TOP)
@@ -308,18 +310,35 @@ def mini_mask(x, y):
     return (0, 0, 0) if rounded(x, y, (0, 0) + MINI_SIZE, 22) else (255, 255, 255)
 
 
-def strip(p, frames, width, height):
-    """Frames side by side: a plate in each state (the extension sections' pictures)."""
+def speaker(x, y, width, height, muted):
+    """A loudspeaker in a 24-pixel box: its body and cone, then two sound
+    waves, or a cross where they would be when muted."""
+    dx, dy = x - (width // 2 - 6), y - height // 2
+    if 0 <= dx <= 2 and abs(dy) <= 2:
+        return True
+    if 3 <= dx <= 6 and abs(dy) <= dx - 1:
+        return True
+    if muted:
+        cx, cy = dx - 10, dy
+        return abs(cx) <= 3 and abs(cy) <= 3 and (abs(cx - cy) <= 1 or abs(cx + cy) <= 1)
+    distance = ((dx - 4) ** 2 + dy ** 2) ** 0.5
+    return dx >= 8 and abs(dy) <= 6 and (abs(distance - 6) <= 0.7 or abs(distance - 9.5) <= 0.7)
+
+
+def mute_strip(p):
+    """The mute button's four state frames of 24 x 24: a plate with a
+    loudspeaker; the pressed frame is the muted one, which the button shows in
+    every state while muted."""
     colours = [p['plate'], p['plate_over'], p['plate_down'], (128, 128, 128)]
+    width = height = 24
 
     def pixel(x, y):
         frame = x // width
         local = (x % width, y)
-        colour = colours[frame % 4]
-        if frame >= 4 and inside(*local, (width // 2 - 3, height // 2 - 3, 6, 6)):
-            return p['glyph']
-        return colour if rounded(*local, (0, 0, width, height), 6) else p['inner_top']
-    return frames * width, height, pixel
+        if not rounded(*local, (0, 0, width, height), 6):
+            return p['inner_top']
+        return p['glyph'] if speaker(*local, width, height, frame == 2) else colours[frame]
+    return 4 * width, height, pixel
 
 
 def cursor_file(folder):
@@ -378,11 +397,16 @@ def make_player(folder, palette):
     write_bmp(folder, 'logo.bmp', 32, 32, lambda x, y: p['plate'] if rounded(x, y, (0, 0, 32, 32), 16) else p['frame'])
 
 
+def mute_strip_name(palette):
+    return 'mute_strip.bmp' if palette == 'Default' else 'mute_strip_%s.bmp' % palette.lower()
+
+
 def make_extension_pictures(folder):
     """The pictures the extension sections name: they live in the Default skin
-    whatever skin is in use."""
+    whatever skin is in use; each skin names its own mute strip."""
+    for palette in PALETTES:
+        write_bmp(folder, mute_strip_name(palette), *mute_strip(PALETTES[palette]))
     p = PALETTES['Default']
-    write_bmp(folder, 'mute_strip.bmp', *strip(p, 4, 24, 24))
     bar_width, bar_height = BUFFER[2], BUFFER[3]
     write_bmp(folder, 'buffer_bar.bmp', bar_width * 2, bar_height,
               lambda x, y: p['limit'] if x < bar_width else p['fill'])
@@ -465,10 +489,11 @@ RightParam=6,280,60,20,0,0
 8=lang, 352, 52, 56, 24, Language, F, , , , Deutsch, ButtonText
 9=skin, 416, 52, 48, 24, Change skin, F, , , , Skin, ButtonText
 10=this.Minimize, 428, 8, 20, 20, Minimize, F, , , , _, ButtonText
-11=about, 452, 8, 20, 20, About, F, , , , ?, ButtonText
+11=about, 404, 8, 20, 20, About, F, , , , ?, ButtonText
+12=close, 452, 8, 20, 20, Close, F, , , , x, ButtonText
 
 [Player/BUTTONSEX]
-1=mute, mute_strip.bmp, , 1
+1=mute, {mute_strip}, , 1
 
 [Player/TEXTINFO]
 1=Title, Tahoma, 1, 0, 9, 0x24, {text}, 20, 94, 300, 18, Torva Player plays a title far too long for its label, Title, , 1
@@ -522,7 +547,7 @@ def write_definition(folder, palette, with_previews):
     values = dict(name=palette, default='IsDefaultSkin=True\n' if palette == 'Default' else '',
                   glyph=triple(p['glyph']), text=triple(p['text']), inner=triple(p['inner_top']),
                   panel=triple(p['panel']), plate=triple(p['plate']), border=triple(p['border']),
-                  title_text=triple(p['title_text']))
+                  title_text=triple(p['title_text']), mute_strip=mute_strip_name(palette))
     text = SKIN_INFO.format(**values)
     if with_previews:
         text += PREVIEW_SECTIONS

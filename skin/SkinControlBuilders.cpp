@@ -7,7 +7,7 @@
 #include "BitmapDrawing.h"
 #include "ControlLines.h"
 #include "DeviceContexts.h"
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 #include "SkinEnumManager.h"
 #include "SkinFontManager.h"
 #include "SkinImageListManager.h"
@@ -45,18 +45,18 @@ bool MoveControl(HWND control, const RECT& rect) {
 
 // ---- shared pieces
 
-bool CSkinDialog::AttachImagePart(CBitmap& bitmap, const std::wstring& name) {
+bool CSkinDialogParts::AttachImagePart(CBitmap& bitmap, const std::wstring& name) {
   bitmap = SkinImageList().CopyImagePart(name);
   return !bitmap.IsNull();
 }
 
-CRgn CSkinDialog::RegionFromImagePart(const std::wstring& name) {
+CRgn CSkinDialogParts::RegionFromImagePart(const std::wstring& name) {
   CBitmap part;
   if (name.empty() || !AttachImagePart(part, name)) return CRgn();
   return CreateRegionFromBitmap(part, kRegionKey, kRegionTolerance);
 }
 
-std::vector<std::wstring> CSkinDialog::ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix,
+std::vector<std::wstring> CSkinDialogParts::ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix,
                                                            bool untilGap) const {
   std::vector<std::wstring> sectionLines;
   skin.ReadSection((m_sectionName + suffix).c_str(), sectionLines);
@@ -72,12 +72,12 @@ std::vector<std::wstring> CSkinDialog::ControlSectionLines(const CSkinIniFile& s
   return lines;
 }
 
-std::wstring CSkinDialog::Translated(std::wstring text) {
-  TranslateText(text, 0);
+std::wstring CSkinDialogParts::Translated(std::wstring text) {
+  m_dialog.TranslateText(text, 0);
   return text;
 }
 
-void CSkinDialog::SetControlTip(HWND control, const std::wstring& text) {
+void CSkinDialogParts::SetControlTip(HWND control, const std::wstring& text) {
   if (m_toolTip.m_hWnd == nullptr || !m_toolTip.IsWindow() || control == nullptr) return;
   m_toolTip.DelTool(control, 1);
   RECT client = {};
@@ -85,12 +85,12 @@ void CSkinDialog::SetControlTip(HWND control, const std::wstring& text) {
   m_toolTip.AddTool(control, text.c_str(), &client, 1);
 }
 
-void CSkinDialog::NameForScreenReaders(const CSkinControlInfo& control, LONG role) {
+void CSkinDialogParts::NameForScreenReaders(const CSkinControlInfo& control, LONG role) {
   CWnd* window = CWnd::FromHandlePermanent(control.ControlWindow());
   if (window != nullptr) window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
 }
 
-void CSkinDialog::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) {
+void CSkinDialogParts::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) {
   const core::SkinFontLine& style = entry.style;
   button.SetTextColors(style.textColors[0], style.textColors[1], style.textColors[2], style.textColors[3],
                        style.shadowColor);
@@ -102,7 +102,7 @@ void CSkinDialog::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry)
   button.SetShadowOffset(POINT{style.shadowX, style.shadowY});
 }
 
-void CSkinDialog::ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line) {
+void CSkinDialogParts::ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line) {
   if (line.caption.empty()) return;
   button.SetWindowText(Translated(line.caption).c_str());
   if (const SkinFontEntry* entry = SkinFontTable().FindFont(line.font)) ApplyFontEntry(button, *entry);
@@ -111,13 +111,13 @@ void CSkinDialog::ApplyButtonCaption(CSkinButton& button, const core::ButtonLine
 
 // ---- the builders, in the order ApplySkin runs them
 
-void CSkinDialog::BuildButtons(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildButtons(const CSkinIniFile& skin) {
   const bool fade = core::ParseInteger(skin.ReadString(m_sectionName.c_str(), L"ButtonAlpha", L"0")) != 0;
   for (const std::wstring& text : ControlSectionLines(skin, L"/BUTTONS", true)) {
     const core::ButtonLine line = core::ParseButtonLine(text);
     const RECT rect = ToRect(line.rect);
     auto button = std::make_unique<CSkinButton>();
-    if (!button->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, m_hWnd, 0)) continue;
+    if (!button->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, m_dialog.m_hWnd, 0)) continue;
     button->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), OverImage(), DownImage(),
                             DisabledImage());
     button->m_index = static_cast<int>(m_buttons.size());
@@ -127,7 +127,7 @@ void CSkinDialog::BuildButtons(const CSkinIniFile& skin) {
     button->m_tipEnumName = line.tipEnum;
     button->m_captionEnumName = line.captionEnum;
     button->m_group = line.group;
-    button->m_tipText = Translated(line.tip) + GetButtonTipSuffix(button->m_name);
+    button->m_tipText = Translated(line.tip) + m_dialog.GetButtonTipSuffix(button->m_name);
     SetControlTip(*button, button->m_tipText);
     button->SetFadeEnabled(fade);
     button->SetLatched(line.latched);
@@ -140,7 +140,7 @@ void CSkinDialog::BuildButtons(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text) {
+void CSkinDialogParts::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text) {
   const RECT rect = ToRect(line.rect);
   if (!line.backgroundEnum.empty()) {
     RECT part = {};
@@ -156,12 +156,12 @@ void CSkinDialog::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line,
   label.SetText(text);
 }
 
-void CSkinDialog::BuildLabels(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildLabels(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/TEXTINFO", false)) {
     const core::LabelLine line = core::ParseLabelLine(text);
     const std::wstring caption = Translated(line.text);
     auto label = std::make_unique<CSkinLabel>();
-    if (!label->Create(caption.c_str(), kOwnerDrawnButton, ToRect(line.rect), m_hWnd, 0)) continue;
+    if (!label->Create(caption.c_str(), kOwnerDrawnButton, ToRect(line.rect), m_dialog.m_hWnd, 0)) continue;
     label->m_index = static_cast<int>(m_labels.size());
     label->m_name = line.name;
     label->m_skinRect = line.rect;
@@ -173,13 +173,13 @@ void CSkinDialog::BuildLabels(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::BuildSliders(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildSliders(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/TRACKBARINFO", false)) {
     const core::SliderLine line = core::ParseSliderLine(text);
     const RECT rect = ToRect(line.rect);
     auto slider = std::make_unique<CSkinSlider>();
     const DWORD orientation = line.horizontal ? TBS_HORZ : TBS_VERT;
-    if (!slider->Create(WS_CHILD | WS_VISIBLE | orientation, rect, m_hWnd, 0)) continue;
+    if (!slider->Create(WS_CHILD | WS_VISIBLE | orientation, rect, m_dialog.m_hWnd, 0)) continue;
     slider->m_skinRect = line.rect;
     slider->m_index = static_cast<int>(m_sliders.size());
     if (line.maximum != 0) slider->SetRange(line.minimum, line.maximum, FALSE);
@@ -211,12 +211,12 @@ void CSkinDialog::BuildSliders(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildProgressBars(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/PROGRESSINFO", false)) {
     const core::ProgressLine line = core::ParseProgressLine(text);
     const RECT rect = ToRect(line.rect);
     auto bar = std::make_unique<CSkinProgress>();
-    if (!bar->Create(L"", kOwnerDrawnButton, rect, m_hWnd, 0)) continue;
+    if (!bar->Create(L"", kOwnerDrawnButton, rect, m_dialog.m_hWnd, 0)) continue;
     bar->SetSeekable(line.seekable);
     if (!line.imageEnum.empty()) {
       std::array<RECT, 4> parts = {};
@@ -244,7 +244,7 @@ void CSkinDialog::BuildProgressBars(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::BuildEdits(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/EDITS", false)) {
     const core::EditLine line = core::ParseEditLine(text);
     const RECT rect = ToRect(line.rect);
@@ -253,27 +253,27 @@ void CSkinDialog::BuildEdits(const CSkinIniFile& skin) {
     if (line.digitsOnly) style |= ES_NUMBER;
     if (line.password) style |= ES_PASSWORD;
     auto edit = std::make_unique<CSkinEdit>();
-    if (!edit->Create(style, rect, m_hWnd, 0)) continue;
+    if (!edit->Create(style, rect, m_dialog.m_hWnd, 0)) continue;
     edit->m_name = UpperCase(line.name);
     edit->m_index = static_cast<int>(m_edits.size());
     edit->SetEditBackground(rect, MainImage());
     edit->SetEditTextColor(line.colour);
     edit->m_skinRect = line.rect;
     edit->SetWindowText(line.text.c_str());
-    edit->SetFont(GetFont());
+    edit->SetFont(m_dialog.GetFont());
     edit->m_skinOption = line.extra;
     NameForScreenReaders(*edit, ROLE_SYSTEM_TEXT);
     m_edits.push_back(std::move(edit));
   }
 }
 
-void CSkinDialog::BuildListBoxes(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildListBoxes(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/LISTBOXS", false)) {
     const core::ListBoxLine line = core::ParseListBoxLine(text);
     const RECT rect = ToRect(line.rect);
     auto list = std::make_unique<CSkinListBox>();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
-    if (!list->Create(style, rect, m_hWnd, 0)) continue;
+    if (!list->Create(style, rect, m_dialog.m_hWnd, 0)) continue;
     list->m_name = UpperCase(line.name);
     list->m_index = static_cast<int>(m_listBoxes.size());
     list->SetListBackground(rect, MainImage());
@@ -285,9 +285,9 @@ void CSkinDialog::BuildListBoxes(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::BuildComboBoxes(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildComboBoxes(const CSkinIniFile& skin) {
   LOGFONTW font = {};
-  const HFONT dialogFont = GetFont();
+  const HFONT dialogFont = m_dialog.GetFont();
   ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
                sizeof(font), &font);
   for (const std::wstring& text : ControlSectionLines(skin, L"/COMBOBOXINFO", false)) {
@@ -295,7 +295,7 @@ void CSkinDialog::BuildComboBoxes(const CSkinIniFile& skin) {
     const RECT rect = ToRect(line.rect);
     auto combo = std::make_unique<CSkinComboBox>();
     const DWORD editable = line.group ? CBitmapComboBox::kEditableStyle : 0;
-    if (!combo->CreateCombo(kOwnerDrawnButton | editable, rect, m_hWnd, 0)) continue;
+    if (!combo->CreateCombo(kOwnerDrawnButton | editable, rect, m_dialog.m_hWnd, 0)) continue;
     if (line.group) {
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
@@ -325,12 +325,12 @@ void CSkinDialog::BuildComboBoxes(const CSkinIniFile& skin) {
   }
 }
 
-void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
+void CSkinDialogParts::BuildTextItems(const CSkinIniFile& skin) {
   LOGFONTW baseFont = {};
-  HFONT dialogFont = GetFont();
+  HFONT dialogFont = m_dialog.GetFont();
   ::GetObjectW(dialogFont != nullptr ? static_cast<HGDIOBJ>(dialogFont) : ::GetStockObject(DEFAULT_GUI_FONT),
                sizeof(baseFont), &baseFont);
-  CClientDC dc(m_hWnd);
+  CClientDC dc(m_dialog.m_hWnd);
   for (const std::wstring& text : ControlSectionLines(skin, L"/STRINGSINFO", false)) {
     const core::TextItemLine line = core::ParseTextItemLine(text);
     auto item = std::make_unique<_STRING_INFO>();
@@ -343,7 +343,7 @@ void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
     item->font.Attach(::CreateFontIndirectW(&font));
     item->format = line.format;
     item->colour = line.colour;
-    if (m_windowType == kFramedWindow && !m_mainImage.IsNull()) {
+    if (m_windowType == CSkinDialog::kFramedWindow && !m_mainImage.IsNull()) {
       CBitmap background;
       if (CopyBitmapPart(dc, &background, m_mainImage, &item->rect)) item->background = std::move(background);
     }
@@ -353,7 +353,7 @@ void CSkinDialog::BuildTextItems(const CSkinIniFile& skin) {
 
 // ---- refreshing existing controls
 
-void CSkinDialog::RefreshSkin(const std::wstring& section) {
+void CSkinDialogParts::RefreshControls(const std::wstring& section) {
   const CSkinIniFile skin(CurrentSkinFile());
   // The line of a control: key index + 1 of the kind's section, read singly.
   const auto lineOf = [&skin, &section](const wchar_t* suffix, const CSkinControlInfo& control) {
@@ -373,7 +373,7 @@ void CSkinDialog::RefreshSkin(const std::wstring& section) {
     const core::ButtonLine line = core::ParseButtonLine(text);
     button->m_skinRect = line.rect;
     MoveControl(*button, ToRect(line.rect));
-    retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON, GetButtonTipSuffix(button->m_name));
+    retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON, m_dialog.GetButtonTipSuffix(button->m_name));
     ApplyButtonCaption(*button, line);
   }
   for (const auto& slider : m_sliders) {

@@ -1,27 +1,35 @@
 // What a skinned dialog knows of each of its skinned controls, whatever their
 // kind: the window, the index and name from its control line, and the skin
 // rectangle the frame layout starts from. Each control class derives from its
-// window class and from this.
+// window class and from this; modules see the public face, CSkinControl.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "SkinControl.h"
 #include "SkinValueSyntax.h"
 
 namespace nsSkin {
 
-class CSkinControlInfo {
+class CSkinControlInfo : public CSkinControl {
  public:
-  virtual ~CSkinControlInfo() = default;
-
-  virtual HWND ControlWindow() const = 0;
-  // Combo boxes: the selected item's index and text; -1 for none.
-  virtual int GetSelectedItem(std::wstring* text) const {
+  // ---- CSkinControl; kinds without items keep these answers
+  const std::wstring& ControlName() const override { return m_name; }
+  int ControlIndex() const override { return m_index; }
+  std::wstring GetText() const override;
+  std::vector<std::wstring> GetItemTexts() const override { return {}; }
+  bool AppendItem(const std::wstring&) override { return false; }
+  bool RemoveAllItems() override { return false; }
+  // Combo and list boxes: the selected item's index and text; -1 for none.
+  int GetSelectedItem(std::wstring* text) const override {
     if (text != nullptr) text->clear();
     return -1;
   }
+  bool SetSelectedItem(int) override { return false; }
+
   // Before the frame layout moves the control (list boxes keep a background
   // picture as large as their client area).
   virtual void BeforeFrameLayout() {}

@@ -1,4 +1,4 @@
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
+#include "FrameworkModule.h"
 #include "MainWindow.h"
 #include "PictureFiles.h"
 #include "PictureHeader.h"
@@ -17,6 +18,7 @@
 #include "SkinImageListManager.h"
 #include "SkinIniFile.h"
 #include "SkinValueSyntax.h"
+#include "TextCase.h"
 #include "TextFormat.h"
 
 namespace nsSkin {
@@ -45,9 +47,17 @@ HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
 
 }  // namespace
 
-CSkinDialog::CSkinDialog(UINT templateId, HINSTANCE resources) : CDialog(templateId, resources) {}
+CSkinDialog::CSkinDialog(UINT templateId, HINSTANCE resources)
+    : CDialog(templateId, resources), m_parts(std::make_unique<CSkinDialogParts>(*this)) {}
 
-CSkinDialog::CSkinDialog(const DLGTEMPLATE* memoryTemplate) : CDialog(memoryTemplate) {}
+CSkinDialog::CSkinDialog(const DLGTEMPLATE* memoryTemplate)
+    : CDialog(memoryTemplate), m_parts(std::make_unique<CSkinDialogParts>(*this)) {}
+
+CSkinDialog::CSkinDialog(std::wstring section, UINT templateId, HINSTANCE resources)
+    : CDialog(templateId, resources), m_parts(std::make_unique<CSkinDialogParts>(*this, std::move(section))) {}
+
+CSkinDialog::CSkinDialog(std::wstring section, const DLGTEMPLATE* memoryTemplate)
+    : CDialog(memoryTemplate), m_parts(std::make_unique<CSkinDialogParts>(*this, std::move(section))) {}
 
 CSkinDialog::~CSkinDialog() { DeleteControls(); }
 
@@ -56,8 +66,8 @@ CSkinDialog::~CSkinDialog() { DeleteControls(); }
 void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& section) {
   // A switch is all or nothing: a skin this dialog cannot use leaves the one
   // it shows whole, shared tables included.
-  if (!m_appliedSkinFile.empty() && path != m_appliedSkinFile && !CanUseSkin(path, section)) {
-    CurrentSkinFile() = m_appliedSkinFile;
+  if (!m_parts->m_appliedSkinFile.empty() && path != m_parts->m_appliedSkinFile && !CanUseSkin(path, section)) {
+    CurrentSkinFile() = m_parts->m_appliedSkinFile;
     return;
   }
   if (path != CurrentSkinFile()) {
@@ -67,65 +77,67 @@ void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& sect
     SkinFontTable().LoadFonts(path, m_hWnd);
   }
   CurrentSkinFile() = path;
-  m_sectionName = section;
+  m_parts->m_sectionName = section;
 }
 
 void CSkinDialog::ApplySkin() {
+  CSkinDialogParts& parts = *m_parts;
   const CPictureDecodeScope decodeOnce;
-  InvalidateBackground();
+  m_parts->InvalidateBackground();
   const bool wasVisible = IsWindowVisible() != FALSE;
   if (wasVisible) ShowWindow(SW_HIDE);
   DeleteControls();
 
   const CSkinIniFile skin(CurrentSkinFile());
   const std::wstring folder = GetSkinFolder(skin.Path());
-  m_cursor = ChooseSkinCursor(skin);
-  SetSkinCursor(m_cursor);
+  parts.m_cursor = ChooseSkinCursor(skin);
+  SetSkinCursor(parts.m_cursor);
 
   std::vector<std::wstring> lines;
-  skin.ReadSection(m_sectionName.c_str(), lines);
+  skin.ReadSection(parts.m_sectionName.c_str(), lines);
   std::wstring otherColour = CSkinIniFile::FindValue(lines, L"OtherColor");
-  if (!otherColour.empty()) m_centreColour = core::ParseColor(otherColour);
+  if (!otherColour.empty()) parts.m_centreColour = core::ParseColor(otherColour);
   std::wstring backgroundColour = CSkinIniFile::FindValue(lines, L"BKColor");
-  if (!backgroundColour.empty()) m_backgroundColour = core::ParseColor(backgroundColour);
-  m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, L"Windowtype"));
+  if (!backgroundColour.empty()) parts.m_backgroundColour = core::ParseColor(backgroundColour);
+  parts.m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, L"Windowtype"));
 
-  for (const StateImageKey& key : StateImageKeys()) {
-    LoadStateImage(this->*key.image, folder, CSkinIniFile::FindValue(lines, key.name));
+  for (const CSkinDialogParts::StateImageKey& key : CSkinDialogParts::StateImageKeys()) {
+    parts.LoadStateImage(parts.*key.image, folder, CSkinIniFile::FindValue(lines, key.name));
   }
 
   // Strips the new skin does not name must not keep the old skin's pieces.
-  m_frame = core::FrameMetrics();
-  for (CBitmap& piece : m_framePieces) piece = CBitmap();
-  CutFrame(lines);
+  parts.m_frame = core::FrameMetrics();
+  for (CBitmap& piece : parts.m_framePieces) piece = CBitmap();
+  parts.CutFrame(lines);
 
-  BuildButtons(skin);
-  BuildLabels(skin);
-  BuildSliders(skin);
-  BuildProgressBars(skin);
-  BuildEdits(skin);
-  BuildListBoxes(skin);
-  BuildComboBoxes(skin);
-  BuildTextItems(skin);
+  parts.BuildButtons(skin);
+  parts.BuildLabels(skin);
+  parts.BuildSliders(skin);
+  parts.BuildProgressBars(skin);
+  parts.BuildEdits(skin);
+  parts.BuildListBoxes(skin);
+  parts.BuildComboBoxes(skin);
+  parts.BuildTextItems(skin);
 
-  if (m_windowType == kFixedShapeWindow) {
-    ApplyMaskKey(m_advancedPanel ? L"MaskWithAdvancedPanel" : L"MaskNoAdvancedPanel");
+  if (parts.m_windowType == kFixedShapeWindow) {
+    ApplyMaskKey(parts.m_advancedPanel ? L"MaskWithAdvancedPanel" : L"MaskNoAdvancedPanel");
   }
-  ApplyResizingMask(skin);
-  if (!lines.empty()) m_appliedSkinFile = CurrentSkinFile();
+  parts.ApplyResizingMask(skin);
+  if (!lines.empty()) parts.m_appliedSkinFile = CurrentSkinFile();
   if (wasVisible) ShowWindow(SW_SHOW);
 }
 
-const std::array<CSkinDialog::StateImageKey, 5>& CSkinDialog::StateImageKeys() {
-  static const std::array<StateImageKey, 5> keys = {{{L"Main", &CSkinDialog::m_mainImage},
-                                                     {L"Over", &CSkinDialog::m_overImage},
-                                                     {L"Down", &CSkinDialog::m_downImage},
-                                                     {L"Disabled", &CSkinDialog::m_disabledImage},
-                                                     {L"NormalNoAdvancedPanel", &CSkinDialog::m_normalNoAdvancedPanelImage}}};
+const std::array<CSkinDialogParts::StateImageKey, 5>& CSkinDialogParts::StateImageKeys() {
+  static const std::array<StateImageKey, 5> keys = {
+      {{L"Main", &CSkinDialogParts::m_mainImage},
+       {L"Over", &CSkinDialogParts::m_overImage},
+       {L"Down", &CSkinDialogParts::m_downImage},
+       {L"Disabled", &CSkinDialogParts::m_disabledImage},
+       {L"NormalNoAdvancedPanel", &CSkinDialogParts::m_normalNoAdvancedPanelImage}}};
   return keys;
 }
 
-void CSkinDialog::LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name) {
+void CSkinDialogParts::LoadStateImage(CBitmap& image, const std::wstring& folder, const std::wstring& name) {
   // An image the skin does not name is dropped, so a skin switch leaves
   // nothing of the old skin behind.
   if (name.empty()) {
@@ -145,7 +157,7 @@ bool CSkinDialog::CanUseSkin(const std::wstring& path, const std::wstring& secti
   if (lines.empty()) return false;
   const CPictureDecodeScope decodeOnce;
   const std::wstring folder = GetSkinFolder(skin.Path());
-  for (const StateImageKey& key : StateImageKeys()) {
+  for (const CSkinDialogParts::StateImageKey& key : CSkinDialogParts::StateImageKeys()) {
     const std::wstring name = CSkinIniFile::FindValue(lines, key.name);
     if (!name.empty() && LoadPictureFile(folder + name).IsNull()) return false;
   }
@@ -154,17 +166,17 @@ bool CSkinDialog::CanUseSkin(const std::wstring& path, const std::wstring& secti
 
 bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   const CSkinIniFile skin(CurrentSkinFile());
-  const std::wstring file = skin.ReadString(m_sectionName.c_str(), key);
+  const std::wstring file = skin.ReadString(m_parts->m_sectionName.c_str(), key);
   if (file.empty()) return false;
   SIZE size = {};
   const CBitmap mask = LoadPictureFile(GetSkinFolder(skin.Path()) + file, &size);
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
-  m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
-  InvalidateBackground();
+  m_parts->m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
+  m_parts->InvalidateBackground();
 
   POINT offset = {0, 0};
-  std::wstring offsetText = skin.ReadString(m_sectionName.c_str(), L"MaskOffsetSize");
+  std::wstring offsetText = skin.ReadString(m_parts->m_sectionName.c_str(), L"MaskOffsetSize");
   if (!offsetText.empty()) {
     offset.x = core::NextInteger(offsetText);
     offset.y = core::NextInteger(offsetText);
@@ -178,7 +190,7 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   SetWindowPos(nullptr, 0, 0, extent(static_cast<std::int64_t>(size.cx) + offset.x),
                extent(static_cast<std::int64_t>(size.cy) + offset.y), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  std::wstring invalid = skin.ReadString(m_sectionName.c_str(), L"InvalidteRect");
+  std::wstring invalid = skin.ReadString(m_parts->m_sectionName.c_str(), L"InvalidteRect");
   if (!invalid.empty()) {
     const RECT first = ToRect(core::ParseRect(invalid));
     InvalidateRect(&first, TRUE);
@@ -194,16 +206,16 @@ void CSkinDialog::SetWindowMask(HBITMAP mask, POINT offset) {
   if (m_hWnd == nullptr) return;
   CRgn region = CreateRegionFromBitmap(mask, kMaskWhite, kMaskTolerance);
   if (region.IsNull()) return;
-  if (!m_advancedPanel) ::OffsetRgn(region, offset.x, offset.y);
+  if (!m_parts->m_advancedPanel) ::OffsetRgn(region, offset.x, offset.y);
   SetWindowRgn(std::move(region), TRUE);
 }
 
-void CSkinDialog::ApplyResizingMask(const CSkinIniFile& skin) {
+void CSkinDialogParts::ApplyResizingMask(const CSkinIniFile& skin) {
   const std::wstring file = skin.ReadString(m_sectionName.c_str(), L"ResizingMask");
   if (file.empty()) {
     // The old skin's outline goes with it.
     if (m_resizingMask) {
-      ::SetWindowRgn(m_hWnd, nullptr, FALSE);
+      ::SetWindowRgn(m_dialog.m_hWnd, nullptr, FALSE);
       m_resizingMask = false;
     }
     return;
@@ -214,63 +226,133 @@ void CSkinDialog::ApplyResizingMask(const CSkinIniFile& skin) {
   if (region.IsNull()) return;
   RECT box = {};
   ::GetRgnBox(region, &box);
-  SetWindowPos(nullptr, 0, 0, box.right - box.left, box.bottom - box.top,
+  m_dialog.SetWindowPos(nullptr, 0, 0, box.right - box.left, box.bottom - box.top,
                SWP_NOMOVE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowRgn(std::move(region), FALSE);
+  m_dialog.SetWindowRgn(std::move(region), FALSE);
   m_resizingMask = true;
 }
 
 void CSkinDialog::DeleteControls() {
-  const bool hasTip = m_toolTip.m_hWnd != nullptr && m_toolTip.IsWindow();
-  ForEachControlList([this, hasTip](auto& list) {
+  CSkinDialogParts& parts = *m_parts;
+  const bool hasTip = parts.m_toolTip.m_hWnd != nullptr && parts.m_toolTip.IsWindow();
+  parts.ForEachControlList([&parts, hasTip](auto& list) {
     for (const auto& control : list) {
-      if (hasTip && control != nullptr && control->ControlWindow() != nullptr) m_toolTip.DelTool(control->ControlWindow(), 1);
+      if (hasTip && control != nullptr && control->ControlWindow() != nullptr) {
+        parts.m_toolTip.DelTool(control->ControlWindow(), 1);
+      }
     }
     list.clear();
   });
-  m_textItems.clear();
+  parts.m_textItems.clear();
+}
+
+// ---- attributes
+
+int CSkinDialog::WindowType() const { return m_parts->m_windowType; }
+const std::wstring& CSkinDialog::SectionName() const { return m_parts->m_sectionName; }
+bool CSkinDialog::AdvancedPanel() const { return m_parts->m_advancedPanel; }
+void CSkinDialog::SetAdvancedPanel(bool advanced) {
+  m_parts->m_advancedPanel = advanced;
+  m_parts->InvalidateBackground();
+}
+HCURSOR CSkinDialog::Cursor() const { return m_parts->m_cursor; }
+WORD CSkinDialog::ContextMenuId() const { return m_parts->m_contextMenuId; }
+void CSkinDialog::SetContextMenuId(WORD id) { m_parts->m_contextMenuId = id; }
+HBITMAP CSkinDialog::MainImage() const { return m_parts->MainImage(); }
+HBITMAP CSkinDialog::OverImage() const { return m_parts->OverImage(); }
+HBITMAP CSkinDialog::DownImage() const { return m_parts->DownImage(); }
+HBITMAP CSkinDialog::DisabledImage() const { return m_parts->DisabledImage(); }
+
+std::wstring CSkinDialog::Translated(std::wstring text) { return m_parts->Translated(std::move(text)); }
+
+void CSkinDialog::SetControlTip(HWND control, const std::wstring& text) { m_parts->SetControlTip(control, text); }
+
+// ---- the skinned controls
+
+std::vector<CSkinControlInfo*> CSkinDialogParts::ControlsOf(SkinControlKind kind) const {
+  std::vector<CSkinControlInfo*> controls;
+  const auto take = [&controls](const auto& list) {
+    for (const auto& control : list) controls.push_back(control.get());
+  };
+  switch (kind) {
+    case SkinControlKind::kButton: take(m_buttons); break;
+    case SkinControlKind::kSlider: take(m_sliders); break;
+    case SkinControlKind::kLabel: take(m_labels); break;
+    case SkinControlKind::kProgressBar: take(m_progressBars); break;
+    case SkinControlKind::kEdit: take(m_edits); break;
+    case SkinControlKind::kListBox: take(m_listBoxes); break;
+    case SkinControlKind::kComboBox: take(m_comboBoxes); break;
+  }
+  return controls;
+}
+
+int CSkinDialog::GetControlCount(SkinControlKind kind) const {
+  return static_cast<int>(m_parts->ControlsOf(kind).size());
+}
+
+CSkinControl* CSkinDialog::GetControl(SkinControlKind kind, int index) const {
+  const std::vector<CSkinControlInfo*> controls = m_parts->ControlsOf(kind);
+  if (index < 0 || static_cast<std::size_t>(index) >= controls.size()) return nullptr;
+  return controls[index];
+}
+
+CSkinControl* CSkinDialog::FindControl(SkinControlKind kind, const std::wstring& name) const {
+  for (CSkinControlInfo* control : m_parts->ControlsOf(kind)) {
+    if (control != nullptr && core::EqualsIgnoringCase(control->m_name, name)) return control;
+  }
+  return nullptr;
 }
 
 // ---- notifications
 
+namespace {
+
 template <class Control>
-const std::wstring& CSkinDialog::ControlName(const ControlList<Control>& list, int index) {
+const std::wstring& ControlName(const ControlList<Control>& list, int index) {
   static const std::wstring none;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[index] == nullptr) return none;
   return list[index]->m_name;
 }
 
+}  // namespace
+
 void CSkinDialog::OnProgressChanged(const std::wstring&, int) {}
 void CSkinDialog::OnButtonClicked(const std::wstring&) {}
 void CSkinDialog::OnButtonClickedAt(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_buttons.size()) OnButtonClicked(ControlName(m_buttons, index));
+  if (index >= 0 && static_cast<std::size_t>(index) < m_parts->m_buttons.size()) {
+    OnButtonClicked(ControlName(m_parts->m_buttons, index));
+  }
 }
 void CSkinDialog::OnSliderChanged(const std::wstring&, int, int) {}
 void CSkinDialog::OnSliderChangedAt(int index, int code, int position) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_sliders.size()) {
-    OnSliderChanged(ControlName(m_sliders, index), code, position);
+  if (index >= 0 && static_cast<std::size_t>(index) < m_parts->m_sliders.size()) {
+    OnSliderChanged(ControlName(m_parts->m_sliders, index), code, position);
   }
 }
 void CSkinDialog::OnLabelClicked(const std::wstring&) {}
 void CSkinDialog::OnLabelClickedAt(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_labels.size()) OnLabelClicked(ControlName(m_labels, index));
+  if (index >= 0 && static_cast<std::size_t>(index) < m_parts->m_labels.size()) {
+    OnLabelClicked(ControlName(m_parts->m_labels, index));
+  }
 }
 void CSkinDialog::OnComboSelChanged(const std::wstring&, int, const std::wstring&) {}
 void CSkinDialog::OnComboSelChangedAt(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_comboBoxes.size() || m_comboBoxes[index] == nullptr) return;
+  const ComboBoxList& combos = m_parts->m_comboBoxes;
+  if (index < 0 || static_cast<std::size_t>(index) >= combos.size() || combos[index] == nullptr) return;
   std::wstring text;
-  const int item = m_comboBoxes[index]->GetSelectedItem(&text);
-  OnComboSelChanged(m_comboBoxes[index]->m_name, item, text);
+  const int item = combos[index]->GetSelectedItem(&text);
+  OnComboSelChanged(combos[index]->m_name, item, text);
 }
 void CSkinDialog::OnControlMouseMove(const std::wstring&, int, int) {}
 void CSkinDialog::OnEditTextChanged(const std::wstring&, const std::wstring&) {}
 void CSkinDialog::OnEditSetFocus() {}
 void CSkinDialog::OnEditKillFocus() {}
 std::wstring CSkinDialog::GetButtonTipSuffix(const std::wstring&) { return std::wstring(); }
+void CSkinDialog::RefreshSkin(const std::wstring& section) { m_parts->RefreshControls(section); }
 void CSkinDialog::TranslateText(std::wstring&, UINT) {}
 void CSkinDialog::OnProgressChangedAt(int index, int position) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_progressBars.size()) {
-    OnProgressChanged(ControlName(m_progressBars, index), position);
+  if (index >= 0 && static_cast<std::size_t>(index) < m_parts->m_progressBars.size()) {
+    OnProgressChanged(ControlName(m_parts->m_progressBars, index), position);
   }
 }
 
@@ -278,38 +360,40 @@ void CSkinDialog::OnProgressChangedAt(int index, int position) {
 
 BOOL CSkinDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_windowType == kFramedWindow) {
+  if (m_parts->m_windowType == kFramedWindow) {
     // The frame is recomputed at once: otherwise the system caption stays
     // until the window's size next changes.
     ModifyStyle(WS_CAPTION, WS_SYSMENU, SWP_FRAMECHANGED);
     LayOutControls();
   }
-  if (m_toolTip.Create(m_hWnd, TTS_ALWAYSTIP)) {
-    m_toolTip.Activate(TRUE);
-    m_toolTip.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
-    m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 100);
+  if (m_parts->m_toolTip.Create(m_hWnd, TTS_ALWAYSTIP)) {
+    m_parts->m_toolTip.Activate(TRUE);
+    m_parts->m_toolTip.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0,
+                                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+    m_parts->m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 100);
   }
   return TRUE;
 }
 
 BOOL CSkinDialog::PreTranslateMessage(MSG* msg) {
   const BOOL result = CDialog::PreTranslateMessage(msg);
-  if (m_toolTip.m_hWnd != nullptr && m_toolTip.IsWindow()) m_toolTip.RelayEvent(msg);
+  if (m_parts->m_toolTip.m_hWnd != nullptr && m_parts->m_toolTip.IsWindow()) m_parts->m_toolTip.RelayEvent(msg);
   return result;
 }
 
 void CSkinDialog::GetInnerRect(RECT* rect) const {
   if (rect == nullptr) return;
   *rect = GetClientRect();
-  if (m_windowType != kFramedWindow) return;
-  rect->left += m_frame.LeftWidth();
-  rect->top += m_frame.TopHeight();
-  rect->right -= m_frame.RightWidth();
-  rect->bottom -= m_frame.BottomHeight();
+  if (m_parts->m_windowType != kFramedWindow) return;
+  rect->left += m_parts->m_frame.LeftWidth();
+  rect->top += m_parts->m_frame.TopHeight();
+  rect->right -= m_parts->m_frame.RightWidth();
+  rect->bottom -= m_parts->m_frame.BottomHeight();
 }
 
 LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
   HDC dc = reinterpret_cast<HDC>(wParam);
+  CSkinDialogParts& parts = *m_parts;
   const RECT window = GetWindowRect();
   const int width = window.right - window.left, height = window.bottom - window.top;
   // A window larger than any picture is drawn straight on.
@@ -317,23 +401,24 @@ LRESULT CSkinDialog::OnEraseBackground(UINT, WPARAM wParam, LPARAM, BOOL&) {
     DrawBackground(dc, width, height, false);
     return 1;
   }
-  const SIZE composed = m_background.Size();
-  const std::size_t textItems = TextItemsDigest();
-  if (m_composedVersion != m_backgroundVersion || m_composedTextItems != textItems || composed.cx != width ||
-      composed.cy != height) {
-    m_composedVersion = ~0u;
-    if (!m_background.Recompose(width, height, [&](HDC picture) { DrawBackground(picture, width, height, true); })) {
+  const SIZE composed = parts.m_background.Size();
+  const std::size_t textItems = parts.TextItemsDigest();
+  if (parts.m_composedVersion != parts.m_backgroundVersion || parts.m_composedTextItems != textItems ||
+      composed.cx != width || composed.cy != height) {
+    parts.m_composedVersion = ~0u;
+    const auto draw = [&](HDC picture) { DrawBackground(picture, width, height, true); };
+    if (!parts.m_background.Recompose(width, height, draw)) {
       DrawBackground(dc, width, height, false);
       return 1;
     }
-    m_composedVersion = m_backgroundVersion;
-    m_composedTextItems = textItems;
+    parts.m_composedVersion = parts.m_backgroundVersion;
+    parts.m_composedTextItems = textItems;
   }
-  m_background.CopyTo(dc);
+  parts.m_background.CopyTo(dc);
   return 1;
 }
 
-std::size_t CSkinDialog::TextItemsDigest() const {
+std::size_t CSkinDialogParts::TextItemsDigest() const {
   std::size_t digest = m_textItems.size();
   const auto mix = [&digest](std::size_t value) { digest = digest * 1000003u ^ value; };
   for (const auto& item : m_textItems) {
@@ -347,7 +432,7 @@ std::size_t CSkinDialog::TextItemsDigest() const {
   return digest;
 }
 
-std::size_t CSkinDialog::ComposedPictureBytes() const {
+std::size_t CSkinDialogParts::ComposedPictureBytes() const {
   std::size_t bytes = m_background.IsNull() ? 0 : m_background.Bytes();
   // Buttons, and the controls built on them, keep the pictures of their states.
   const auto add = [&bytes](const auto& list) {
@@ -358,9 +443,11 @@ std::size_t CSkinDialog::ComposedPictureBytes() const {
 }
 
 void CSkinDialog::DrawBackground(HDC dc, int width, int height, bool composing) {
-  if (m_windowType == kFixedShapeWindow) {
-    const CBitmap& background =
-        (!m_advancedPanel && !m_normalNoAdvancedPanelImage.IsNull()) ? m_normalNoAdvancedPanelImage : m_mainImage;
+  if (m_parts->m_windowType == kFixedShapeWindow) {
+    const CSkinDialogParts& parts = *m_parts;
+    const CBitmap& background = (!parts.m_advancedPanel && !parts.m_normalNoAdvancedPanelImage.IsNull())
+                                    ? parts.m_normalNoAdvancedPanelImage
+                                    : parts.m_mainImage;
     if (!background.IsNull()) {
       CMemoryDC source(dc);
       CDCSelection selection(source, background);
@@ -369,13 +456,13 @@ void CSkinDialog::DrawBackground(HDC dc, int width, int height, bool composing) 
     }
     DrawTextItemsDirectly(dc);
   } else {
-    if (!m_mainImage.IsNull()) {
+    if (!m_parts->m_mainImage.IsNull()) {
       DrawFrameOnto(dc, composing);
     } else {
       CMemoryDC offscreen(dc);
       CBitmap canvas(::CreateCompatibleBitmap(dc, width, height));
       CDCSelection selection(offscreen, canvas);
-      CBrush brush(::CreateSolidBrush(m_backgroundColour));
+      CBrush brush(::CreateSolidBrush(m_parts->m_backgroundColour));
       const RECT all = {0, 0, width, height};
       ::FillRect(offscreen, &all, brush);
       ::BitBlt(dc, 0, 0, width, height, offscreen, 0, 0, SRCCOPY);
@@ -385,7 +472,7 @@ void CSkinDialog::DrawBackground(HDC dc, int width, int height, bool composing) 
 }
 
 void CSkinDialog::DrawTextItemsDirectly(HDC dc) {
-  for (const auto& item : m_textItems) {
+  for (const auto& item : m_parts->m_textItems) {
     CSavedDCState state(dc);
     ::SelectObject(dc, item->font);
     ::SetTextColor(dc, item->colour);
@@ -398,7 +485,7 @@ void CSkinDialog::DrawTextItemsDirectly(HDC dc) {
 // The text goes onto a scratch copy of its background, so the kept copy stays
 // clean and a repaint never draws the text over itself.
 void CSkinDialog::DrawTextItemsOnBackgrounds(HDC dc) {
-  for (const auto& item : m_textItems) {
+  for (const auto& item : m_parts->m_textItems) {
     const int width = item->rect.right - item->rect.left, height = item->rect.bottom - item->rect.top;
     if (width <= 0 || height <= 0) continue;
     CMemoryDC scratch(dc);
@@ -441,8 +528,8 @@ LRESULT CSkinDialog::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
 
 LRESULT CSkinDialog::OnRButtonDown(UINT, WPARAM, LPARAM, BOOL& handled) {
   handled = FALSE;
-  if (m_contextMenuId == 0) return 0;
-  OwnedMenu menu(::LoadMenuW(FrameworkModuleInstance(), MAKEINTRESOURCEW(m_contextMenuId)));
+  if (m_parts->m_contextMenuId == 0) return 0;
+  OwnedMenu menu(::LoadMenuW(FrameworkModuleInstance(), MAKEINTRESOURCEW(m_parts->m_contextMenuId)));
   if (menu == nullptr) return 0;
   handled = TRUE;
   HMENU popup = ::GetSubMenu(menu.get(), 0);

@@ -8,7 +8,7 @@
 #include "DeviceContexts.h"
 #include "FrameLayout.h"
 #include "FrameSizing.h"
-#include "SkinDialog.h"
+#include "SkinDialogParts.h"
 #include "SkinIniFile.h"
 
 namespace nsSkin {
@@ -56,8 +56,8 @@ std::vector<core::SkinRect> RegionRectangles(HRGN region) {
 
 // ---- cutting
 
-void CSkinDialog::CutFrame(const std::vector<std::wstring>& lines) {
-  CClientDC dc(m_hWnd);
+void CSkinDialogParts::CutFrame(const std::vector<std::wstring>& lines) {
+  CClientDC dc(m_dialog.m_hWnd);
   const std::wstring top = CSkinIniFile::FindValue(lines, L"TopParam");
   if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(core::ParseFrameValues(top)), dc);
   const std::wstring left = CSkinIniFile::FindValue(lines, L"LeftParam");
@@ -75,7 +75,7 @@ void CSkinDialog::CutFrame(const std::vector<std::wstring>& lines) {
   }
 }
 
-void CSkinDialog::CutStripPieces(core::FrameStripIndex strip, const core::StripCut& cut, HDC dc) {
+void CSkinDialogParts::CutStripPieces(core::FrameStripIndex strip, const core::StripCut& cut, HDC dc) {
   switch (strip) {
     case core::kTopStrip: m_frame.top = cut.strip; break;
     case core::kLeftStrip: m_frame.left = cut.strip; break;
@@ -114,14 +114,14 @@ void CSkinDialog::DrawFrameOnto(HDC dc, bool readBack) {
   const core::SkinRect clip{0, 0, width, height};
   CMemoryDC source(dc);
   for (const core::FrameDrawStep& step :
-       core::PlanFrameDrawing(m_frame, width, height, m_centreColour != kNoColour)) {
+       core::PlanFrameDrawing(m_parts->m_frame, width, height, m_parts->m_centreColour != kNoColour)) {
     if (step.kind == core::FrameDrawKind::kFillCentre) {
-      CBrush brush(::CreateSolidBrush(m_centreColour));
+      CBrush brush(::CreateSolidBrush(m_parts->m_centreColour));
       const RECT target = ToRect(step.target);
       ::FillRect(dc, &target, brush);
       continue;
     }
-    const CBitmap& piece = m_framePieces[step.piece];
+    const CBitmap& piece = m_parts->m_framePieces[step.piece];
     if (piece.IsNull()) continue;
     const SIZE size = piece.GetSize();
     CDCSelection selection(source, piece);
@@ -151,17 +151,18 @@ void CSkinDialog::DrawFrameOnto(HDC dc, bool readBack) {
 
 int CSkinDialog::FrameHitTest(POINT screenPoint) const {
   const core::FrameSize dialogFrame{::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME)};
-  return core::FrameHitTest(ToSkinRect(GetWindowRect()), {screenPoint.x, screenPoint.y}, m_frame.LeftWidth(),
-                            m_frame.RightWidth(), m_frame.BottomHeight(), dialogFrame);
+  const core::FrameMetrics& frame = m_parts->m_frame;
+  return core::FrameHitTest(ToSkinRect(GetWindowRect()), {screenPoint.x, screenPoint.y}, frame.LeftWidth(),
+                            frame.RightWidth(), frame.BottomHeight(), dialogFrame);
 }
 
 LRESULT CSkinDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
   handled = FALSE;
-  if ((GetStyle() & WS_CHILD) != 0 || m_windowType == kFixedShapeWindow) return 0;
-  m_hitCode = FrameHitTest(PointFromLParam(lParam));
-  if (m_hitCode == 0) return 0;
+  if ((GetStyle() & WS_CHILD) != 0 || m_parts->m_windowType == kFixedShapeWindow) return 0;
+  m_parts->m_hitCode = FrameHitTest(PointFromLParam(lParam));
+  if (m_parts->m_hitCode == 0) return 0;
   handled = TRUE;
-  return m_hitCode;
+  return m_parts->m_hitCode;
 }
 
 LRESULT CSkinDialog::OnSetCursor(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
@@ -184,7 +185,7 @@ LRESULT CSkinDialog::OnSetCursor(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
 // A press on a sizing zone starts our drag-resize; the platform's own sizing
 // loop is not started beside it.
 LRESULT CSkinDialog::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
-  if (m_hitCode == 0 || static_cast<int>(wParam) != m_hitCode) {
+  if (m_parts->m_hitCode == 0 || static_cast<int>(wParam) != m_parts->m_hitCode) {
     handled = FALSE;
     return 0;
   }
@@ -194,7 +195,7 @@ LRESULT CSkinDialog::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled)
 
 LRESULT CSkinDialog::OnButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (::GetCapture() == m_hWnd) {
-    m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
+    m_parts->m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
     ::ReleaseCapture();
   }
   handled = FALSE;
@@ -212,14 +213,15 @@ LRESULT CSkinDialog::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (::GetCapture() != m_hWnd) return 0;
   POINT p = {};
   ::GetCursorPos(&p);
-  if (p.x == m_lastCursorPosition.x && p.y == m_lastCursorPosition.y) {
+  if (p.x == m_parts->m_lastCursorPosition.x && p.y == m_parts->m_lastCursorPosition.y) {
     handled = TRUE;
     return 0;
   }
-  m_lastCursorPosition = p;
+  m_parts->m_lastCursorPosition = p;
   MINMAXINFO tracking = AskTrackingSizes();
   const auto proposal = core::DragResize(
-      m_hitCode, ToSkinRect(GetWindowRect()), {p.x, p.y}, {tracking.ptMinTrackSize.x, tracking.ptMinTrackSize.y},
+      m_parts->m_hitCode, ToSkinRect(GetWindowRect()), {p.x, p.y},
+      {tracking.ptMinTrackSize.x, tracking.ptMinTrackSize.y},
       {tracking.ptMaxTrackSize.x, tracking.ptMaxTrackSize.y});
   if (!proposal) {
     handled = TRUE;
@@ -246,27 +248,29 @@ LRESULT CSkinDialog::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
 void CSkinDialog::LayOutControls() {
   const RECT window = GetWindowRect();
   const int width = window.right - window.left, height = window.bottom - window.top;
-  const auto layOut = [this, width, height](const auto& list) {
+  const CSkinDialogParts& parts = *m_parts;
+  const auto layOut = [&parts, width, height](const auto& list) {
     for (const auto& control : list) {
       if (control == nullptr || control->ControlWindow() == nullptr) continue;
       control->BeforeFrameLayout();
-      const core::SkinRect r = core::LayoutControlRect(m_frame, control->m_skinRect, width, height);
+      const core::SkinRect r = core::LayoutControlRect(parts.m_frame, control->m_skinRect, width, height);
       ::SetWindowPos(control->ControlWindow(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
       ::InvalidateRect(control->ControlWindow(), nullptr, TRUE);
     }
   };
   // Progress bars stay where their lines put them.
-  layOut(m_buttons), layOut(m_sliders), layOut(m_edits), layOut(m_listBoxes), layOut(m_comboBoxes), layOut(m_labels);
+  layOut(parts.m_buttons), layOut(parts.m_sliders), layOut(parts.m_edits), layOut(parts.m_listBoxes);
+  layOut(parts.m_comboBoxes), layOut(parts.m_labels);
 }
 
 LRESULT CSkinDialog::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (m_windowType != kFramedWindow) {
+  if (m_parts->m_windowType != kFramedWindow) {
     handled = FALSE;
     return 0;
   }
   const LRESULT result = DefWindowProc(message, wParam, lParam);
   LayOutControls();
-  if (m_resizingMask && wParam != SIZE_MINIMIZED) StretchResizingRegion();
+  if (m_parts->m_resizingMask && wParam != SIZE_MINIMIZED) StretchResizingRegion();
   return result;
 }
 
@@ -285,7 +289,8 @@ void CSkinDialog::StretchResizingRegion() {
   const std::vector<core::SkinRect> rects = RegionRectangles(current);
   if (rects.empty()) return;
   CRgn stretched = RegionFromRects(
-      core::StretchRegionRects(rects, width, height, m_frame.bottom.values[2], m_frame.left.values[2]));
+      core::StretchRegionRects(rects, width, height, m_parts->m_frame.bottom.values[2],
+                               m_parts->m_frame.left.values[2]));
   if (!stretched.IsNull()) SetWindowRgn(std::move(stretched), TRUE);
 }
 

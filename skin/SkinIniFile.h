@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TorvaApi.h"
 
 namespace nsSkin {
 
@@ -47,11 +46,11 @@ class CSkinIniFile {
 
 // The folder of a definition file as an absolute path ending in one backslash;
 // skin files are opened as this folder + their name. Empty for an empty path.
-TORVA_API std::wstring GetSkinFolder(const std::wstring& definitionFile);
+std::wstring GetSkinFolder(const std::wstring& definitionFile);
 
 // The full path of the current definition file, shared by every skinned
 // dialog of the process; empty until the first dialog picks a skin. Used on
 // the user-interface thread only. Assign to it to switch skins.
-TORVA_API std::wstring& CurrentSkinFile();
+std::wstring& CurrentSkinFile();
 
 }  // namespace nsSkin

@@ -71,7 +71,7 @@ int CSkinDialogEx::HandleWindowCommand(const std::wstring& name) {
   const std::size_t dot = name.find(L'.');
   if (dot == std::wstring::npos) return 0;
   const std::wstring target = name.substr(0, dot), action = name.substr(dot + 1);
-  if (!core::EqualsIgnoringCase(target, L"this") && !core::EqualsIgnoringCase(target, m_sectionName)) return 0;
+  if (!core::EqualsIgnoringCase(target, L"this") && !core::EqualsIgnoringCase(target, SectionName())) return 0;
   LONG showState = 0;
   if (core::EqualsIgnoringCase(action, L"show")) {
     showState = SW_SHOW;
@@ -88,7 +88,7 @@ int CSkinDialogEx::HandleWindowCommand(const std::wstring& name) {
   if (showState == SW_SHOW) ::SetForegroundWindow(m_hWnd);
   CommandContext context = EmptyContext(m_hWnd);
   context.value = showState;
-  context.extra = reinterpret_cast<LONG_PTR>(m_sectionName.c_str());
+  context.extra = reinterpret_cast<LONG_PTR>(SectionName().c_str());
   Execute(L"ProcessWindowShowHide", kCommandActivate, &context);
   return 1;
 }
@@ -96,7 +96,7 @@ int CSkinDialogEx::HandleWindowCommand(const std::wstring& name) {
 LRESULT CSkinDialogEx::OnLButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (m_executive != nullptr) {
     CommandContext context = EmptyContext(m_hWnd);
-    Execute(m_sectionName, kCommandActivate, &context);
+    Execute(SectionName(), kCommandActivate, &context);
   }
   handled = FALSE;  // the skinned dialog's own handling follows
   return 0;

@@ -1,6 +1,7 @@
 // The executive's command records set the controls of the same names.
 #include "SkinDialogEx.h"
 
+#include "SkinDialogParts.h"
 #include "SkinEnumManager.h"
 #include "SkinFields.h"
 #include "SkinImageListManager.h"
@@ -39,106 +40,11 @@ std::wstring NextListPiece(std::wstring& list) {
   return piece;
 }
 
-}  // namespace
-
-void STDMETHODCALLTYPE CSkinDialogEx::RefreshCommandUI(LPCWSTR names) {
-  if (m_executive == nullptr || m_hWnd == nullptr) return;
-  std::wstring list = names != nullptr ? names : L"";
-  if (list.empty()) {
-    const auto refreshAll = [this](const auto& controls, bool edits) {
-      for (const auto& control : controls) {
-        const HWND window = control->ControlWindow();
-        const LONG state = m_executive->GetCommandState(control->m_name.c_str());
-        if ((::IsWindowEnabled(window) != FALSE) != (state != 0)) {
-          ::EnableWindow(window, state != 0);
-          if (edits) SetReadOnly(window, state);
-        }
-        UpdateControl(control->m_name);
-      }
-    };
-    refreshAll(m_buttons, false), refreshAll(m_sliders, false), refreshAll(m_comboBoxes, false);
-    refreshAll(m_progressBars, false), refreshAll(m_labels, false), refreshAll(m_edits, true);
-    return;
-  }
-  while (!list.empty()) {
-    const std::wstring piece = NextListPiece(list);
-    const LONG state = m_executive->GetCommandState(piece.c_str());
-    const auto first = [&piece](const auto& controls) -> nsSkin::CSkinControlInfo* {
-      for (const auto& control : controls) {
-        if (SameName(*control, piece)) return control.get();
-      }
-      return nullptr;
-    };
-    if (auto* button = first(m_buttons)) FollowState(button->ControlWindow(), state);
-    if (auto* slider = first(m_sliders)) FollowState(slider->ControlWindow(), state);
-    const auto enableAll = [&piece, state](const auto& controls) {
-      for (const auto& control : controls) {
-        if (SameName(*control, piece)) ::EnableWindow(control->ControlWindow(), state != 0);
-      }
-    };
-    enableAll(m_comboBoxes), enableAll(m_progressBars), enableAll(m_labels);
-    for (const auto& edit : m_edits) {
-      if (SameName(*edit, piece)) SetReadOnly(edit->ControlWindow(), state);
-    }
-    UpdateControl(piece);
-    ApplyDialogState(piece);
-  }
-}
-
-void CSkinDialogEx::UpdateControl(const std::wstring& name) {
-  if (m_executive == nullptr) return;
-  const LONG_PTR value = m_executive->GetCommandValue(name.c_str(), 0);
-  for (const auto& button : m_buttons) {
-    if (!SameName(*button, name)) continue;
-    if (button->m_lastValue == static_cast<int>(value)) break;
-    UpdateButton(*button, value);
-    button->m_lastValue = static_cast<int>(value);
-    return;
-  }
-  for (const auto& slider : m_sliders) {
-    if (!SameName(*slider, name)) continue;
-    if (slider->GetPos() != static_cast<int>(value)) {
-      slider->SetPosition(static_cast<int>(value));
-      slider->Invalidate();
-    }
-    return;
-  }
-  for (const auto& combo : m_comboBoxes) {
-    if (!SameName(*combo, name)) continue;
-    if (combo->GetCurSel() != static_cast<int>(value)) {
-      combo->SelectItem(static_cast<int>(value));
-      combo->Invalidate();
-    }
-    return;
-  }
-  for (const auto& bar : m_progressBars) {
-    if (!SameName(*bar, name)) continue;
-    const LONG packed = static_cast<LONG>(value);
-    const LONG high = packed >> 16;
-    if (high != 0) bar->SetRangeMax(static_cast<std::uint32_t>(high));
-    bar->SetLimit(static_cast<std::uint32_t>(m_executive->GetCommandValue(name.c_str(), 1)));
-    bar->SetPosition(static_cast<std::uint32_t>(packed & 0xFFFF));
-    bar->Invalidate();
-    return;
-  }
-  for (const auto& label : m_labels) {
-    if (!SameName(*label, name)) continue;
-    const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
-    if (text != nullptr && !core::EqualsIgnoringCase(label->GetWindowText(), text)) label->SetText(text);
-  }
-  for (const auto& edit : m_edits) {
-    if (!SameName(*edit, name)) continue;
-    const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
-    if (text == nullptr) continue;
-    wchar_t current[1024] = {};
-    ::GetWindowTextW(edit->ControlWindow(), current, 1024);
-    if (!core::EqualsIgnoringCase(current, text)) ::SetWindowTextW(edit->ControlWindow(), text);
-  }
-}
-
-void CSkinDialogEx::UpdateButton(nsSkin::CSkinButton& button, LONG_PTR value) {
+// The button's images, tooltip and caption for the command value.
+void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinDialogParts& parts, nsSkin::CSkinButton& button,
+                  LONG_PTR value) {
   const int index = static_cast<int>(value);
-  const auto* record = reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(button, GWLP_USERDATA));
+  const auto* record = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(button, GWLP_USERDATA));
   if (!button.m_imageEnumName.empty()) {
     const auto item = [&button](int at) { return nsSkin::SkinEnums().GetEnumText(button.m_imageEnumName, at); };
     std::array<std::wstring, 4> names = {item(index), L"", L"", L""};
@@ -148,7 +54,8 @@ void CSkinDialogEx::UpdateButton(nsSkin::CSkinButton& button, LONG_PTR value) {
     const bool allFour = button.m_group && !names[1].empty() && !names[2].empty() && !names[3].empty();
     if (names[0].empty()) {
       const RECT r = {button.m_skinRect.left, button.m_skinRect.top, button.m_skinRect.right, button.m_skinRect.bottom};
-      button.SetStateBitmaps(r.left, r.top, r.right, r.bottom, MainImage(), OverImage(), DownImage(), DisabledImage());
+      button.SetStateBitmaps(r.left, r.top, r.right, r.bottom, parts.MainImage(), parts.OverImage(), parts.DownImage(),
+                             parts.DisabledImage());
     } else {
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
@@ -171,25 +78,126 @@ void CSkinDialogEx::UpdateButton(nsSkin::CSkinButton& button, LONG_PTR value) {
   if (!button.m_tipEnumName.empty()) {
     std::wstring tip = nsSkin::SkinEnums().GetEnumText(button.m_tipEnumName, index);
     if (!tip.empty()) {
-      TranslateText(tip, 0);
-      button.m_tipText = tip + GetButtonTipSuffix(button.m_name);
-      SetControlTip(button, button.m_tipText);
+      dialog.TranslateText(tip, 0);
+      button.m_tipText = tip + dialog.GetButtonTipSuffix(button.m_name);
+      parts.SetControlTip(button, button.m_tipText);
     }
   }
   if (!button.m_captionEnumName.empty()) {
     std::wstring caption = nsSkin::SkinEnums().GetEnumText(button.m_captionEnumName, index);
     if (!caption.empty()) {
-      TranslateText(caption, 0);
+      dialog.TranslateText(caption, 0);
       button.SetWindowText(caption.c_str());
       button.Invalidate();
     }
   }
 }
 
+}  // namespace
+
+void STDMETHODCALLTYPE CSkinDialogEx::RefreshCommandUI(LPCWSTR names) {
+  if (m_executive == nullptr || m_hWnd == nullptr) return;
+  std::wstring list = names != nullptr ? names : L"";
+  if (list.empty()) {
+    const auto refreshAll = [this](const auto& controls, bool edits) {
+      for (const auto& control : controls) {
+        const HWND window = control->ControlWindow();
+        const LONG state = m_executive->GetCommandState(control->m_name.c_str());
+        if ((::IsWindowEnabled(window) != FALSE) != (state != 0)) {
+          ::EnableWindow(window, state != 0);
+          if (edits) SetReadOnly(window, state);
+        }
+        UpdateControl(control->m_name);
+      }
+    };
+    const nsSkin::CSkinDialogParts& parts = Parts();
+    refreshAll(parts.m_buttons, false), refreshAll(parts.m_sliders, false), refreshAll(parts.m_comboBoxes, false);
+    refreshAll(parts.m_progressBars, false), refreshAll(parts.m_labels, false), refreshAll(parts.m_edits, true);
+    return;
+  }
+  const nsSkin::CSkinDialogParts& parts = Parts();
+  while (!list.empty()) {
+    const std::wstring piece = NextListPiece(list);
+    const LONG state = m_executive->GetCommandState(piece.c_str());
+    const auto first = [&piece](const auto& controls) -> nsSkin::CSkinControlInfo* {
+      for (const auto& control : controls) {
+        if (SameName(*control, piece)) return control.get();
+      }
+      return nullptr;
+    };
+    if (auto* button = first(parts.m_buttons)) FollowState(button->ControlWindow(), state);
+    if (auto* slider = first(parts.m_sliders)) FollowState(slider->ControlWindow(), state);
+    const auto enableAll = [&piece, state](const auto& controls) {
+      for (const auto& control : controls) {
+        if (SameName(*control, piece)) ::EnableWindow(control->ControlWindow(), state != 0);
+      }
+    };
+    enableAll(parts.m_comboBoxes), enableAll(parts.m_progressBars), enableAll(parts.m_labels);
+    for (const auto& edit : parts.m_edits) {
+      if (SameName(*edit, piece)) SetReadOnly(edit->ControlWindow(), state);
+    }
+    UpdateControl(piece);
+    ApplyDialogState(piece);
+  }
+}
+
+void CSkinDialogEx::UpdateControl(const std::wstring& name) {
+  if (m_executive == nullptr) return;
+  const LONG_PTR value = m_executive->GetCommandValue(name.c_str(), 0);
+  const nsSkin::CSkinDialogParts& parts = Parts();
+  for (const auto& button : parts.m_buttons) {
+    if (!SameName(*button, name)) continue;
+    if (button->m_lastValue == static_cast<int>(value)) break;
+    UpdateButton(*this, Parts(), *button, value);
+    button->m_lastValue = static_cast<int>(value);
+    return;
+  }
+  for (const auto& slider : parts.m_sliders) {
+    if (!SameName(*slider, name)) continue;
+    if (slider->GetPos() != static_cast<int>(value)) {
+      slider->SetPosition(static_cast<int>(value));
+      slider->Invalidate();
+    }
+    return;
+  }
+  for (const auto& combo : parts.m_comboBoxes) {
+    if (!SameName(*combo, name)) continue;
+    if (combo->GetCurSel() != static_cast<int>(value)) {
+      combo->SelectItem(static_cast<int>(value));
+      combo->Invalidate();
+    }
+    return;
+  }
+  for (const auto& bar : parts.m_progressBars) {
+    if (!SameName(*bar, name)) continue;
+    const LONG packed = static_cast<LONG>(value);
+    const LONG high = packed >> 16;
+    if (high != 0) bar->SetRangeMax(static_cast<std::uint32_t>(high));
+    bar->SetLimit(static_cast<std::uint32_t>(m_executive->GetCommandValue(name.c_str(), 1)));
+    bar->SetPosition(static_cast<std::uint32_t>(packed & 0xFFFF));
+    bar->Invalidate();
+    return;
+  }
+  for (const auto& label : parts.m_labels) {
+    if (!SameName(*label, name)) continue;
+    const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
+    if (text != nullptr && !core::EqualsIgnoringCase(label->GetWindowText(), text)) label->SetText(text);
+  }
+  for (const auto& edit : parts.m_edits) {
+    if (!SameName(*edit, name)) continue;
+    const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
+    if (text == nullptr) continue;
+    wchar_t current[1024] = {};
+    ::GetWindowTextW(edit->ControlWindow(), current, 1024);
+    if (!core::EqualsIgnoringCase(current, text)) ::SetWindowTextW(edit->ControlWindow(), text);
+  }
+}
+
+
 void CSkinDialogEx::ApplyDialogState(const std::wstring& name) {
-  if (name.empty() || m_executive == nullptr || !core::EqualsIgnoringCase(name, m_sectionName)) return;
-  const int show = static_cast<int>(m_executive->GetCommandValue(m_sectionName.c_str(), 0));
+  if (name.empty() || m_executive == nullptr || !core::EqualsIgnoringCase(name, SectionName())) return;
+  const int show = static_cast<int>(m_executive->GetCommandValue(SectionName().c_str(), 0));
   ShowWindow(show);
-  EnableWindow(m_executive->GetCommandState(m_sectionName.c_str()) != 0);
+  EnableWindow(m_executive->GetCommandState(SectionName().c_str()) != 0);
   if (show == SW_SHOW) ::SetForegroundWindow(m_hWnd);
 }

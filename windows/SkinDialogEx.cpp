@@ -6,12 +6,16 @@
 #include <cwchar>
 
 #include "ControlLines.h"
+#include "DebugOutput.h"
 #include "ExtensionLines.h"
+#include "FrameworkModule.h"
 #include "FrameSizing.h"
 #include "HexColor.h"
 #include "KnownFolders.h"
 #include "LanguageSkinFiles.h"
+#include "SkinDialogParts.h"
 #include "SkinIniFile.h"
+#include "SkinPaths.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
 #include "TextCase.h"
@@ -64,17 +68,54 @@ std::vector<std::wstring> ExtensionLines(const std::wstring& section) {
 }
 
 // The image of an extension line below the program's "Skins\Default\"; empty
-// when its fields would leave that folder.
+// when its fields would leave that folder. Without an image the entry names
+// the folder itself: its control gets a record and, the folder being no
+// picture, keeps the images it has.
 std::wstring ExtensionImageFile(const std::wstring& image, const std::wstring& imageFolder) {
+  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
+  if (image.empty()) {
+    if (imageFolder.empty()) return base;
+    return core::IsPlainRelativePath(imageFolder) ? base + imageFolder + L"\\" : std::wstring();
+  }
   const std::wstring relative = core::ExtensionImagePath(image, imageFolder);
-  return relative.empty() ? relative : ProgramFolder() + L"Skins\\Default\\" + relative;
+  return relative.empty() ? relative : base + relative;
+}
+
+// The button-family control that found is, or null (an edit box or slider).
+nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogParts& parts, const nsSkin::CSkinControl* found) {
+  if (found == nullptr) return nullptr;
+  for (const auto& button : parts.m_buttons) {
+    if (button.get() == found) return button.get();
+  }
+  for (const auto& label : parts.m_labels) {
+    if (label.get() == found) return label.get();
+  }
+  for (const auto& bar : parts.m_progressBars) {
+    if (bar.get() == found) return bar.get();
+  }
+  for (const auto& combo : parts.m_comboBoxes) {
+    if (combo.get() == found) return combo.get();
+  }
+  return nullptr;
+}
+
+// The scroll-bar library takes an 8-bit path in the Macintosh code page,
+// characters it lacks as blanks; empty when the path cannot be converted.
+std::string ScrollBarSkinPath(const std::wstring& path) {
+  char narrow[kPathChars] = {};
+  if (::WideCharToMultiByte(CP_MACCP, 0, path.c_str(), -1, narrow, kPathChars, " ", nullptr) == 0) {
+    return std::string();
+  }
+  return narrow;
 }
 
 }  // namespace
 
-CSkinDialogEx::CSkinDialogEx(UINT templateId, HINSTANCE resources) : CSkinDialog(templateId, resources) {}
+CSkinDialogEx::CSkinDialogEx(std::wstring section, UINT templateId, HINSTANCE resources)
+    : CSkinDialog(std::move(section), templateId, resources) {}
 
-CSkinDialogEx::CSkinDialogEx(const DLGTEMPLATE* memoryTemplate) : CSkinDialog(memoryTemplate) {}
+CSkinDialogEx::CSkinDialogEx(std::wstring section, const DLGTEMPLATE* memoryTemplate)
+    : CSkinDialog(std::move(section), memoryTemplate) {}
 
 CSkinDialogEx::~CSkinDialogEx() = default;
 
@@ -99,20 +140,23 @@ BOOL CSkinDialogEx::CreateInParent(HWND parent, const RECT& rect) {
 BOOL CSkinDialogEx::OnInitDialog() {
   CSkinDialog::OnInitDialog();
   ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-  LoadSkin(m_sectionName);
-  if (m_translator != nullptr) m_translator->TranslateWindow(m_hWnd, m_sectionName.c_str());
+  LoadSkin(SectionName());
+  if (m_translator != nullptr) m_translator->TranslateWindow(m_hWnd, SectionName().c_str());
   ApplyButtonsExtension();
   ApplyProgressExtension();
   return TRUE;
 }
 
 void CSkinDialogEx::LoadSkin(const std::wstring& section) {
-  if (m_config == nullptr) return;
+  if (m_config == nullptr) {
+    DebugMessageFormat(L"Module dialog %ls has no configuration: its skin is not loaded\n", section.c_str());
+    return;
+  }
   if (m_translator != nullptr) {
     std::wstring caption = GetWindowText();
     if (!caption.empty()) {
       caption.resize(std::max(caption.size(), kCaptionChars) + 1, L'\0');
-      m_translator->TranslateString(&caption[0], m_sectionName.c_str());
+      m_translator->TranslateString(&caption[0], SectionName().c_str());
       SetWindowText(caption.c_str());
     }
   }
@@ -121,13 +165,16 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   if (skinFile.size() >= kPathChars) skinFile.resize(kPathChars - 1);
   SetSkinFile(skinFile, section);
 
-  // The scroll-bar library takes an 8-bit path in the Macintosh code page.
-  char narrowPath[kPathChars] = {};
-  ::WideCharToMultiByte(CP_MACCP, 0, skinFile.c_str(), -1, narrowPath, kPathChars - 1, " ", nullptr);
-  narrowPath[kPathChars - 1] = '\0';
-  SkinSB_LoadSkin(narrowPath, "SCROLLBAR");
+  // A file the dialog refused leaves the one in use current: the scroll bars stay on it.
+  SkinSB_LoadSkin(ScrollBarSkinPath(nsSkin::CurrentSkinFile()).c_str(), "SCROLLBAR");
 
   ApplySkin();
+  DropOrphanedExtensions();
+  std::vector<std::wstring> sectionLines;
+  nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadSection(section.c_str(), sectionLines);
+  if (sectionLines.empty()) {
+    DebugMessageFormat(L"Skin section %ls is not in %ls\n", section.c_str(), nsSkin::CurrentSkinFile().c_str());
+  }
 
   const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
   if (!initSize.empty()) {
@@ -170,28 +217,29 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
 
 // ---- the extension sections
 
-nsSkin::CBitmapBtn* CSkinDialogEx::FindBitmapButton(const std::wstring& name) const {
-  const nsSkin::CSkinControlInfo* found = FindControl(name);
-  if (found == nullptr) return nullptr;
-  for (const auto& button : m_buttons) {
-    if (button.get() == found) return button.get();
-  }
-  for (const auto& label : m_labels) {
-    if (label.get() == found) return label.get();
-  }
-  for (const auto& bar : m_progressBars) {
-    if (bar.get() == found) return bar.get();
-  }
-  for (const auto& combo : m_comboBoxes) {
-    if (combo.get() == found) return combo.get();
-  }
-  return nullptr;  // an edit box or a slider
+void CSkinDialogEx::DropOrphanedExtensions() {
+  // A record lives while a control's user data points at it; the controls of
+  // an earlier skin took theirs with them.
+  std::vector<const ButtonExtension*> inUse;
+  Parts().ForEachControlList([&inUse](const auto& list) {
+    for (const auto& control : list) {
+      const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
+      if (window == nullptr) continue;
+      inUse.push_back(reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
+    }
+  });
+  m_buttonExtensions.erase(std::remove_if(m_buttonExtensions.begin(), m_buttonExtensions.end(),
+                                          [&inUse](const std::unique_ptr<ButtonExtension>& record) {
+                                            return std::find(inUse.begin(), inUse.end(), record.get()) == inUse.end();
+                                          }),
+                           m_buttonExtensions.end());
 }
 
 void CSkinDialogEx::ApplyButtonsExtension() {
-  for (const std::wstring& line : ExtensionLines(m_sectionName + L"/BUTTONSEX")) {
+  DropOrphanedExtensions();
+  for (const std::wstring& line : ExtensionLines(SectionName() + L"/BUTTONSEX")) {
     const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
-    nsSkin::CBitmapBtn* control = FindBitmapButton(extension.control);
+    nsSkin::CBitmapBtn* control = AsBitmapButton(Parts(), FindControl(extension.control));
     if (control == nullptr) continue;
     if (extension.fontSize) control->SetFontSize(*extension.fontSize);
     if (extension.textFormat) control->SetTextFormat(*extension.textFormat);
@@ -209,12 +257,12 @@ void CSkinDialogEx::ApplyButtonsExtension() {
 }
 
 void CSkinDialogEx::ApplyProgressExtension() {
-  for (const std::wstring& line : ExtensionLines(m_sectionName + L"/PROGRESSINFOEX")) {
+  for (const std::wstring& line : ExtensionLines(SectionName() + L"/PROGRESSINFOEX")) {
     const core::ProgressExtensionLine extension = core::ParseProgressExtensionLine(line);
-    if (FindBitmapButton(extension.control) == nullptr) continue;
+    if (AsBitmapButton(Parts(), FindControl(extension.control)) == nullptr) continue;
     const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
     if (path.empty()) continue;
-    for (const auto& bar : m_progressBars) {
+    for (const auto& bar : Parts().m_progressBars) {
       if (core::EqualsIgnoringCase(bar->m_name, extension.control)) {
         bar->LoadProgressImage(path);
         break;
@@ -225,27 +273,25 @@ void CSkinDialogEx::ApplyProgressExtension() {
 
 std::uint32_t CSkinDialogEx::ParseHexColor(const std::wstring& text) { return core::ParseHexColor(text); }
 
-nsSkin::CSkinControlInfo* CSkinDialogEx::FindControl(const std::wstring& name) const {
-  const auto find = [&name](const auto& list) -> nsSkin::CSkinControlInfo* {
-    for (const auto& control : list) {
-      if (control != nullptr && core::EqualsIgnoringCase(control->m_name, name)) return control.get();
-    }
-    return nullptr;
-  };
-  nsSkin::CSkinControlInfo* found = find(m_buttons);
-  if (found == nullptr) found = find(m_labels);
-  if (found == nullptr) found = find(m_edits);
-  if (found == nullptr) found = find(m_progressBars);
-  if (found == nullptr) found = find(m_sliders);
-  if (found == nullptr) found = find(m_comboBoxes);
-  return found;
+std::wstring CSkinDialogEx::GetCurrentSkinFile() { return nsSkin::CurrentSkinFile(); }
+
+void CSkinDialogEx::ChooseSkinFileAgain() { nsSkin::CurrentSkinFile().clear(); }
+
+nsSkin::CSkinControl* CSkinDialogEx::FindControl(const std::wstring& name) const {
+  using nsSkin::SkinControlKind;
+  for (const SkinControlKind kind : {SkinControlKind::kButton, SkinControlKind::kLabel, SkinControlKind::kEdit,
+                                     SkinControlKind::kProgressBar, SkinControlKind::kSlider,
+                                     SkinControlKind::kComboBox}) {
+    if (nsSkin::CSkinControl* found = FindControl(kind, name)) return found;
+  }
+  return nullptr;
 }
 
 // ---- translation
 
 LPWSTR CSkinDialogEx::TranslateBuffer(LPWSTR buffer, LPCWSTR section) {
   if (m_translator != nullptr && buffer != nullptr) {
-    m_translator->TranslateString(buffer, section != nullptr ? section : m_sectionName.c_str());
+    m_translator->TranslateString(buffer, section != nullptr ? section : SectionName().c_str());
   }
   return buffer;
 }
@@ -276,8 +322,20 @@ void CSkinDialogEx::RefreshSkin(const std::wstring& section) {
 // ---- ITorvaAppModuleView
 
 LONG STDMETHODCALLTYPE CSkinDialogEx::OnParentMessage(HWND parent, UINT message, WPARAM, LPARAM lParam) {
-  if (message == WM_SKIN_PRETRANSLATE) return PreTranslateMessage(reinterpret_cast<MSG*>(lParam));
-  if (message == WM_SIZE && m_fitToParent && m_windowType != kFixedShapeWindow && m_hWnd != nullptr) {
+  if (message == WM_SKIN_PRETRANSLATE) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (msg == nullptr) return FALSE;
+    // The controls between the message's window and the dialog see it first,
+    // as in the framework's own loop: a combo box's edit takes its Enter
+    // before the dialog's keyboard interface would.
+    for (HWND window = msg->hwnd; window != nullptr && window != m_hWnd && ::IsChild(m_hWnd, window) != FALSE;
+         window = ::GetParent(window)) {
+      CWnd* control = CWnd::FromHandlePermanent(window);
+      if (control != nullptr && control->PreTranslateMessage(msg)) return TRUE;
+    }
+    return PreTranslateMessage(msg);
+  }
+  if (message == WM_SIZE && m_fitToParent && WindowType() != kFixedShapeWindow && m_hWnd != nullptr) {
     RECT client = {};
     ::GetClientRect(parent, &client);
     MoveWindow(RECT{client.left + m_parentMargins.left, client.top + m_parentMargins.top,
@@ -289,7 +347,7 @@ LONG STDMETHODCALLTYPE CSkinDialogEx::OnParentMessage(HWND parent, UINT message,
 
 void STDMETHODCALLTYPE CSkinDialogEx::Notify(void*, UINT_PTR code) {
   if (code == WM_SKIN_REFRESHSKIN) {
-    RefreshSkin(m_sectionName);
+    RefreshSkin(SectionName());
   } else {
     RefreshCommandUI(reinterpret_cast<LPCWSTR>(code));
   }
@@ -299,8 +357,8 @@ LONG STDMETHODCALLTYPE CSkinDialogEx::GetName(LPWSTR buffer, LONG size) {
   if (buffer == nullptr) return E_POINTER;
   if (size <= 0) return 0;
   // Cut to the buffer, with its NUL.
-  const std::size_t count = std::min(m_sectionName.size(), static_cast<std::size_t>(size) - 1);
-  wmemcpy(buffer, m_sectionName.data(), count);
+  const std::size_t count = std::min(SectionName().size(), static_cast<std::size_t>(size) - 1);
+  wmemcpy(buffer, SectionName().data(), count);
   buffer[count] = L'\0';
   return 0;
 }
@@ -325,8 +383,8 @@ LRESULT CSkinDialogEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CSkinDialogEx::OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
   handled = FALSE;  // default handling follows
-  if (m_windowType != kFramedWindow) return 0;
-  const core::FrameSize minimum = core::MinimumFrameTrackSize(m_frame);
+  if (WindowType() != kFramedWindow) return 0;
+  const core::FrameSize minimum = core::MinimumFrameTrackSize(Parts().Frame());
   auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
   info->ptMinTrackSize.x = minimum.cx;
   info->ptMinTrackSize.y = minimum.cy;
@@ -345,7 +403,7 @@ LRESULT CSkinDialogEx::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&)
 
 LRESULT CSkinDialogEx::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
   // The records go; no control's user data may point at them afterwards.
-  ForEachControlList([this](auto& list) {
+  Parts().ForEachControlList([this](auto& list) {
     for (const auto& control : list) {
       const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
       if (window == nullptr) continue;

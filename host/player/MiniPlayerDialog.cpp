@@ -2,7 +2,6 @@
 
 #include "PlayerDialog.h"
 #include "PlayerIds.h"
-#include "SkinIniFile.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ CommandEntryT<CMiniPlayerDialog> g_commands[] = {
 CommandTableT<CMiniPlayerDialog> CMiniPlayerDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
-CMiniPlayerDialog::CMiniPlayerDialog(HINSTANCE resources, CCommandLog& log, CPlayerDialog& player)
-    : CSkinDialogInfo(IDD_MINI_PLAYER, resources), m_log(log), m_player(player) {
-  m_sectionName = L"Mini";
+CMiniPlayerDialog::CMiniPlayerDialog(CCommandLog& log, CPlayerDialog& player)
+    : CSkinDialogInfo(L"Mini", IDD_MINI_PLAYER), m_log(log), m_player(player) {
   SetCommandExecutive(this);
 }
 
@@ -37,9 +35,9 @@ void CMiniPlayerDialog::ShowTitle(const wchar_t* title) {
 
 void CMiniPlayerDialog::Reskin() {
   // The main window has chosen the skin file already.
-  LoadSkin(m_sectionName);
-  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, m_sectionName.c_str());
-  RefreshSkin(m_sectionName);
+  LoadSkin(SectionName());
+  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, SectionName().c_str());
+  RefreshSkin(SectionName());
 }
 
 HRESULT CMiniPlayerDialog::OnPlay(LPCWSTR name, LONG type, CommandContext* context) {

@@ -15,7 +15,7 @@ using MiniPlayerExecutive = CAppModuleCmdExecBaseT<CMiniPlayerDialog>;
 
 class CMiniPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, MiniPlayerExecutive>, public MiniPlayerExecutive {
  public:
-  CMiniPlayerDialog(HINSTANCE resources, CCommandLog& log, CPlayerDialog& player);
+  CMiniPlayerDialog(CCommandLog& log, CPlayerDialog& player);
 
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }

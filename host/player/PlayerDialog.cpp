@@ -2,7 +2,6 @@
 
 #include "MiniPlayerDialog.h"
 #include "PlayerIds.h"
-#include "SkinIniFile.h"
 
 namespace {
 
@@ -21,6 +20,7 @@ Entry g_commands[] = {
     {L"lang", {}, 1, 0, L"", &CPlayerDialog::OnLanguage},
     {L"skin", {}, 1, 0, L"", &CPlayerDialog::OnSkin},
     {L"about", {}, 1, 0, L"", &CPlayerDialog::OnAbout},
+    {L"close", {}, 1, 0, L"", &CPlayerDialog::OnClose},
     {L"this.Minimize", {}, 1, 0, L"", nullptr},
     {L"position", {}, 1, 0, L"", &CPlayerDialog::OnPosition},
     {L"volume", {}, 1, 80, L"", &CPlayerDialog::OnNoted},
@@ -38,8 +38,8 @@ Entry g_commands[] = {
 // file: they are the user's names, so no language translates them.
 const wchar_t* const kPlaylists[3] = {L"Morning songs", L"Evening songs", L"Night songs"};
 
-int FindPlaylistItem(const nsSkin::CBitmapComboBox& combo, const wchar_t* name) {
-  const std::vector<std::wstring>& items = combo.GetItems();
+int FindPlaylistItem(const nsSkin::CSkinControl& combo, const wchar_t* name) {
+  const std::vector<std::wstring> items = combo.GetItemTexts();
   for (size_t i = 0; i < items.size(); ++i) {
     if (command_names::EqualIgnoringCase(items[i].c_str(), name)) return static_cast<int>(i);
   }
@@ -64,16 +64,14 @@ std::wstring ConfigText(IConfigEx* config, const wchar_t* name) {
 CommandTableT<CPlayerDialog> CPlayerDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
-CPlayerDialog::CPlayerDialog(HINSTANCE resources, CCommandLog& log)
-    : CSkinDialogSysT(IDD_PLAYER, resources), m_resources(resources), m_log(log) {
-  m_sectionName = L"Player";
+CPlayerDialog::CPlayerDialog(CCommandLog& log) : CSkinDialogInfo(L"Player", IDD_PLAYER), m_log(log) {
   SetCommandExecutive(this);
 }
 
 CPlayerDialog::~CPlayerDialog() = default;
 
 BOOL CPlayerDialog::OnInitDialog() {
-  CSkinDialogSysT::OnInitDialog();
+  CSkinDialogInfo::OnInitDialog();
   FillPlaylists();
   RefreshCommandUI(L"");  // every control shows its command from the start
   FillTracks();
@@ -98,12 +96,11 @@ void CPlayerDialog::Stop() {
 }
 
 void CPlayerDialog::FillTracks() {
-  for (const auto& list : m_listBoxes) {
-    if (list->m_name != L"TRACKS") continue;
-    list->ResetContent();
-    for (const wchar_t* track : kTracks[m_playlist]) list->AddString(track);
-    list->SetCurSel(m_track);
-    list->Invalidate();
+  if (nsSkin::CSkinControl* list = FindControl(nsSkin::SkinControlKind::kListBox, L"tracks")) {
+    list->RemoveAllItems();
+    for (const wchar_t* track : kTracks[m_playlist]) list->AppendItem(track);
+    list->SetSelectedItem(m_track);
+    ::InvalidateRect(list->ControlWindow(), nullptr, TRUE);
   }
   SetCommandText(L"Title", kTracks[m_playlist][m_track], TRUE);
   Refresh(L"Title");
@@ -111,11 +108,10 @@ void CPlayerDialog::FillTracks() {
 }
 
 void CPlayerDialog::FillPlaylists() {
-  for (const auto& combo : m_comboBoxes) {
-    if (combo->m_name != L"Playlist") continue;
+  if (nsSkin::CSkinControl* combo = FindControl(nsSkin::SkinControlKind::kComboBox, L"Playlist")) {
     // The history file holds them after the first run: only missing ones.
     for (const wchar_t* name : kPlaylists) {
-      if (FindPlaylistItem(*combo, name) < 0) combo->AddItem(name);
+      if (FindPlaylistItem(*combo, name) < 0) combo->AppendItem(name);
     }
     // The first time, the box shows the playlist playing; later, what the
     // user chose last.
@@ -127,7 +123,7 @@ void CPlayerDialog::FillPlaylists() {
 void CPlayerDialog::ShowMiniPlayer(bool mini) {
   if (mini) {
     if (m_mini == nullptr) {
-      m_mini = std::make_unique<CMiniPlayerDialog>(m_resources, m_log, *this);
+      m_mini = std::make_unique<CMiniPlayerDialog>(m_log, *this);
       m_mini->SetConfig(GetConfig());
       m_mini->SetTranslator(GetTranslator());
       m_mini->CreateModeless();
@@ -147,12 +143,12 @@ void CPlayerDialog::ShowMiniPlayer(bool mini) {
 
 void CPlayerDialog::Reskin() {
   // The skin file is chosen again: the skin folder or the language may differ.
-  nsSkin::CurrentSkinFile().clear();
+  ChooseSkinFileAgain();
   // The new controls report their empty texts: kept values must outlive them.
   m_rebuilding = true;
-  LoadSkin(m_sectionName);
-  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, m_sectionName.c_str());
-  RefreshSkin(m_sectionName);
+  LoadSkin(SectionName());
+  if (GetTranslator() != nullptr) GetTranslator()->TranslateWindow(m_hWnd, SectionName().c_str());
+  RefreshSkin(SectionName());
   m_rebuilding = false;
   FillPlaylists();
   Refresh(L"Playlist");
@@ -293,10 +289,16 @@ HRESULT CPlayerDialog::OnAbout(LPCWSTR name, LONG type, CommandContext* context)
   return S_OK;
 }
 
+HRESULT CPlayerDialog::OnClose(LPCWSTR name, LONG type, CommandContext* context) {
+  m_log.Add(L"Player", name, type, context);
+  DestroyWindow();
+  return S_OK;
+}
+
 // ---- the menu: the same commands for a person's right click
 
 LRESULT CPlayerDialog::OnContextMenu(UINT, WPARAM, LPARAM lParam, BOOL&) {
-  HMENU menu = ::LoadMenuW(m_resources, MAKEINTRESOURCEW(IDR_PLAYER_MENU));
+  HMENU menu = ::LoadMenuW(TorvaCallingModule(), MAKEINTRESOURCEW(IDR_PLAYER_MENU));
   if (menu == nullptr) return 0;
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   if (point.x == -1 && point.y == -1) ::GetCursorPos(&point);

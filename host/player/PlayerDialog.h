@@ -1,6 +1,7 @@
 // The sample player's main window: a module dialog skinned from the current
-// skin's "Player" section, with a command for every control. Every command it
-// receives is written to the command log.
+// skin's "Player" section, a framed window with the skin's own caption that
+// the user resizes by its edges, with a command for every control. Every
+// command it receives is written to the command log.
 #pragma once
 
 #include <windows.h>
@@ -16,7 +17,7 @@ class CMiniPlayerDialog;
 class CPlayerDialog;
 using PlayerExecutive = CAppModuleCmdExecBaseT<CPlayerDialog>;
 
-class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, public PlayerExecutive {
+class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, public PlayerExecutive {
  public:
   // The values of "play": 0 to 3 show the play pictures, 4 to 7 the pause ones.
   static constexpr LONG kStopped = 0;
@@ -25,7 +26,8 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   static constexpr LONG kSoundOn = 0;
   static constexpr LONG kMuted = 6;
 
-  CPlayerDialog(HINSTANCE resources, CCommandLog& log);
+  // The template and the menu are this module's resources.
+  explicit CPlayerDialog(CCommandLog& log);
   ~CPlayerDialog() override;
 
   // The executive lives in the dialog; nothing is counted.
@@ -56,6 +58,7 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   HRESULT OnLanguage(LPCWSTR name, LONG type, CommandContext* context);
   HRESULT OnSkin(LPCWSTR name, LONG type, CommandContext* context);
   HRESULT OnAbout(LPCWSTR name, LONG type, CommandContext* context);
+  HRESULT OnClose(LPCWSTR name, LONG type, CommandContext* context);
   // Commands that only go to the log.
   HRESULT OnNoted(LPCWSTR name, LONG type, CommandContext* context);
 
@@ -65,7 +68,7 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
 
   BEGIN_MSG_MAP(CPlayerDialog)
     MESSAGE_HANDLER(WM_CONTEXTMENU, OnContextMenu)
-    CHAIN_MSG_MAP(CSkinDialogSysT)
+    CHAIN_MSG_MAP(CSkinDialogInfo)
   END_MSG_MAP()
 
  private:
@@ -80,7 +83,6 @@ class CPlayerDialog : public CSkinDialogSysT<CSkinDialogEx, PlayerExecutive>, pu
   LONG PackedPosition(LONG position) const;
   LRESULT OnContextMenu(UINT, WPARAM, LPARAM, BOOL&);
 
-  HINSTANCE m_resources;
   CCommandLog& m_log;
   std::unique_ptr<CMiniPlayerDialog> m_mini;
   int m_playlist = 0;

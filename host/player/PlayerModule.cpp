@@ -10,14 +10,29 @@
 #include "IConfig.h"
 #include "ILanguageTranslater.h"
 #include "ITorvaAppModule.h"
+#include "MiniPlayerDialog.h"
 #include "PlayerDialog.h"
 #include "PlayerSession.h"
+#include "RealInput.h"
 #include "TorvaIds.h"
-#include "Window.h"
 
 namespace {
 
-HINSTANCE g_instance = nullptr;
+CPlayerDialog* g_player = nullptr;  // while RunPlayer shows it
+
+// The loop hands every message to the module's windows first, through their
+// view faces, as a host does: their tooltips and dialog keys see it.
+bool PreTranslateForViews(MSG& msg) {
+  if (g_player == nullptr) return false;
+  ITorvaAppModuleView* views[] = {g_player, g_player->MiniPlayer()};
+  for (ITorvaAppModuleView* view : views) {
+    if (view != nullptr && view->GetWindowHandle() != nullptr &&
+        view->OnParentMessage(nullptr, WM_SKIN_PRETRANSLATE, 0, reinterpret_cast<LPARAM>(&msg)) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // A person uses the player until its window goes.
 void RunInteractively(CPlayerDialog& player) {
@@ -25,7 +40,7 @@ void RunInteractively(CPlayerDialog& player) {
   ::SetForegroundWindow(player);
   MSG msg;
   while (player.IsWindow() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (!CWnd::WalkPreTranslateTree(&msg)) {
+    if (!PreTranslateForViews(msg)) {
       ::TranslateMessage(&msg);
       ::DispatchMessageW(&msg);
     }
@@ -47,10 +62,12 @@ extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, BOOL in
   CCommandLog log;
   int commands = -1;
   {
-    CPlayerDialog player(g_instance, log);
+    CPlayerDialog player(log);
     player.SetConfig(config);
     player.SetTranslator(static_cast<ILanguageTranslater*>(translator));
     if (!player.CreateModeless()) return -1;
+    g_player = &player;
+    SetPreTranslation(&PreTranslateForViews);
     if (interactive) {
       RunInteractively(player);
     } else {
@@ -59,12 +76,9 @@ extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, BOOL in
       session.WriteLog(std::wstring(folder) + L"commands.txt");
     }
     commands = static_cast<int>(log.Lines().size());
+    SetPreTranslation(nullptr);
+    g_player = nullptr;
     if (player.IsWindow()) player.DestroyWindow();
   }
   return commands;
-}
-
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) g_instance = instance;
-  return TRUE;
 }

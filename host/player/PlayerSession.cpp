@@ -30,7 +30,7 @@ CPlayerSession::CPlayerSession(CPlayerDialog& player, CCommandLog& log, std::wst
     : m_player(player), m_log(log), m_folder(std::move(folder)) {}
 
 POINT CPlayerSession::Centre(CSkinDialogEx& dialog, const wchar_t* control) const {
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return POINT{0, 0};
   RECT rect = {};
   ::GetWindowRect(found->ControlWindow(), &rect);
@@ -40,7 +40,7 @@ POINT CPlayerSession::Centre(CSkinDialogEx& dialog, const wchar_t* control) cons
 
 RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const {
   RECT rect = {};
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return rect;
   ::GetWindowRect(found->ControlWindow(), &rect);
   ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
@@ -48,7 +48,7 @@ RECT CPlayerSession::ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control)
 }
 
 std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const {
-  const nsSkin::CSkinControlInfo* found = dialog.FindControl(control);
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
   if (found == nullptr) return std::wstring();
   wchar_t text[256] = {};
   ::GetWindowTextW(found->ControlWindow(), text, 256);
@@ -170,6 +170,18 @@ int CPlayerSession::Run() {
     ClickAt(p, Centre(p, L"about"));
     Report(L"12-about", about.Saved());
   }
+
+  // The main window grows by its bottom-right corner: the frame follows the
+  // new size, the buttons of the top-right corner keep their place at it.
+  const RECT initial = p.GetWindowRect();
+  const SIZE small = {initial.right - initial.left, initial.bottom - initial.top};
+  DragFromTo(p, POINT{small.cx - 2, small.cy - 2}, POINT{small.cx + 120, small.cy + 100}, 8);
+  MoveMouseTo(p, POINT{5, 300});
+  const RECT after = p.GetWindowRect();
+  std::printf("player resized   %ldx%ld -> %ldx%ld\n", small.cx, small.cy, after.right - after.left,
+              after.bottom - after.top);
+  std::fflush(stdout);
+  Shot(L"13-resized", p);
   return m_shots;
 }
 

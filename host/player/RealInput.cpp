@@ -1,8 +1,8 @@
 #include "RealInput.h"
 
-#include "Window.h"
-
 namespace {
+
+PreTranslation g_preTranslation = nullptr;
 
 void Send(INPUT* inputs, UINT count) {
   ::SendInput(count, inputs, sizeof(INPUT));
@@ -19,6 +19,8 @@ void SendMouse(DWORD flags, DWORD data = 0) {
 
 }  // namespace
 
+void SetPreTranslation(PreTranslation preTranslation) { g_preTranslation = preTranslation; }
+
 void PumpFor(DWORD milliseconds) {
   const DWORD start = ::GetTickCount();
   do {
@@ -29,7 +31,7 @@ void PumpFor(DWORD milliseconds) {
         return;
       }
       // Tooltips and dialog keys see the message first, as in a real loop.
-      if (!CWnd::WalkPreTranslateTree(&msg)) {
+      if (g_preTranslation == nullptr || !g_preTranslation(msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
       }

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// Offers a message to the module's windows before it is translated and
+// dispatched; true when one of them took it.
+using PreTranslation = bool (*)(MSG& msg);
+void SetPreTranslation(PreTranslation preTranslation);
 // Handles what is queued (pre-translation included) for about milliseconds.
 void PumpFor(DWORD milliseconds);
 // The cursor to a point in the client area of window.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -127,6 +129,23 @@ TEST_F(HostSession, PicturesDifferBetweenStates) {
   for (const wchar_t* shot : {L"05-playlist-open", L"06-autocomplete", L"11-mini-player", L"12-about"}) {
     EXPECT_FALSE(ReadBinaryFile(Shots() + shot + L".bmp").empty()) << shot;
   }
+}
+
+// The player has the skin's own caption, no system one: the picture of the
+// window is as large as the skin's "InitSize". Dragging its bottom-right
+// corner makes it larger, and so is its picture.
+TEST_F(HostSession, PlayerIsASkinnedFrameThatItsCornerResizes) {
+  const auto size = [](const std::string& bmp) {
+    long width = 0, height = 0;
+    if (bmp.size() >= 26) {
+      width = *reinterpret_cast<const std::int32_t*>(bmp.data() + 18);
+      height = std::abs(*reinterpret_cast<const std::int32_t*>(bmp.data() + 22));
+    }
+    return std::to_string(width) + "x" + std::to_string(height);
+  };
+  EXPECT_EQ(size(ReadBinaryFile(Shots() + L"01-player.bmp")), "480x320");
+  EXPECT_TRUE(Contains(s_run.output, "player resized   480x320 -> 600x420")) << s_run.output;
+  EXPECT_EQ(size(ReadBinaryFile(Shots() + L"13-resized.bmp")), "600x420");
 }
 
 TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {

@@ -21,7 +21,7 @@ void SendLeftButton(DWORD flag) {
 
 }  // namespace
 
-ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()) {}
+ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
 
 ControlTestDialog::~ControlTestDialog() {
   DeleteControls();

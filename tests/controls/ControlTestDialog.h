@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "SkinDialog.h"
+#include "SkinDialogPartNames.h"
 
-class ControlTestDialog : public nsSkin::CSkinDialog {
+class ControlTestDialog : public nsSkin::CSkinDialog, public SkinDialogPartNames {
  public:
   // Screen position: the tests of the other suites, which may run at the same
   // time on the same display, keep to the top-left of the screen, so the
@@ -59,13 +59,6 @@ class ControlTestDialog : public nsSkin::CSkinDialog {
   // The reports that begin with prefix.
   std::vector<std::wstring> EventsStartingWith(const std::wstring& prefix) const;
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_listBoxes;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
 
   BEGIN_MSG_MAP(ControlTestDialog)
     MESSAGE_HANDLER(WM_HSCROLL, OnScroll)

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "FrameworkModule.h"
 #include "MessageMap.h"
 #include "PixelCanvas.h"
 #include "Window.h"

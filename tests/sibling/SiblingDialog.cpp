@@ -10,7 +10,6 @@
 namespace {
 
 constexpr UINT kSiblingTemplate = 200;
-HINSTANCE g_instance = nullptr;
 LONG g_plays = 0;
 
 class CSiblingDialog;
@@ -18,10 +17,7 @@ using SiblingExecutive = CAppModuleCmdExecBaseT<CSiblingDialog>;
 
 class CSiblingDialog : public CSkinDialogSysT<CSkinDialogEx, SiblingExecutive>, public SiblingExecutive {
  public:
-  CSiblingDialog() : CSkinDialogSysT(kSiblingTemplate, g_instance) {
-    m_sectionName = L"Sibling";
-    SetCommandExecutive(this);
-  }
+  CSiblingDialog() : CSkinDialogSysT(L"Sibling", kSiblingTemplate) { SetCommandExecutive(this); }
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
@@ -46,8 +42,18 @@ CommandEntryT<CSiblingDialog> g_commands[] = {
 
 CommandTableT<CSiblingDialog> CSiblingDialog::s_commandTable = {2, g_commands};
 
-extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
-  auto* dialog = new CSiblingDialog();
+namespace {
+
+// A panel on the module dialog base itself, without a command table.
+class CSiblingPanel : public CSkinDialogEx {
+ public:
+  CSiblingPanel() : CSkinDialogEx(L"Sibling", kSiblingTemplate) {}
+};
+
+// Both find their template in this module without being told where it is.
+template <class Dialog>
+ITorvaAppModuleView* Create(IConfigEx* config) {
+  auto* dialog = new Dialog();
   dialog->SetConfig(config);
   if (!dialog->CreateModeless()) {
     delete dialog;
@@ -57,9 +63,10 @@ extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
   return dialog;
 }
 
-extern "C" LONG WINAPI SiblingPlays() { return g_plays; }
+}  // namespace
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) g_instance = instance;
-  return TRUE;
-}
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) { return Create<CSiblingDialog>(config); }
+
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingPanel(IConfigEx* config) { return Create<CSiblingPanel>(config); }
+
+extern "C" LONG WINAPI SiblingPlays() { return g_plays; }

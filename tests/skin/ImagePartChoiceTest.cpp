@@ -8,7 +8,7 @@
 
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
-#include "SkinDialog.h"
+#include "SkinDialogPartNames.h"
 #include "SkinFixture.h"
 #include "SkinIniFile.h"
 #include "WindowCapture.h"
@@ -22,12 +22,9 @@ const DLGTEMPLATE* PopupTemplate() {
   return layout.Get();
 }
 
-class PartsDialog : public CSkinDialog {
+class PartsDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  PartsDialog() : CSkinDialog(PopupTemplate()) {}
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_progressBars;
+  PartsDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
 };
 
 // The image list: a corner no part names, then four bar parts in colours of

@@ -13,7 +13,7 @@
 
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
-#include "SkinDialog.h"
+#include "SkinDialogPartNames.h"
 #include "SkinFixture.h"
 #include "SkinImageListManager.h"
 #include "SkinIniFile.h"
@@ -35,9 +35,9 @@ const DLGTEMPLATE* PopupTemplate() {
 }
 
 // Texts come back bracketed, so a translated text shows.
-class BuiltDialog : public CSkinDialog {
+class BuiltDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  BuiltDialog() : CSkinDialog(PopupTemplate()) {}
+  BuiltDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
   bool Open(const std::wstring& skinFile, const wchar_t* section) {
     if (!Create(nullptr)) return false;
     SetSkinFile(skinFile, section);
@@ -54,15 +54,6 @@ class BuiltDialog : public CSkinDialog {
   void OnLabelClicked(const std::wstring& name) override { events.push_back(L"label " + name); }
 
   std::vector<std::wstring> events;
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_listBoxes;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_textItems;
-  using CSkinDialog::m_toolTip;
 };
 
 // The dialog's state pictures: blue tells them apart, red and green are the

@@ -15,7 +15,7 @@
 #include "MainWindow.h"
 #include "PixelCanvas.h"
 #include "SkinCursor.h"
-#include "SkinDialog.h"
+#include "SkinDialogPartNames.h"
 #include "SkinDialogTestIds.h"
 #include "SkinFontManager.h"
 #include "SkinIniFile.h"
@@ -40,9 +40,9 @@ const DLGTEMPLATE* PopupTemplate() {
   return layout.Get();
 }
 
-class TestDialog : public CSkinDialog {
+class TestDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  TestDialog() : CSkinDialog(PopupTemplate()) {}
+  TestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
 
   // Creates the window and picks the skin section; ApplySkin is left to the test.
   bool Open(const std::wstring& skinFile, const std::wstring& section) {
@@ -79,15 +79,7 @@ class TestDialog : public CSkinDialog {
     if (!keepMask) CSkinDialog::SetWindowMask(mask, offset);
   }
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_contextMenuId;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_textItems;
-  using CSkinDialog::m_toolTip;
+  const core::FrameMetrics& Frame() const { return Parts().Frame(); }
 
   BEGIN_MSG_MAP(TestDialog)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)

@@ -94,6 +94,13 @@ RECT ClientRectOf(HWND dialog, HWND control) {
   return rect;
 }
 
+// The notices as the template holds them, in English and with the text
+// variables; the language files translate them.
+const wchar_t kCopyrightNotice[] = L"Copyright (C) <%YEAR%> <%COMPANYNAME%>. All rights reserved.";
+const wchar_t kWarningNotice[] =
+    L"This program is protected by copyright law and international treaties. Unauthorized reproduction or "
+    L"distribution of this program, or any portion of it, may result in severe civil and criminal penalties.";
+
 std::wstring TextOf(HWND window) {
   wchar_t text[512] = {};
   GetWindowTextW(window, text, 512);
@@ -144,7 +151,9 @@ TEST(AboutBox, TemplateShownWithoutConfiguration) {
       {IDC_ABOUT_WEBSITE, L"Static", SS_LEFT, 0, {110, 127, 203, 8}, L"<%HomesiteURL%>"},
       {IDC_ABOUT_EMAIL_LABEL, L"Static", SS_RIGHT, 0, {45, 140, 58, 8}, L"Email:"},
       {IDC_ABOUT_EMAIL, L"Static", SS_LEFT, 0, {110, 140, 203, 8}, L"<%SupportMail%>"},
+      {-1, L"Static", SS_LEFT, 0, {18, 73, 295, 8}, kCopyrightNotice},
       {-1, L"Static", SS_LEFT, 0, {16, 173, 33, 8}, L"Warning:"},
+      {-1, L"Static", SS_LEFT, 0, {52, 173, 261, 40}, kWarningNotice},
       {IDOK, L"Button", BS_DEFPUSHBUTTON, 0, {129, 229, 66, 15}, L"OK"},
   };
   CAboutDlg about;
@@ -200,16 +209,23 @@ TEST(AboutBox, ShownThroughTheConfigurationInEachBundledLanguage) {
     const wchar_t* website;
     const wchar_t* email;
     const wchar_t* warning;
+    const wchar_t* rightsReserved;  // the end of the copyright notice
+    const wchar_t* warningNotice;   // its beginning
   };
   const Row rows[] = {
-      {1033, L"About Test Player", L"Website:", L"Email:", L"Warning:"},
-      {1031, L"Info zu Test Player", L"Webseite:", L"E-Mail:", L"Warnung:"},
+      {1033, L"About Test Player", L"Website:", L"Email:", L"Warning:", L" Test Soft. All rights reserved.",
+       L"This program is protected by copyright law"},
+      {1031, L"Info zu Test Player", L"Webseite:", L"E-Mail:", L"Warnung:", L" Test Soft. Alle Rechte vorbehalten.",
+       L"Dieses Programm ist durch Urheberrecht"},
   };
+  SYSTEMTIME now = {};
+  GetLocalTime(&now);
+  const std::wstring copyright = L"Copyright (C) " + std::to_wstring(now.wYear);
   for (const Row& row : rows) {
     SCOPED_TRACE("language " + std::to_string(row.language));
     AboutInstallation about(L"1.2.3.4", row.language);
     ASSERT_EQ(about.initialized, S_OK);
-    const INT_PTR result = about.Show([&row](HWND dialog) {
+    const INT_PTR result = about.Show([&row, &copyright](HWND dialog) {
       EXPECT_EQ(TextOf(dialog), row.title);
       EXPECT_EQ(ControlText(dialog, IDC_ABOUT_VERSION), L"Test Player 1.2.3.4");
       EXPECT_EQ(ControlText(dialog, IDC_ABOUT_WEBSITE_LABEL), row.website);
@@ -217,11 +233,16 @@ TEST(AboutBox, ShownThroughTheConfigurationInEachBundledLanguage) {
       EXPECT_EQ(ControlText(dialog, IDC_ABOUT_EMAIL_LABEL), row.email);
       EXPECT_EQ(ControlText(dialog, IDC_ABOUT_EMAIL), L"help@test.invalid");
       EXPECT_EQ(ControlText(dialog, IDOK), L"OK");
-      bool warningSeen = false;
+      bool warningSeen = false, copyrightSeen = false, noticeSeen = false;
       for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        warningSeen = warningSeen || TextOf(child) == row.warning;
+        const std::wstring text = TextOf(child);
+        warningSeen = warningSeen || text == row.warning;
+        copyrightSeen = copyrightSeen || text == copyright + row.rightsReserved;
+        noticeSeen = noticeSeen || text.rfind(row.warningNotice, 0) == 0;
       }
       EXPECT_TRUE(warningSeen);
+      EXPECT_TRUE(copyrightSeen) << "the product's copyright notice";
+      EXPECT_TRUE(noticeSeen) << "the warning notice";
     });
     EXPECT_EQ(result, IDOK);
   }

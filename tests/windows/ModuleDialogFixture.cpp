@@ -43,8 +43,8 @@ void TestModuleDialog::ResetTable() {
   for (std::size_t i = 0; i < kEntryCount; ++i) g_entries[i] = kInitialEntries[i];
 }
 
-TestModuleDialog::TestModuleDialog(const wchar_t* section) : CSkinDialogSysT(PopupTemplate()) {
-  m_sectionName = section;
+TestModuleDialog::TestModuleDialog(const wchar_t* section)
+    : CSkinDialogSysT(section, PopupTemplate()), SkinDialogPartNames(Parts()) {
   SetCommandExecutive(this);
 }
 
@@ -97,6 +97,16 @@ void ModuleDialogFixture::WriteSkin(const std::wstring& ini) {
   SaveBitmapFile(MakeBitmap(300, 200, [](int x, int y) { return RGB(x % 256, y, 50); }), skinFolder + L"main.bmp");
   SaveBitmapFile(MakeBitmap(80, 20, [](int x, int) { return x < 40 ? RGB(200, 0, 0) : RGB(0, 0, 200); }),
                  skinFolder + L"parts.bmp");
+}
+
+std::string LoadedScrollBarSkin(std::string* section) {
+  using LoadedSkinQuery = void(WINAPI*)(char*, int, char*, int);
+  auto query = reinterpret_cast<LoadedSkinQuery>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"SkinScrollBar.dll"), "SkinSB_GetLoadedSkin")));
+  char path[300] = {}, name[64] = {};
+  if (query != nullptr) query(path, 300, name, 64);
+  if (section != nullptr) *section = name;
+  return path;
 }
 
 TestModuleDialog& ModuleDialogFixture::Open(const wchar_t* section) {

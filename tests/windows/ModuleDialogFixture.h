@@ -14,6 +14,7 @@
 #include "DialogTemplate.h"
 #include "ModuleUnderTest.h"
 #include "SkinDialogInfo.h"
+#include "SkinDialogPartNames.h"
 
 class TestModuleDialog;
 using TestExecutive = CAppModuleCmdExecBaseT<TestModuleDialog>;
@@ -27,7 +28,9 @@ struct ExecutedCommand {
   std::wstring valueText;  // the text the value field pointed at, for a text change
 };
 
-class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, public TestExecutive {
+class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>,
+                         public TestExecutive,
+                         public SkinDialogPartNames {
  public:
   explicit TestModuleDialog(const wchar_t* section = L"Player");
 
@@ -41,18 +44,34 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>, p
   bool blockSliders = false;
 
   std::vector<ExecutedCommand> executed;
+  // The codes of the WM_NOTIFY messages the dialog's own handling saw.
+  std::vector<UINT> notifications;
+  // The "/BUTTONSEX" records the dialog holds.
+  std::size_t ExtensionRecordCount() const { return m_buttonExtensions.size(); }
+  // A dialog made inside a parent follows the parent's size changes.
+  void FitToParent(bool on) { m_fitToParent = on; }
   static CommandTableT<TestModuleDialog> s_commandTable;
   // Puts every entry back to its first state, value and text.
   static void ResetTable();
 
-  using CSkinDialog::m_buttons;
-  using CSkinDialog::m_comboBoxes;
-  using CSkinDialog::m_edits;
-  using CSkinDialog::m_labels;
-  using CSkinDialog::m_progressBars;
-  using CSkinDialog::m_sliders;
-  using CSkinDialog::m_toolTip;
+
+  BEGIN_MSG_MAP(TestModuleDialog)
+    MESSAGE_HANDLER(WM_NOTIFY, OnNotifySeen)
+    CHAIN_MSG_MAP(CSkinDialogSysT)
+  END_MSG_MAP()
+
+ private:
+  LRESULT OnNotifySeen(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+    notifications.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+    handled = FALSE;
+    return 0;
+  }
 };
+
+// The path and section the scroll-bar library was given last.
+std::string LoadedScrollBarSkin(std::string* section);
+// An ASCII text as 8-bit characters (other characters cut to their low byte).
+inline std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // The skin of the tests: a framed dialog "Player" with buttons, a slider, a
 // progress bar and a label, the image list and enumerations they use.

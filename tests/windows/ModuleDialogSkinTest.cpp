@@ -2,9 +2,16 @@
 // and answers its view operations.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 
+#include "DebugOutputCapture.h"
 #include "KnownFolders.h"
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
@@ -51,17 +58,6 @@ class BracketTranslator final : public ILanguageTranslater {
   HRESULT STDMETHODCALLTYPE SetVarList(LPCWSTR, LPCWSTR) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE FinishSetup() override { return S_OK; }
 };
-
-using LoadedSkinQuery = void(WINAPI*)(char*, int, char*, int);
-
-std::string LoadedScrollBarSkin(std::string* section) {
-  auto query = reinterpret_cast<LoadedSkinQuery>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"SkinScrollBar.dll"), "SkinSB_GetLoadedSkin")));
-  char path[300] = {}, name[64] = {};
-  if (query != nullptr) query(path, 300, name, 64);
-  if (section != nullptr) *section = name;
-  return path;
-}
 
 std::wstring Text(IConfigEx* config, const wchar_t* name) {
   wchar_t text[300] = L"<absent>";
@@ -196,6 +192,8 @@ TEST_F(ModuleDialogFixture, ExtensionSections) {
   // A path climbing out of "Skins\Default" is skipped; sliders take no extension.
   EXPECT_EQ(GetWindowLongPtrW(*d.m_labels[0], GWLP_USERDATA), 0);
   EXPECT_EQ(GetWindowLongPtrW(*d.m_sliders[0], GWLP_USERDATA), 0);
+  // "/PROGRESSINFOEX" gives the progress bar its picture.
+  EXPECT_EQ(BitmapPixel(d.m_progressBars[0]->GetStateImage(0), 1, 2), RGB(0, 20, 0));
 
   // A second pass keeps the first record.
   d.RefreshSkin(L"Player");
@@ -255,6 +253,7 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   // Enter and Escape do nothing; the close box ends a modal dialog with IDOK.
   TestModuleDialog modal;
   modal.SetConfig(module.Config());
+  static bool s_openAfterTheKeys = false;
   struct Closer {
     static void CALLBACK Tick(HWND window, UINT, UINT_PTR id, DWORD) {
       static int step = 0;
@@ -265,6 +264,7 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
         PostMessageW(dialogWindow, WM_KEYDOWN, VK_ESCAPE, 0);
       } else {
         KillTimer(window, id);
+        s_openAfterTheKeys = IsWindowVisible(dialogWindow) != FALSE;
         PostMessageW(dialogWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       ++step;
@@ -274,32 +274,283 @@ TEST_F(ModuleDialogFixture, SystemCaptionAndTheCloseBox) {
   SetTimer(owner, 1, 100, Closer::Tick);
   // The timer belongs to the owner, which the modal loop keeps dispatching to.
   EXPECT_EQ(modal.DoModal(owner), IDOK);
+  EXPECT_TRUE(s_openAfterTheKeys) << "Enter and Escape left the dialog open";
   DestroyWindow(owner);
 }
 
-TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
-  std::wstring ini = kPlayerSkin;
-  ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\nThumb=thumb.bmp\r\n";
-  WriteSkin(ini);
-  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), skinFolder + L"track.bmp");
-  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(160, 0, 160); }), skinFolder + L"thumb.bmp");
-  TestModuleDialog& d = Open();
-  HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 200, 100, 120, 80,
-                              d, nullptr, nullptr, nullptr);
-  for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+namespace {
+
+// A window of another thread with a list box that scrolls, at a screen place
+// away from the dialogs; the thread runs its message loop until the object goes.
+class OtherThreadList {
+ public:
+  OtherThreadList() : m_ready(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    m_thread = CreateThread(nullptr, 0, &OtherThreadList::Run, this, 0, &m_threadId);
+    WaitForSingleObject(m_ready, 5000);
+  }
+  ~OtherThreadList() {
+    PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(m_thread, 5000);
+    CloseHandle(m_thread);
+    CloseHandle(m_ready);
+  }
+  HWND List() const { return m_list; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    auto* me = static_cast<OtherThreadList*>(self);
+    HWND frame = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 600, 80, 200, 140, nullptr,
+                                 nullptr, nullptr, nullptr);
+    me->m_list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 10, 10, 120, 80,
+                                 frame, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 40; ++i) SendMessageW(me->m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+    SetEvent(me->m_ready);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    DestroyWindow(frame);
+    return 0;
+  }
+
+  HANDLE m_ready;
+  HANDLE m_thread = nullptr;
+  DWORD m_threadId = 0;
+  HWND m_list = nullptr;
+};
+
+// The colours the screen shows on the vertical scroll bar's track (below the
+// thumb) and thumb of list, after it was drawn afresh.
+std::pair<COLORREF, COLORREF> ScrollBarColours(HWND list) {
   RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpMessages();
+  Sleep(100);
   PumpMessages();
   SCROLLBARINFO info = {};
   info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &info));
-  // A point on the track below the thumb, read from the screen.
-  const POINT track = {(info.rcScrollBar.left + info.rcScrollBar.right) / 2, info.rcScrollBar.bottom - info.dxyLineButton - 4};
+  if (!GetScrollBarInfo(list, OBJID_VSCROLL, &info)) return {CLR_INVALID, CLR_INVALID};
+  const POINT track = {(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                       info.rcScrollBar.bottom - info.dxyLineButton - 4};
   const POINT thumb = {track.x, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
   HDC screen = GetDC(nullptr);
-  const COLORREF trackColour = GetPixel(screen, track.x, track.y);
-  const COLORREF thumbColour = GetPixel(screen, thumb.x, thumb.y);
+  const std::pair<COLORREF, COLORREF> colours = {GetPixel(screen, track.x, track.y), GetPixel(screen, thumb.x, thumb.y)};
   ReleaseDC(nullptr, screen);
-  EXPECT_EQ(trackColour, RGB(0, 160, 0)) << DescribeColour(trackColour);
-  EXPECT_EQ(thumbColour, RGB(160, 0, 160)) << DescribeColour(thumbColour);
+  return colours;
+}
+
+}  // namespace
+
+// The scroll-bar library skins the scroll bars of every window of the process,
+// whichever thread made it, and finds the skin's pictures whatever the
+// characters of its folder.
+TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
+  enum class Where { kDialogsThread, kThreadBeforeTheSkin, kThreadAfterTheSkin };
+  const struct {
+    const char* what;
+    const wchar_t* folder;  // below the program's "Skins\"
+    Where where;
+  } cases[] = {
+      {"a list box of the dialog's thread", L"Default", Where::kDialogsThread},
+      {"a window of a thread that was there before the skin", L"Default", Where::kThreadBeforeTheSkin},
+      {"a window of a thread started after the skin", L"Default", Where::kThreadAfterTheSkin},
+      {"a skin folder whose name is not ASCII", L"Gr\u00fcn", Where::kDialogsThread},
+  };
+  for (const auto& c : cases) {
+    const std::wstring folder = TestProgramFolder() + L"Skins\\" + c.folder + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring ini = kPlayerSkin;
+    ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\nThumb=thumb.bmp\r\n";
+    WriteTextFile(folder + L"skin.ini", ini);
+    SaveBitmapFile(MakeBitmap(300, 200, [](int x, int y) { return RGB(x % 256, y, 50); }), folder + L"main.bmp");
+    SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), folder + L"track.bmp");
+    SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(160, 0, 160); }), folder + L"thumb.bmp");
+    nsSkin::CurrentSkinFile() = folder + L"skin.ini";
+
+    std::unique_ptr<OtherThreadList> earlier;
+    if (c.where == Where::kThreadBeforeTheSkin) earlier = std::make_unique<OtherThreadList>();
+    TestModuleDialog& d = Open();
+    std::unique_ptr<OtherThreadList> later;
+    if (c.where == Where::kThreadAfterTheSkin) later = std::make_unique<OtherThreadList>();
+    HWND list = nullptr;
+    if (c.where == Where::kDialogsThread) {
+      list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 200, 100, 120, 80, d,
+                             nullptr, nullptr, nullptr);
+      for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+    }
+    const HWND shown = list != nullptr ? list : (earlier != nullptr ? earlier : later)->List();
+    const auto [track, thumb] = ScrollBarColours(shown);
+    EXPECT_EQ(track, RGB(0, 160, 0)) << c.what << ": " << DescribeColour(track);
+    EXPECT_EQ(thumb, RGB(160, 0, 160)) << c.what << ": " << DescribeColour(thumb);
+    if (list != nullptr) DestroyWindow(list);
+    earlier.reset();
+    later.reset();
+    d.DestroyWindow();
+    dialog.reset();
+    nsSkin::CurrentSkinFile().clear();
+  }
+}
+
+// Every notification goes to the scroll-bar library first: what it answers
+// ends the handling, what it leaves (0) the dialog handles.
+TEST_F(ModuleDialogFixture, NotificationsReachTheScrollBarLibraryFirst) {
+  std::wstring ini = kPlayerSkin;
+  ini += L"[SCROLLBAR]\r\nTrack=track.bmp\r\n";
+  WriteSkin(ini);
+  SaveBitmapFile(MakeBitmap(8, 8, [](int, int) { return RGB(0, 160, 0); }), skinFolder + L"track.bmp");
+  TestModuleDialog& d = Open();
+  HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 200, 100, 120, 80, d,
+                              reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
+  NMCUSTOMDRAW draw = {};
+  draw.hdr = {list, 7, static_cast<UINT>(NM_CUSTOMDRAW)};
+  draw.dwDrawStage = CDDS_PREPAINT;
+  EXPECT_EQ(SendMessageW(d, WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&draw)), CDRF_NOTIFYPOSTPAINT);
+  EXPECT_TRUE(d.notifications.empty()) << "the library's answer ends the handling";
+  NMHDR click = {list, 7, static_cast<UINT>(NM_CLICK)};
+  EXPECT_EQ(SendMessageW(d, WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&click)), 0);
+  EXPECT_EQ(d.notifications, std::vector<UINT>{static_cast<UINT>(NM_CLICK)});
   DestroyWindow(list);
+}
+
+namespace {
+
+// The smallest rectangle around the pixels of picture that have colour.
+RECT PixelsOfColour(HBITMAP picture, COLORREF colour) {
+  const SIZE size = BitmapSize(picture);
+  RECT box = {size.cx, size.cy, -1, -1};
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) {
+      if (BitmapPixel(picture, x, y) != colour) continue;
+      box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+// "/BUTTONSEX" gives a control its font size, text format, text rectangle and
+// text colours.
+TEST_F(ModuleDialogFixture, ButtonsExtensionSetsHowTheCaptionIsDrawn) {
+  std::wstring ini = kPlayerSkin;
+  ini +=
+      L"[Captions]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Captions/BUTTONS]\r\n1=caption, 10, 10, 160, 40, Tip, F, , , , WW\r\n2=plain, 10, 60, 160, 40, Tip, F, , , , WW\r\n"
+      // 26 pixels high, left-aligned (DT_LEFT | DT_VCENTER | DT_SINGLELINE) 30
+      // pixels from the left, red in the normal state.
+      L"[Captions/BUTTONSEX]\r\n1=caption, , , 0, 26, 36, 30, 0, 0, 0, FF0000, 00FF00, 0000FF, 808080, 102030\r\n";
+  WriteSkin(ini);
+  TestModuleDialog& d = Open(L"Captions");
+
+  const CBitmap extended = CaptureWindow(*d.m_buttons[0]);
+  const RECT text = PixelsOfColour(extended, RGB(255, 0, 0));
+  ASSERT_LT(text.left, text.right) << "the caption is drawn in the normal colour";
+  EXPECT_GE(text.left, 30) << "inside the text rectangle";
+  EXPECT_LT(text.left, 40) << "left-aligned";
+  const CBitmap plain = CaptureWindow(*d.m_buttons[1]);
+  const RECT plainText = PixelsOfColour(plain, RGB(0, 0, 0));
+  ASSERT_LT(plainText.top, plainText.bottom) << "the same caption without the extension";
+  EXPECT_GT(text.bottom - text.top, (plainText.bottom - plainText.top) * 3 / 2) << "the larger font";
+}
+
+// CSkinDialogInfo keeps each label's text as its command's text: the caption
+// at initialisation, and after a refresh the text the label has again.
+TEST_F(ModuleDialogFixture, LabelTextsAreTheirCommandsTexts) {
+  TestModuleDialog& d = Open();
+  TestExecutive& executive = d;
+  const auto commandText = [&executive] {
+    return std::wstring(reinterpret_cast<const wchar_t*>(executive.GetCommandValue(L"Title", 2)));
+  };
+  EXPECT_EQ(commandText(), L"Hello") << "the label's caption at initialisation";
+  executive.SetCommandText(L"Title", L"Now playing", FALSE);
+  d.RefreshCommandUI(L"Title");
+  ASSERT_EQ(d.m_labels[0]->GetText(), L"Now playing");
+  d.RefreshSkin(L"Player");
+  EXPECT_EQ(commandText(), L"Hello") << "the skin's text again, after a refresh";
+  EXPECT_EQ(d.m_labels[0]->GetText(), L"Hello");
+}
+
+// A module folder holding "multibyte.txt" takes "CurrentSkinPath" as it is,
+// even empty, and writes no default back.
+TEST_F(ModuleDialogFixture, MultibyteMarkerKeepsTheSkinPathAsItIs) {
+  const std::wstring marker = TestProgramFolder() + L"multibyte.txt";
+  WriteTextFile(marker, L"");
+  IConfigEx* config = module.Config();
+  config->SetString(L"CurrentSkinPath", L"", 0);
+  TestModuleDialog d;
+  d.SetConfig(config);
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), L"\\skin.ini");
+  EXPECT_EQ(Text(config, L"CurrentSkinPath"), L"");
+  d.DestroyWindow();
+  DeleteFileW(marker.c_str());
+}
+
+// Without a translator texts stay as the skin has them and the language's
+// skin file is never chosen.
+TEST_F(ModuleDialogFixture, WithoutATranslatorTextsStayAndSkinIniIsUsed) {
+  WriteBinaryFile(skinFolder + L"LanguangeAssociatedFiles.ini", "0=cn.ini\r\n1033=cn.ini\r\n");
+  WriteTextFile(skinFolder + L"cn.ini", kPlayerSkin);
+  module.Config()->SetString(L"CurrentSkinPath", skinFolder.c_str(), 0);
+  TestModuleDialog& d = Open();
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), skinFolder + L"skin.ini");
+  EXPECT_EQ(d.GetWindowText(), L"Module dialog");
+  EXPECT_EQ(d.m_labels[0]->GetText(), L"Hello");
+  std::wstring out = L"stale";
+  EXPECT_EQ(d.GetTranslatedText(out, L"Stop", nullptr), L"");
+  wchar_t buffer[16] = L"Mute";
+  d.TranslateBuffer(buffer, nullptr);
+  EXPECT_STREQ(buffer, L"Mute");
+  DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
+  DeleteFileW((skinFolder + L"cn.ini").c_str());
+}
+
+// What keeps a module dialog from coming up as its skin describes it is told
+// in the debugger output; a creation that fails also says so in its result.
+TEST_F(ModuleDialogFixture, ProblemsOfCreationAreTold) {
+  {
+    // The template is looked up in the module that constructs the dialog:
+    // this test program, which has no template 4242.
+    CSkinDialogEx missing(L"Player", 4242);
+    missing.SetConfig(module.Config());
+    DebugOutputCapture output;
+    SetLastError(0xdeadbeef);
+    EXPECT_FALSE(missing.CreateModeless());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+    ASSERT_EQ(output.Messages().size(), 1u);
+    EXPECT_EQ(output.Messages()[0].rfind(L"Dialog template 4242 is not in ", 0), 0u) << Narrow(output.Messages()[0]);
+    EXPECT_NE(output.Messages()[0].find(L"windows_tests.exe"), std::wstring::npos) << Narrow(output.Messages()[0]);
+  }
+  const struct {
+    const char* what;
+    const wchar_t* section;
+    bool configured;
+    std::wstring message;
+  } cases[] = {
+      {"no configuration", L"Player", false, L"Module dialog Player has no configuration: its skin is not loaded\n"},
+      {"a section the skin lacks", L"Absent", true, L"Skin section Absent is not in " + skinFolder + L"skin.ini\n"},
+  };
+  for (const auto& c : cases) {
+    TestModuleDialog d(c.section);
+    if (c.configured) d.SetConfig(module.Config());
+    DebugOutputCapture output;
+    ASSERT_TRUE(d.CreateModeless()) << c.what;
+    EXPECT_TRUE(output.Contains(c.message)) << c.what;
+    d.DestroyWindow();
+  }
+}
+
+// The skin definition file is chosen once for the process; after a skin or
+// language switch a module has it chosen again, and its dialogs load the new one.
+TEST_F(ModuleDialogFixture, TheSkinFileIsChosenAgainOnRequest) {
+  TestModuleDialog& d = Open();
+  const std::wstring other = TestProgramFolder() + L"Skins\\Other\\";
+  CreateDirectoryW(other.c_str(), nullptr);
+  WriteTextFile(other + L"skin.ini", kPlayerSkin);
+  CopyFileW((skinFolder + L"main.bmp").c_str(), (other + L"main.bmp").c_str(), FALSE);
+  module.Config()->SetString(L"CurrentSkinPath", other.c_str(), 0);
+  d.LoadSkin(L"Player");
+  EXPECT_EQ(CSkinDialogEx::GetCurrentSkinFile(), skinFolder + L"skin.ini") << "the file chosen first stays";
+  CSkinDialogEx::ChooseSkinFileAgain();
+  d.LoadSkin(L"Player");
+  EXPECT_EQ(CSkinDialogEx::GetCurrentSkinFile(), other + L"skin.ini");
 }

@@ -55,5 +55,14 @@ TEST_F(ModuleDialogFixture, ASiblingModulesDialogDerivesFromTheExportedClasses) 
 
   EXPECT_EQ(view->Destroy(), 0);
   EXPECT_FALSE(IsWindow(window));
+
+  // A dialog on the module dialog base itself finds its template in its
+  // module, too.
+  auto createPanel = reinterpret_cast<CreateSiblingDialogFunction>(
+      reinterpret_cast<void*>(GetProcAddress(sibling, "CreateSiblingPanel")));
+  ASSERT_NE(createPanel, nullptr);
+  ITorvaAppModuleView* panel = createPanel(module.Config());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Destroy(), 0);
   FreeLibrary(sibling);
 }

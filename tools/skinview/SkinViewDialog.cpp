@@ -6,6 +6,7 @@
 #include "DeviceContexts.h"
 #include "DialogTemplate.h"
 #include "MessageLoop.h"
+#include "SkinDialogParts.h"
 #include "SkinIniFile.h"
 #include "SkinValueSyntax.h"
 #include "WindowCapture.h"
@@ -96,7 +97,7 @@ CBitmap CSkinViewDialog::RenderButtonSheet() {
   Settle();
   std::vector<ButtonRow> rows;
   SIZE cell = {60, kCaptionHeight};
-  for (const auto& button : m_buttons) {
+  for (const auto& button : Parts().m_buttons) {
     if (button->m_hWnd == nullptr) continue;
     rows.push_back(CaptureStates(*button));
     for (const CBitmap& state : rows.back().states) {

@@ -22,7 +22,7 @@ class CSkinViewDialog : public nsSkin::CSkinDialog {
   // Creates the window hidden and applies the section; false when the window fails.
   bool Build(const std::wstring& skinFile, const std::wstring& section);
   bool IsFramed() const { return WindowType() == kFramedWindow; }
-  bool HasButtons() const { return !m_buttons.empty(); }
+  bool HasButtons() const { return GetControlCount(nsSkin::SkinControlKind::kButton) > 0; }
 
   // A sheet with a row per button: its name, then normal, hover, pressed and
   // disabled. The window is shown and activated on the way: a button takes the

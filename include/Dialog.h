@@ -12,13 +12,17 @@
 
 class TORVA_API CDialog : public CWnd {
  public:
-  // A template resource of resources (null: the module holding this code).
-  explicit CDialog(UINT templateId, HINSTANCE resources = nullptr);
+  // A template resource of resources: by default the module whose code
+  // constructs the dialog; null names the library's own templates.
+  explicit CDialog(UINT templateId, HINSTANCE resources = TorvaCallingModule());
   // A template in memory; borrowed, it must live until the window exists.
   explicit CDialog(const DLGTEMPLATE* memoryTemplate);
 
   // ---- operations
   // Creates the modeless dialog, hidden unless its template says WS_VISIBLE.
+  // FALSE when it cannot be made: the debugger output says why and
+  // GetLastError gives the error (ERROR_RESOURCE_NAME_NOT_FOUND for a
+  // template that is not in its module).
   BOOL Create(HWND parent);
   // Shows the dialog and runs the message loop until EndDialog; the owner (the
   // top-level window of parent) is disabled meanwhile. Returns the value given
@@ -49,6 +53,7 @@ class TORVA_API CDialog : public CWnd {
  private:
   static INT_PTR CALLBACK StaticDialogProc(HWND, UINT, WPARAM, LPARAM);
   HWND CreateFromTemplate(HWND parent);
+  static void ReportCreationFailure(const wchar_t* text, DWORD error);
   LRESULT OnInitDialogMessage(UINT, WPARAM, LPARAM, BOOL&) { return OnInitDialog(); }
   LRESULT OnOKCommand(WORD, WORD, HWND, BOOL&) {
     OnOK();

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "TorvaApi.h"
+
 template <class THandle>
 class CGdiObjectT {
  public:
@@ -47,7 +49,7 @@ class CGdiObjectT {
 };
 
 // Width and height of a bitmap; 0 x 0 for none.
-SIZE BitmapSize(HBITMAP bitmap);
+TORVA_API SIZE BitmapSize(HBITMAP bitmap);
 
 class CBitmap : public CGdiObjectT<HBITMAP> {
  public:
@@ -56,7 +58,7 @@ class CBitmap : public CGdiObjectT<HBITMAP> {
 };
 
 // A 32-bit top-down DIB section; *bits receives its pixels (BGRX, row 0 first).
-CBitmap CreateTopDownDib(int width, int height, void** bits);
+TORVA_API CBitmap CreateTopDownDib(int width, int height, void** bits);
 
 class CRgn : public CGdiObjectT<HRGN> {
  public:

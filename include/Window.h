@@ -148,7 +148,3 @@ class TORVA_API CWnd {
   HHOOK m_creationHook = nullptr;
   CWnd* m_outerCreation = nullptr;
 };
-
-// The module that holds this code: the library, or a program that links the
-// sources directly. Resource templates and window classes are looked up there.
-HINSTANCE FrameworkModuleInstance();
