@@ -10,8 +10,10 @@
 #include "BenchReport.h"
 #include "Benchmarks.h"
 #include "DialogTemplate.h"
-#include "SkinDialog.h"
+#include "MessageLoop.h"
+#include "SkinDialogParts.h"
 #include "SkinFixture.h"
+#include "SkinIniFile.h"
 
 namespace {
 
@@ -87,3 +89,83 @@ void RunApplySkinBenchmark() {
   ReportFigure("ApplySkin, 200 controls", "200 plain child windows", MeasureRatio(5, applySkin, plainWindows),
                FigureKind::kTimes, 0);
 }
+
+namespace {
+
+// A skinned dialog whose composed pictures can be counted.
+class CountedDialog : public nsSkin::CSkinDialog {
+ public:
+  explicit CountedDialog(const DLGTEMPLATE* layout) : CSkinDialog(layout) {}
+  std::size_t ComposedBytes() const { return Parts().ComposedPictureBytes(); }
+  // Shows the dialog at width x height and brings every button through
+  // hover and press, as a user's mouse would: each keeps three pictures.
+  void ShowAndUseEveryButton(int width, int height) {
+    SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    for (const auto& button : Parts().m_buttons) {
+      button->SetFadeEnabled(FALSE);
+      button->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+      button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+      button->UpdateWindow();
+      button->SendMessage(WM_KILLFOCUS, 0, 0);
+      if (::GetCapture() == button->m_hWnd) ::ReleaseCapture();
+      button->UpdateWindow();
+    }
+    DispatchPendingMessages();
+  }
+};
+
+// The memory held, against one picture of the whole window.
+void ReportMemory(const char* figure, const CountedDialog& dialog, int width, int height, double goal) {
+  RatioRounds rounds;
+  rounds.measured = static_cast<double>(dialog.ComposedBytes()) / (1024.0 * 1024.0);
+  rounds.baseline = static_cast<double>(width) * height * 4 / (1024.0 * 1024.0);
+  rounds.ratio = rounds.lowest = rounds.highest = rounds.measured / rounds.baseline;
+  ReportFigure(figure, "one picture of the whole window (MB)", rounds, FigureKind::kTimes, goal);
+}
+
+}  // namespace
+
+// What composed pictures cost in memory: the background (one picture of the
+// window) and, per button, the pictures of the states it showed (three at
+// most). Controls do not overlap, so their pictures stay within three times
+// the area they cover; the goal of twice the window holds for dialogs whose
+// buttons cover up to a third of them, as both of these do (a few MB).
+void RunComposedMemoryBenchmark() {
+  std::printf("Composed pictures held by a shown dialog (MB)\n");
+  const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Memory benchmark");
+  {
+    const SkinFixture skin(SkinText());
+    for (const wchar_t* name : {L"main.bmp", L"over.bmp", L"down.bmp"}) {
+      skin.Picture(name, 800, 600, [name](int x, int y) { return RGB(x, y, name[0]); });
+    }
+    nsSkin::CurrentSkinFile().clear();
+    CountedDialog dialog(layout.Get());
+    dialog.Create(nullptr);
+    dialog.SetSkinFile(skin.file, L"Player");
+    dialog.ApplySkin();
+    dialog.ShowAndUseEveryButton(800, 600);
+    ReportMemory("Composed pictures, 200 controls, every button used", dialog, 800, 600, 2);
+    dialog.DestroyWindow();
+  }
+  // The bundled Default skin's player, at its initial size.
+  wchar_t program[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+  std::wstring folder = program;
+  folder.resize(folder.find_last_of(L'\\') + 1);
+  const std::wstring skinFile = folder + L"..\\..\\installation\\Skins\\Default\\skin.ini";
+  if (::GetFileAttributesW(skinFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    std::printf("  no bundled installation beside the benchmark\n");
+    return;
+  }
+  nsSkin::CurrentSkinFile().clear();
+  CountedDialog player(layout.Get());
+  player.Create(nullptr);
+  player.SetSkinFile(skinFile, L"Player");
+  player.ApplySkin();
+  player.ShowAndUseEveryButton(480, 320);
+  ReportMemory("Composed pictures, the Default skin's player, every button used", player, 480, 320, 2);
+  player.DestroyWindow();
+  nsSkin::CurrentSkinFile().clear();
+}
+

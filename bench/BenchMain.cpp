@@ -1,6 +1,6 @@
 // The benchmarks, run by hand: bash scripts/bench.sh [NAME...]
 // Without names every benchmark runs; names pick some (config, region, frame,
-// button, fade, applyskin, skinbuild, initialize).
+// button, fade, applyskin, skinbuild, initialize, memory).
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +19,7 @@ const Benchmark kBenchmarks[] = {
     {"frame", RunFrameBenchmark},         {"button", RunButtonBenchmark},
     {"fade", RunFadeBenchmark},           {"applyskin", RunApplySkinBenchmark},
     {"skinbuild", RunSkinBuildBenchmark}, {"initialize", RunInitializeBenchmark},
+    {"memory", RunComposedMemoryBenchmark},
 };
 
 bool Chosen(const char* name, int argc, char** argv) {

@@ -9,3 +9,4 @@ void RunSkinBuildBenchmark();
 void RunFrameBenchmark();
 void RunApplySkinBenchmark();
 void RunInitializeBenchmark();
+void RunComposedMemoryBenchmark();

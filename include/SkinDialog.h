@@ -128,6 +128,7 @@ class TORVA_API CSkinDialog : public CDialog {
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
     MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
     MESSAGE_HANDLER(WM_SIZE, OnSize)
+    MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
     MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
     CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
@@ -170,6 +171,7 @@ class TORVA_API CSkinDialog : public CDialog {
   LRESULT OnNcLButtonDown(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnSetCursor(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnSize(UINT, WPARAM, LPARAM, BOOL&);
+  LRESULT OnShowWindow(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL&);
 
   std::unique_ptr<CSkinDialogParts> m_parts;

@@ -442,6 +442,22 @@ std::size_t CSkinDialogParts::ComposedPictureBytes() const {
   return bytes;
 }
 
+void CSkinDialogParts::DropComposedPictures() {
+  m_background = CComposedPicture();
+  m_composedVersion = ~0u;
+  const auto drop = [](const auto& list) {
+    for (const auto& control : list) control->DropComposedPictures();
+  };
+  drop(m_buttons), drop(m_labels), drop(m_progressBars), drop(m_comboBoxes);
+}
+
+LRESULT CSkinDialog::OnShowWindow(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  // A hidden dialog holds no composed pictures: they come back with the next paint.
+  if (!wParam) m_parts->DropComposedPictures();
+  handled = FALSE;
+  return 0;
+}
+
 void CSkinDialog::DrawBackground(HDC dc, int width, int height, bool composing) {
   if (m_parts->m_windowType == kFixedShapeWindow) {
     const CSkinDialogParts& parts = *m_parts;

@@ -119,6 +119,8 @@ class CSkinDialogParts {
   std::size_t TextItemsDigest() const;
   // Memory held by the composed background and the controls' composed pictures.
   std::size_t ComposedPictureBytes() const;
+  // Lets go of them all (a hidden window needs none); the next paint makes them again.
+  void DropComposedPictures();
 
   // ---- members, in the order the skin engine describes them
   core::FrameMetrics m_frame;
