@@ -56,11 +56,62 @@ bool BitmapFileHeaderIsSound(const std::wstring& path) {
   return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
 }
 
-// Open decode scopes, and the pictures decoded while one is open.
+// What a file was when it was decoded: a file that changed is decoded again.
+struct FileStamp {
+  ULONGLONG size = 0;
+  ULONGLONG written = 0;
+  bool operator==(const FileStamp& other) const { return size == other.size && written == other.written; }
+};
+
+bool ReadStamp(const std::wstring& path, FileStamp* stamp) {
+  WIN32_FILE_ATTRIBUTE_DATA data = {};
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  stamp->size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  stamp->written = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+  return true;
+}
+
+struct DecodedPicture {
+  FileStamp stamp;
+  CBitmap bitmap;  // none: the file could not be decoded (kept only inside a scope)
+  std::uint64_t pixels = 0;
+  std::uint64_t lastUse = 0;
+};
+
+// Decoding is by far the dearest step of building a dialog, and dialogs of one
+// skin load the same files: decoded pictures are kept, as long as their files
+// stay as they were, up to this many pixels in all (the least recently used
+// go first). Half a 4K screen: a whole skin's pictures, without pinning much.
+constexpr std::uint64_t kKeptDecodedPixels = 4ull * 1024 * 1024;
+
+// Open decode scopes, and the pictures decoded.
 int g_decodeScopes = 0;
-std::unordered_map<std::wstring, CBitmap>& DecodedPictures() {
-  static std::unordered_map<std::wstring, CBitmap> decoded;
+std::uint64_t g_useClock = 0;
+std::unordered_map<std::wstring, DecodedPicture>& DecodedPictures() {
+  static std::unordered_map<std::wstring, DecodedPicture> decoded;
   return decoded;
+}
+
+// Failures go, and the least recently used pictures until the rest fits.
+void PruneDecodedPictures() {
+  auto& decoded = DecodedPictures();
+  std::uint64_t total = 0;
+  for (auto entry = decoded.begin(); entry != decoded.end();) {
+    if (entry->second.bitmap.IsNull()) {
+      entry = decoded.erase(entry);
+    } else {
+      total += entry->second.pixels;
+      ++entry;
+    }
+  }
+  while (total > kKeptDecodedPixels && !decoded.empty()) {
+    auto oldest = decoded.begin();
+    for (auto entry = decoded.begin(); entry != decoded.end(); ++entry) {
+      if (entry->second.lastUse < oldest->second.lastUse) oldest = entry;
+    }
+    total -= oldest->second.pixels;
+    decoded.erase(oldest);
+  }
 }
 
 // A copy as a 32-bit DIB section, made with one block transfer (far cheaper
@@ -90,17 +141,32 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size);
 CPictureDecodeScope::CPictureDecodeScope() { ++g_decodeScopes; }
 
 CPictureDecodeScope::~CPictureDecodeScope() {
-  if (--g_decodeScopes == 0) DecodedPictures().clear();
+  if (--g_decodeScopes == 0) PruneDecodedPictures();
 }
 
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
-  if (g_decodeScopes == 0) return DecodePictureFile(path, size);
   auto& decoded = DecodedPictures();
+  FileStamp stamp;
+  const bool stamped = ReadStamp(path, &stamp);
   const auto found = decoded.find(path);
-  if (found != decoded.end()) return CopyOf(found->second, size);
+  // Inside a scope the first result answers, whatever the file does meanwhile.
+  if (found != decoded.end() && (g_decodeScopes > 0 || (stamped && found->second.stamp == stamp))) {
+    found->second.lastUse = ++g_useClock;
+    return CopyOf(found->second.bitmap, size);
+  }
   CBitmap picture = DecodePictureFile(path, nullptr);
   CBitmap copy = CopyOf(picture, size);
-  decoded.emplace(path, std::move(picture));
+  if (!stamped || (picture.IsNull() && g_decodeScopes == 0)) {
+    if (found != decoded.end()) decoded.erase(found);
+    return copy;
+  }
+  const SIZE extent = BitmapSize(picture);
+  DecodedPicture& entry = decoded[path];
+  entry.stamp = stamp;
+  entry.bitmap = std::move(picture);
+  entry.pixels = static_cast<std::uint64_t>(extent.cx) * static_cast<std::uint64_t>(extent.cy);
+  entry.lastUse = ++g_useClock;
+  if (g_decodeScopes == 0) PruneDecodedPictures();
   return copy;
 }
 

@@ -15,6 +15,9 @@ namespace nsSkin {
 // be read or decoded, is truncated, or claims dimensions beyond the picture
 // limits; every intermediate resource is released on every path. When size is
 // given and a bitmap is made, it receives the bitmap's width and height.
+// Decoded pictures are kept (a few megapixels in all) while their files stay
+// as they were: a later load of an unchanged file gets a copy without
+// decoding again.
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size = nullptr);
 
 // While one lives (on the user-interface thread), each picture file is decoded
