@@ -32,7 +32,7 @@ set(fuzz_core_language_skin_files LanguageSkinFiles.cpp)
 set(fuzz_harness_skin_lint SkinLintFuzzer.cpp)
 set(fuzz_core_skin_lint SkinLinter.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp SkinSectionKeys.cpp
     SkinValueChecks.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp ControlLines.cpp
-    ExtensionLines.cpp FrameStrips.cpp ClosestName.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp)
+    ExtensionLines.cpp FrameStrips.cpp ClosestName.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp DisplayScale.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp SkinValueChecks.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)

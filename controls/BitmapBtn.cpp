@@ -11,6 +11,7 @@
 #include "ImageStrip.h"
 #include "MessagePoint.h"
 #include "PictureFiles.h"
+#include "ScaledPictures.h"
 #include "SkinCursor.h"
 #include "TextFormat.h"
 
@@ -105,7 +106,7 @@ bool CBitmapBtn::LoadImageStripFrame(const std::wstring& path, int frame) {
 }
 
 bool CBitmapBtn::LoadStrip(const std::wstring& path, int onlyFrame) {
-  const CBitmap* strip = GetCachedBitmap(path);
+  const CBitmap* strip = GetCachedBitmapAt(path, m_layoutDpi);
   if (strip == nullptr) return false;
   const SIZE size = strip->GetSize();
   const RECT client = GetClientRect();
@@ -152,7 +153,8 @@ void CBitmapBtn::SetStateTextOffsets(const RECT& hover, const RECT& pressed) {
 }
 
 void CBitmapBtn::SetFontSize(int height, const wchar_t* face) {
-  m_fontKey = core::ResizedSkinFontKey(m_fontKey, FontHeightToPoints(height), face != nullptr ? face : L"");
+  m_fontKey =
+      core::ResizedSkinFontKey(m_fontKey, FontHeightToPoints(height, m_fontKey.dpi), face != nullptr ? face : L"");
 }
 
 // ---- drawing
@@ -221,7 +223,7 @@ RECT CBitmapBtn::CaptionRect(int state, const RECT& client) const {
 bool CBitmapBtn::PictureInputs::operator==(const PictureInputs& o) const {
   return image == o.image && ::EqualRect(&imageRect, &o.imageRect) && size.cx == o.size.cx && size.cy == o.size.cy &&
          caption == o.caption && textVersion == o.textVersion && windowFont == o.windowFont && font.faceName == o.font.faceName &&
-         font.attributes == o.font.attributes &&
+         font.attributes == o.font.attributes && font.dpi == o.font.dpi &&
          colour == o.colour && shadowColour == o.shadowColour && shadow == o.shadow &&
          shadowOffset.x == o.shadowOffset.x && shadowOffset.y == o.shadowOffset.y && format == o.format &&
          ::EqualRect(&textRect, &o.textRect);

@@ -94,6 +94,13 @@ class CBitmapBtn : public CButton {
   void SetCaptionEnabled(BOOL on) { m_captionOn = on != FALSE; }
   void SetSkinCursorEnabled(BOOL on) { m_skinCursorOn = on != FALSE; }
   void SetFontKey(const SkinFontKey& key) { m_fontKey = key; }
+  // The DPI of the window the control is laid out for: its strip pictures
+  // and fonts are made for it.
+  void SetLayoutDpi(int dpi) {
+    m_layoutDpi = dpi;
+    m_fontKey.dpi = dpi;
+  }
+  int GetLayoutDpi() const { return m_layoutDpi; }
   void SetFontFromLogFont(const LOGFONTW& font) { m_fontKey = SkinFontKeyFromLogFont(font); }
   // A height in pixels and a face (none: empty, the base font's face); weight,
   // italic and underline stay.
@@ -194,6 +201,7 @@ class CBitmapBtn : public CButton {
   int m_state = core::kButtonNormal;
   int m_previousState = core::kButtonNormal;
   POINT m_shadowOffset = {0, 0};
+  int m_layoutDpi = 96;
 
  private:
   // Everything a state's picture is made of. Compared at every paint, so a

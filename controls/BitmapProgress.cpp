@@ -6,6 +6,7 @@
 #include "DeviceContexts.h"
 #include "MessagePoint.h"
 #include "PictureFiles.h"
+#include "ScaledPictures.h"
 
 namespace nsSkin {
 
@@ -28,7 +29,7 @@ void CBitmapProgress::SetBarBitmaps(int left, int top, int right, int bottom, HB
 }
 
 bool CBitmapProgress::LoadProgressImage(const std::wstring& path) {
-  const CBitmap* picture = GetCachedBitmap(path);
+  const CBitmap* picture = GetCachedBitmapAt(path, m_layoutDpi);
   if (picture == nullptr) return false;
   const SIZE size = picture->GetSize();
   const core::ProgressImageHalves halves = core::SplitProgressImage(size.cx, size.cy, GetClientRect().bottom);

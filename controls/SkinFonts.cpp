@@ -40,7 +40,7 @@ CFont* GetSkinFont(const SkinFontKey& key) {
   font.lfWeight = key.Weight();
   font.lfItalic = key.Italic() ? TRUE : FALSE;
   font.lfUnderline = key.Underline() ? TRUE : FALSE;
-  font.lfHeight = PointsToFontHeight(key.SizePoints());
+  font.lfHeight = PointsToFontHeight(key.SizePoints(), key.dpi);
   if (!key.faceName.empty()) {
     const size_t length = key.faceName.size() < LF_FACESIZE - 1 ? key.faceName.size() : LF_FACESIZE - 1;
     key.faceName.copy(font.lfFaceName, length);
@@ -53,9 +53,13 @@ CFont* GetSkinFont(const SkinFontKey& key) {
   return shared;
 }
 
-int PointsToFontHeight(int points) { return -::MulDiv(points, ScreenPixelsPerInchY(), 72); }
+int PointsToFontHeight(int points, int dpi) {
+  return -::MulDiv(points, dpi > 0 ? dpi : ScreenPixelsPerInchY(), 72);
+}
 
-int FontHeightToPoints(int height) { return ::MulDiv(std::abs(height), 72, ScreenPixelsPerInchY()); }
+int FontHeightToPoints(int height, int dpi) {
+  return ::MulDiv(std::abs(height), 72, dpi > 0 ? dpi : ScreenPixelsPerInchY());
+}
 
 SkinFontKey SkinFontKeyFromLogFont(const LOGFONTW& font) {
   return MakeSkinFontKey(font.lfWeight, font.lfUnderline != 0, font.lfItalic != 0, FontHeightToPoints(font.lfHeight),

@@ -16,15 +16,18 @@ using core::SkinFontKey;
 
 // The font for key, made on its first use from the main window's font (or the
 // default GUI font) with the key's weight, italic, underline, size and face
-// (when not empty, at most 31 characters). Shared and owned by the cache until
-// the module unloads; callers never delete it. None for a key of size 0.
+// (when not empty, at most 31 characters), for a window at the key's DPI.
+// Shared and owned by the cache until the module unloads; callers never
+// delete it. None for a key of size 0.
 CFont* GetSkinFont(const SkinFontKey& key);
 
-// Font height for a LOGFONT: negative, in device units of the screen.
-int PointsToFontHeight(int points);
+// Font height for a LOGFONT: negative, in pixels of a window at dpi (0: of
+// the screen).
+int PointsToFontHeight(int points, int dpi = 0);
 
-// Points of a font height in pixels of the screen (either sign).
-int FontHeightToPoints(int height);
+// Points of a font height in pixels of a window at dpi (0: of the screen;
+// either sign).
+int FontHeightToPoints(int height, int dpi = 0);
 
 // The key that describes a LOGFONT (the size converted back to points).
 SkinFontKey SkinFontKeyFromLogFont(const LOGFONTW& font);

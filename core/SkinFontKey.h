@@ -12,6 +12,7 @@ namespace core {
 struct SkinFontKey {
   std::wstring faceName;  // empty: keep the base font's face
   std::uint32_t attributes = 0;
+  int dpi = 0;  // of the window the font is for; 0: the screen's
 
   int SizePoints() const { return static_cast<int>((attributes >> 8) & 0xFF); }
   int Weight() const { return static_cast<int>((attributes >> 4) & 0x0F) * 100; }
@@ -21,12 +22,12 @@ struct SkinFontKey {
 
 SkinFontKey MakeSkinFontKey(int weight, bool underline, bool italic, int sizePoints, const std::wstring& faceName);
 
-// The key at another size and face, keeping weight, italic and underline; a
-// key without a weight takes the normal weight (400).
+// The key at another size and face, keeping weight, italic, underline and
+// DPI; a key without a weight takes the normal weight (400).
 SkinFontKey ResizedSkinFontKey(const SkinFontKey& key, int sizePoints, const std::wstring& faceName);
 
-// Attributes as unsigned 16-bit numbers first, then the face names compared
-// without regard to ASCII case.
+// Attributes as unsigned 16-bit numbers first, then the DPIs, then the face
+// names compared without regard to ASCII case.
 bool operator<(const SkinFontKey& a, const SkinFontKey& b);
 
 }  // namespace core

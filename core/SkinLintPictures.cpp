@@ -1,5 +1,6 @@
 // Pictures: whether they load, where their paths lead, and whether frames and
 // masks fit the Main picture.
+#include "DisplayScale.h"
 #include "ExtensionLines.h"
 #include "FrameStrips.h"
 #include "SkinLinter.h"
@@ -47,8 +48,32 @@ PictureFacts SkinLinter::CheckPicture(const KeyValue& value, std::size_t field, 
     Report(value.line, missing, place + what + Quoted(path) + L" does not exist");
   } else if (facts.state == PictureFacts::State::Undecodable) {
     Fail(value.line, place + what + Quoted(path) + L" cannot be loaded" + (facts.reason.empty() ? L"" : L": " + facts.reason));
+  } else if (loader != PictureLoader::Cursor) {
+    CheckVariants(value, place, path, loader, facts);
   }
   return facts;
+}
+
+void SkinLinter::CheckVariants(const KeyValue& value, const std::wstring& place, const std::wstring& path,
+                               PictureLoader loader, const PictureFacts& picture) {
+  for (const int dpi : kVariantDpis) {
+    const std::wstring variant = VariantFileName(path, dpi);
+    const PictureFacts facts = m_folder.Picture(variant, loader);
+    const std::wstring name = L"the " + std::to_wstring(dpi * 100 / kDefaultDpi) + L" % variant " + Quoted(variant);
+    if (facts.state == PictureFacts::State::Undecodable) {
+      Fail(value.line, place + name + L" cannot be loaded" + (facts.reason.empty() ? L"" : L": " + facts.reason));
+      continue;
+    }
+    if (facts.state != PictureFacts::State::Loaded) continue;
+    const PictureSize expected = ScaledPictureSize(
+        {static_cast<std::int32_t>(picture.width), static_cast<std::int32_t>(picture.height)}, dpi);
+    if (static_cast<std::int64_t>(facts.width) != expected.width ||
+        static_cast<std::int64_t>(facts.height) != expected.height) {
+      Fail(value.line, place + name + L" is " + SizeText(facts) + L", not " + std::to_wstring(expected.width) +
+                           L" x " + std::to_wstring(expected.height) + L" (" + Quoted(path) + L" is " +
+                           SizeText(picture) + L"), so it is never used");
+    }
+  }
 }
 
 void SkinLinter::CheckExtensionImage(const KeyValue& value, const std::wstring& image, const std::wstring& folder) {
@@ -66,6 +91,9 @@ void SkinLinter::CheckExtensionImage(const KeyValue& value, const std::wstring& 
   } else if (facts.state == PictureFacts::State::Undecodable) {
     Fail(value.line, KeyPlace(value.key, 2, 2) + L": " + picture + L" cannot be loaded" +
                          (facts.reason.empty() ? L"" : L": " + facts.reason));
+  } else {
+    CheckVariants(value, KeyPlace(value.key, 2, 2) + L": ", kExtensionImageFolder + path, PictureLoader::ImageFile,
+                  facts);
   }
 }
 

@@ -87,6 +87,10 @@ class SkinLinter {
   PictureFacts CheckPicture(const KeyValue& value, std::size_t field, const std::wstring& path, PictureLoader loader,
                             LintSeverity missing);
   void CheckExtensionImage(const KeyValue& value, const std::wstring& image, const std::wstring& folder);
+  // Reports high-resolution variants of a loaded picture ("name@2x.bmp") that
+  // cannot be loaded or are not exactly the picture's size at their factor.
+  void CheckVariants(const KeyValue& value, const std::wstring& place, const std::wstring& path, PictureLoader loader,
+                     const PictureFacts& picture);
   void LintDialogPictures(const std::map<std::wstring, KeyValue>& values,
                           const std::map<std::wstring, PictureFacts>& pictures);
   void CheckImagePartBounds(const KeyValue& value, const SkinRect& part);

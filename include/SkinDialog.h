@@ -30,6 +30,8 @@ class TORVA_API CSkinDialog : public CDialog {
   // "Windowtype" values.
   static constexpr int kFramedWindow = 0;
   static constexpr int kFixedShapeWindow = 1;
+  // WM_DPICHANGED, as a number: the header asks no WINVER of its users.
+  static constexpr UINT kDpiChangedMessage = 0x02E0;
 
   // Templates as CDialog's; the section is named by SetSkinFile.
   explicit CSkinDialog(UINT templateId, HINSTANCE resources = TorvaCallingModule());
@@ -67,6 +69,10 @@ class TORVA_API CSkinDialog : public CDialog {
   HBITMAP DisabledImage() const;
   // The client rectangle minus the frame strips for a framed window.
   void GetInnerRect(RECT* rect) const;
+  // The DPI the skin is laid out for: the window's when ApplySkin last ran
+  // (96 in a host that did not declare itself DPI-aware), or the one the
+  // last WM_DPICHANGED gave. Every length of the skin is scaled by it / 96.
+  int SkinDpi() const;
 
   // ---- the skinned controls (borrowed; they live until the skin is applied
   // again or the window is destroyed)
@@ -130,6 +136,7 @@ class TORVA_API CSkinDialog : public CDialog {
     MESSAGE_HANDLER(WM_SIZE, OnSize)
     MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
     MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+    MESSAGE_HANDLER(kDpiChangedMessage, OnDpiChanged)
     CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
 
@@ -146,6 +153,12 @@ class TORVA_API CSkinDialog : public CDialog {
   std::wstring Translated(std::wstring text);
   // The tooltip's tool for the control's client area, replacing an older one.
   void SetControlTip(HWND control, const std::wstring& text);
+  // Takes the DPI of a WM_DPICHANGED's wParam: the skin is laid out for it
+  // from the next ApplySkin on.
+  void TakeAnnouncedDpi(WPARAM wParam);
+  // After a DPI change: a framed window takes the rectangle the platform
+  // suggests, a shaped one (sized by its mask) only its place.
+  void MoveToSuggestedRect(const RECT* suggested);
 
  private:
   // The background drawn straight onto dc, for a window of width x height;
@@ -173,6 +186,7 @@ class TORVA_API CSkinDialog : public CDialog {
   LRESULT OnSize(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnShowWindow(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL&);
+  LRESULT OnDpiChanged(UINT, WPARAM, LPARAM, BOOL&);
 
   std::unique_ptr<CSkinDialogParts> m_parts;
 };

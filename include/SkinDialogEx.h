@@ -125,6 +125,7 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
     MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
     MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
     MESSAGE_HANDLER(WM_SKIN_EXECUTECOMMAND, OnExecuteCommandMessage)
+    MESSAGE_HANDLER(kDpiChangedMessage, OnDpiChanged)
     CHAIN_MSG_MAP(nsSkin::CSkinDialog)
   END_MSG_MAP()
 
@@ -140,6 +141,8 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnGetMinMaxInfo(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // The skin loaded again for the new DPI, with its extension sections.
+  LRESULT OnDpiChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

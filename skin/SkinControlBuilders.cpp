@@ -10,6 +10,7 @@
 #include "SkinDialogParts.h"
 #include "SkinEnumManager.h"
 #include "SkinFontManager.h"
+#include "SkinFonts.h"
 #include "SkinImageListManager.h"
 #include "SkinIniFile.h"
 #include "TextCase.h"
@@ -22,7 +23,6 @@ constexpr COLORREF kRegionKey = RGB(255, 0, 0);
 constexpr COLORREF kRegionTolerance = 0x101010;
 constexpr DWORD kOwnerDrawnButton = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
 
-RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 std::wstring UpperCase(std::wstring text) {
   for (wchar_t& c : text) {
@@ -45,15 +45,20 @@ bool MoveControl(HWND control, const RECT& rect) {
 
 // ---- shared pieces
 
-bool CSkinDialogParts::AttachImagePart(CBitmap& bitmap, const std::wstring& name) {
-  bitmap = SkinImageList().CopyImagePart(name);
+bool CSkinDialogParts::AttachImagePart(CBitmap& bitmap, const std::wstring& name) const {
+  bitmap = SkinImageList().CopyImagePart(name, m_dpi);
   return !bitmap.IsNull();
 }
 
-CRgn CSkinDialogParts::RegionFromImagePart(const std::wstring& name) {
-  CBitmap part;
-  if (name.empty() || !AttachImagePart(part, name)) return CRgn();
+CRgn CSkinDialogParts::RegionFromImagePart(const std::wstring& name) const {
+  if (name.empty()) return CRgn();
+  const CBitmap part = SkinImageList().CopyImagePart(name, m_dpi, PictureUse::kShape);
+  if (part.IsNull()) return CRgn();
   return CreateRegionFromBitmap(part, kRegionKey, kRegionTolerance);
+}
+
+HBITMAP CSkinDialogParts::ImagePart(const std::wstring& name, RECT* part) const {
+  return SkinImageList().GetImagePart(name, part, m_dpi);
 }
 
 std::vector<std::wstring> CSkinDialogParts::ControlSectionLines(const CSkinIniFile& skin, const wchar_t* suffix,
@@ -90,16 +95,16 @@ void CSkinDialogParts::NameForScreenReaders(const CSkinControlInfo& control, LON
   if (window != nullptr) window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
 }
 
-void CSkinDialogParts::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) {
+void CSkinDialogParts::ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) const {
   const core::SkinFontLine& style = entry.style;
   button.SetTextColors(style.textColors[0], style.textColors[1], style.textColors[2], style.textColors[3],
                        style.shadowColor);
-  button.SetFontKey(entry.key);
+  button.SetFontKey(ForDpi(entry.key));
   button.SetShadow(style.shadow != 0);
   button.SetTextFormat(style.format);
-  button.SetTextMargins(ToRect(style.margins));
-  button.SetStateTextOffsets(ToRect(style.hoverOffsets), ToRect(style.pressedOffsets));
-  button.SetShadowOffset(POINT{style.shadowX, style.shadowY});
+  button.SetTextMargins(ScaledRect(style.margins));
+  button.SetStateTextOffsets(ScaledRect(style.hoverOffsets), ScaledRect(style.pressedOffsets));
+  button.SetShadowOffset(POINT{Scaled(style.shadowX), Scaled(style.shadowY)});
 }
 
 void CSkinDialogParts::ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line) {
@@ -115,13 +120,14 @@ void CSkinDialogParts::BuildButtons(const CSkinIniFile& skin) {
   const bool fade = core::ParseInteger(skin.ReadString(m_sectionName.c_str(), L"ButtonAlpha", L"0")) != 0;
   for (const std::wstring& text : ControlSectionLines(skin, L"/BUTTONS", true)) {
     const core::ButtonLine line = core::ParseButtonLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     auto button = std::make_unique<CSkinButton>();
     if (!button->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, m_dialog.m_hWnd, 0)) continue;
     button->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), OverImage(), DownImage(),
                             DisabledImage());
     button->m_index = static_cast<int>(m_buttons.size());
-    button->m_skinRect = line.rect;
+    button->m_skinRect = Scaled(line.rect);
+    button->SetLayoutDpi(m_dpi);
     button->m_name = UpperCase(line.name);
     button->m_imageEnumName = line.imageEnum;
     button->m_tipEnumName = line.tipEnum;
@@ -141,17 +147,17 @@ void CSkinDialogParts::BuildButtons(const CSkinIniFile& skin) {
 }
 
 void CSkinDialogParts::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text) {
-  const RECT rect = ToRect(line.rect);
+  const RECT rect = ScaledRect(line.rect);
   if (!line.backgroundEnum.empty()) {
     RECT part = {};
-    const HBITMAP picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.backgroundEnum, 0), &part);
+    const HBITMAP picture = ImagePart(SkinEnums().GetEnumText(line.backgroundEnum, 0), &part);
     label.SetBackground(part, picture);
   } else {
     label.SetBackground(rect, MainImage());
   }
   label.SetTextColors(line.colour, line.colour, line.colour, line.colour, line.colour);
   // The font and format first: the text is measured for the marquee with them.
-  label.SetLabelFont(MakeSkinFontKey(line.bold ? FW_BOLD : FW_NORMAL, false, line.italic, line.sizePoints, line.face));
+  label.SetLabelFont(ForDpi(MakeSkinFontKey(line.bold ? FW_BOLD : FW_NORMAL, false, line.italic, line.sizePoints, line.face)));
   label.SetTextFormat(line.format);
   label.SetText(text);
 }
@@ -161,10 +167,11 @@ void CSkinDialogParts::BuildLabels(const CSkinIniFile& skin) {
     const core::LabelLine line = core::ParseLabelLine(text);
     const std::wstring caption = Translated(line.text);
     auto label = std::make_unique<CSkinLabel>();
-    if (!label->Create(caption.c_str(), kOwnerDrawnButton, ToRect(line.rect), m_dialog.m_hWnd, 0)) continue;
+    if (!label->Create(caption.c_str(), kOwnerDrawnButton, ScaledRect(line.rect), m_dialog.m_hWnd, 0)) continue;
     label->m_index = static_cast<int>(m_labels.size());
     label->m_name = line.name;
-    label->m_skinRect = line.rect;
+    label->m_skinRect = Scaled(line.rect);
+    label->SetLayoutDpi(m_dpi);
     // Before the text: the text is laid out for the marquee as it is set.
     label->SetMarquee(line.marquee);
     ApplyLabelLine(*label, line, caption);
@@ -176,11 +183,11 @@ void CSkinDialogParts::BuildLabels(const CSkinIniFile& skin) {
 void CSkinDialogParts::BuildSliders(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/TRACKBARINFO", false)) {
     const core::SliderLine line = core::ParseSliderLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     auto slider = std::make_unique<CSkinSlider>();
     const DWORD orientation = line.horizontal ? TBS_HORZ : TBS_VERT;
     if (!slider->Create(WS_CHILD | WS_VISIBLE | orientation, rect, m_dialog.m_hWnd, 0)) continue;
-    slider->m_skinRect = line.rect;
+    slider->m_skinRect = Scaled(line.rect);
     slider->m_index = static_cast<int>(m_sliders.size());
     if (line.maximum != 0) slider->SetRange(line.minimum, line.maximum, FALSE);
     slider->m_name = UpperCase(line.name);
@@ -214,7 +221,7 @@ void CSkinDialogParts::BuildSliders(const CSkinIniFile& skin) {
 void CSkinDialogParts::BuildProgressBars(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/PROGRESSINFO", false)) {
     const core::ProgressLine line = core::ParseProgressLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     auto bar = std::make_unique<CSkinProgress>();
     if (!bar->Create(L"", kOwnerDrawnButton, rect, m_dialog.m_hWnd, 0)) continue;
     bar->SetSeekable(line.seekable);
@@ -222,7 +229,7 @@ void CSkinDialogParts::BuildProgressBars(const CSkinIniFile& skin) {
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
       for (int value = 0; value < 4; ++value) {
-        picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
+        picture = ImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
       }
       // Values 0-3 name the background, fill, limit bar and thumb; the slots
       // hold background, limit bar, fill, thumb.
@@ -232,7 +239,8 @@ void CSkinDialogParts::BuildProgressBars(const CSkinIniFile& skin) {
     }
     bar->m_index = static_cast<int>(m_progressBars.size());
     bar->m_name = line.name;
-    bar->m_skinRect = line.rect;
+    bar->m_skinRect = Scaled(line.rect);
+    bar->SetLayoutDpi(m_dpi);
     bar->m_tipText = Translated(line.tip);
     SetControlTip(*bar, bar->m_tipText);
     bar->SetHorizontal(line.horizontal);
@@ -247,7 +255,7 @@ void CSkinDialogParts::BuildProgressBars(const CSkinIniFile& skin) {
 void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/EDITS", false)) {
     const core::EditLine line = core::ParseEditLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | line.style;
     if (line.readOnly) style |= ES_READONLY;
     if (line.digitsOnly) style |= ES_NUMBER;
@@ -258,7 +266,7 @@ void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
     edit->m_index = static_cast<int>(m_edits.size());
     edit->SetEditBackground(rect, MainImage());
     edit->SetEditTextColor(line.colour);
-    edit->m_skinRect = line.rect;
+    edit->m_skinRect = Scaled(line.rect);
     edit->SetWindowText(line.text.c_str());
     edit->SetFont(m_dialog.GetFont());
     edit->m_skinOption = line.extra;
@@ -270,7 +278,7 @@ void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
 void CSkinDialogParts::BuildListBoxes(const CSkinIniFile& skin) {
   for (const std::wstring& text : ControlSectionLines(skin, L"/LISTBOXS", false)) {
     const core::ListBoxLine line = core::ParseListBoxLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     auto list = std::make_unique<CSkinListBox>();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
     if (!list->Create(style, rect, m_dialog.m_hWnd, 0)) continue;
@@ -278,7 +286,7 @@ void CSkinDialogParts::BuildListBoxes(const CSkinIniFile& skin) {
     list->m_index = static_cast<int>(m_listBoxes.size());
     list->SetListBackground(rect, MainImage());
     list->SetListTextColor(line.colour);
-    list->m_skinRect = line.rect;
+    list->m_skinRect = Scaled(line.rect);
     NameForScreenReaders(*list, ROLE_SYSTEM_LIST);
     list->Invalidate(TRUE);
     m_listBoxes.push_back(std::move(list));
@@ -292,7 +300,7 @@ void CSkinDialogParts::BuildComboBoxes(const CSkinIniFile& skin) {
                sizeof(font), &font);
   for (const std::wstring& text : ControlSectionLines(skin, L"/COMBOBOXINFO", false)) {
     const core::ComboLine line = core::ParseComboLine(text);
-    const RECT rect = ToRect(line.rect);
+    const RECT rect = ScaledRect(line.rect);
     auto combo = std::make_unique<CSkinComboBox>();
     const DWORD editable = line.group ? CBitmapComboBox::kEditableStyle : 0;
     if (!combo->CreateCombo(kOwnerDrawnButton | editable, rect, m_dialog.m_hWnd, 0)) continue;
@@ -300,23 +308,26 @@ void CSkinDialogParts::BuildComboBoxes(const CSkinIniFile& skin) {
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
       for (int value = 0; value < 4; ++value) {
-        picture = SkinImageList().GetImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
+        picture = ImagePart(SkinEnums().GetEnumText(line.imageEnum, value), &parts[value]);
       }
       combo->SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
-      combo->SetEditRect(line.imageRect.left, line.imageRect.top, line.imageRect.right, line.imageRect.bottom);
+      const RECT edit = ScaledRect(line.imageRect);
+      combo->SetEditRect(edit.left, edit.top, edit.right, edit.bottom);
     } else {
       combo->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, MainImage(), OverImage(), DownImage(),
                              DisabledImage());
     }
     combo->m_index = static_cast<int>(m_comboBoxes.size());
     combo->m_name = line.name;
-    combo->m_skinRect = line.rect;
+    combo->m_skinRect = Scaled(line.rect);
+    combo->SetLayoutDpi(m_dpi);
     combo->m_tipText = Translated(line.tip);
     SetControlTip(*combo, combo->m_tipText);
     const auto& c = line.colours;
     combo->SetListColors(c[0], c[1], c[2], c[3], c[4], c[5]);
     combo->SetTranslucentList(line.extra != 0);
-    combo->SetFontFromLogFont(font);
+    // The dialog's font is the platform's, in pixels of the screen.
+    combo->SetFontKey(ForDpi(SkinFontKeyFromLogFont(font)));
     combo->SetEditFont(dialogFont);
     combo->SetFont(dialogFont);
     for (const std::wstring& item : line.items) combo->AddItem(Translated(item));
@@ -336,10 +347,10 @@ void CSkinDialogParts::BuildTextItems(const CSkinIniFile& skin) {
     auto item = std::make_unique<_STRING_INFO>();
     item->sourceText = line.text;
     item->text = Translated(line.text);
-    item->rect = ToRect(line.rect);
+    item->rect = ScaledRect(line.rect);
     LOGFONTW font = baseFont;
     font.lfWeight = line.weight;
-    if (line.sizePoints > 0) font.lfHeight = -::MulDiv(line.sizePoints, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    if (line.sizePoints > 0) font.lfHeight = PointsToFontHeight(line.sizePoints, m_dpi);
     item->font.Attach(::CreateFontIndirectW(&font));
     item->format = line.format;
     item->colour = line.colour;
@@ -371,8 +382,8 @@ void CSkinDialogParts::RefreshControls(const std::wstring& section) {
     const std::wstring text = lineOf(L"/BUTTONS", *button);
     if (text.empty()) continue;
     const core::ButtonLine line = core::ParseButtonLine(text);
-    button->m_skinRect = line.rect;
-    MoveControl(*button, ToRect(line.rect));
+    button->m_skinRect = Scaled(line.rect);
+    MoveControl(*button, ScaledRect(line.rect));
     retip(*button, line.tip, ROLE_SYSTEM_PUSHBUTTON, m_dialog.GetButtonTipSuffix(button->m_name));
     ApplyButtonCaption(*button, line);
   }
@@ -380,16 +391,16 @@ void CSkinDialogParts::RefreshControls(const std::wstring& section) {
     const std::wstring text = lineOf(L"/TRACKBARINFO", *slider);
     if (text.empty()) continue;
     const core::SliderLine line = core::ParseSliderLine(text);
-    slider->m_skinRect = line.rect;
-    MoveControl(*slider, ToRect(line.rect));
+    slider->m_skinRect = Scaled(line.rect);
+    MoveControl(*slider, ScaledRect(line.rect));
     retip(*slider, line.tip, ROLE_SYSTEM_SLIDER);
   }
   for (const auto& label : m_labels) {
     const std::wstring text = lineOf(L"/TEXTINFO", *label);
     if (text.empty()) continue;
     const core::LabelLine line = core::ParseLabelLine(text);
-    label->m_skinRect = line.rect;
-    MoveControl(*label, ToRect(line.rect));
+    label->m_skinRect = Scaled(line.rect);
+    MoveControl(*label, ScaledRect(line.rect));
     ApplyLabelLine(*label, line, Translated(line.text));
     retip(*label, line.tip, ROLE_SYSTEM_STATICTEXT);
     label->Invalidate();

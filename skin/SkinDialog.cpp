@@ -7,10 +7,12 @@
 
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
+#include "DisplayDpi.h"
 #include "FrameworkModule.h"
 #include "MainWindow.h"
 #include "PictureFiles.h"
 #include "PictureHeader.h"
+#include "ScaledPictures.h"
 #include "SkinCursor.h"
 #include "SkinEnumManager.h"
 #include "SkinFields.h"
@@ -90,6 +92,7 @@ void CSkinDialog::ApplySkin() {
 
   const CSkinIniFile skin(CurrentSkinFile());
   const std::wstring folder = GetSkinFolder(skin.Path());
+  parts.m_dpi = parts.ChooseDpi();
   parts.m_cursor = ChooseSkinCursor(skin);
   SetSkinCursor(parts.m_cursor);
 
@@ -144,8 +147,14 @@ void CSkinDialogParts::LoadStateImage(CBitmap& image, const std::wstring& folder
     image = CBitmap();
     return;
   }
-  CBitmap loaded = LoadPictureFile(folder + name);
+  CBitmap loaded = LoadPictureFileAt(folder + name, m_dpi, PictureUse::kShown);
   if (!loaded.IsNull()) image = std::move(loaded);
+}
+
+RECT CSkinDialogParts::ScaledRect(const core::SkinRect& rect) const { return ToRect(Scaled(rect)); }
+
+int CSkinDialogParts::ChooseDpi() const {
+  return m_requestedDpi > 0 ? core::ClampDpi(m_requestedDpi) : WindowDpi(m_dialog.m_hWnd);
 }
 
 bool CSkinDialog::CanUseSkin(const std::wstring& path, const std::wstring& section) {
@@ -169,7 +178,7 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   const std::wstring file = skin.ReadString(m_parts->m_sectionName.c_str(), key);
   if (file.empty()) return false;
   SIZE size = {};
-  const CBitmap mask = LoadPictureFile(GetSkinFolder(skin.Path()) + file, &size);
+  const CBitmap mask = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, m_parts->m_dpi, PictureUse::kShape, &size);
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
   m_parts->m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
@@ -178,8 +187,8 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   POINT offset = {0, 0};
   std::wstring offsetText = skin.ReadString(m_parts->m_sectionName.c_str(), L"MaskOffsetSize");
   if (!offsetText.empty()) {
-    offset.x = core::NextInteger(offsetText);
-    offset.y = core::NextInteger(offsetText);
+    offset.x = m_parts->Scaled(core::NextInteger(offsetText));
+    offset.y = m_parts->Scaled(core::NextInteger(offsetText));
   }
   SetWindowMask(mask, offset);
   // The skin's offset may be any number: the size is summed without wrapping
@@ -192,10 +201,10 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
 
   std::wstring invalid = skin.ReadString(m_parts->m_sectionName.c_str(), L"InvalidteRect");
   if (!invalid.empty()) {
-    const RECT first = ToRect(core::ParseRect(invalid));
+    const RECT first = m_parts->ScaledRect(core::ParseRect(invalid));
     InvalidateRect(&first, TRUE);
     if (!invalid.empty()) {
-      const RECT second = ToRect(core::ParseRect(invalid));
+      const RECT second = m_parts->ScaledRect(core::ParseRect(invalid));
       InvalidateRect(&second, TRUE);
     }
   }
@@ -220,7 +229,7 @@ void CSkinDialogParts::ApplyResizingMask(const CSkinIniFile& skin) {
     }
     return;
   }
-  const CBitmap picture = LoadPictureFile(GetSkinFolder(skin.Path()) + file);
+  const CBitmap picture = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, m_dpi, PictureUse::kShape);
   if (picture.IsNull()) return;
   CRgn region = CreateRegionFromBitmap(picture, kMaskWhite, kMaskTolerance);
   if (region.IsNull()) return;
@@ -258,6 +267,7 @@ void CSkinDialog::SetAdvancedPanel(bool advanced) {
 HCURSOR CSkinDialog::Cursor() const { return m_parts->m_cursor; }
 WORD CSkinDialog::ContextMenuId() const { return m_parts->m_contextMenuId; }
 void CSkinDialog::SetContextMenuId(WORD id) { m_parts->m_contextMenuId = id; }
+int CSkinDialog::SkinDpi() const { return m_parts->m_dpi; }
 HBITMAP CSkinDialog::MainImage() const { return m_parts->MainImage(); }
 HBITMAP CSkinDialog::OverImage() const { return m_parts->OverImage(); }
 HBITMAP CSkinDialog::DownImage() const { return m_parts->DownImage(); }
@@ -553,6 +563,27 @@ LRESULT CSkinDialog::OnRButtonDown(UINT, WPARAM, LPARAM, BOOL& handled) {
   POINT cursor = {};
   ::GetCursorPos(&cursor);
   ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+  return 0;
+}
+
+void CSkinDialog::TakeAnnouncedDpi(WPARAM wParam) {
+  // Both halves carry the same DPI: pixels are square.
+  const int dpi = HIWORD(wParam);
+  if (dpi > 0) m_parts->m_requestedDpi = dpi;
+}
+
+void CSkinDialog::MoveToSuggestedRect(const RECT* suggested) {
+  if (suggested == nullptr) return;
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (m_parts->m_windowType == kFixedShapeWindow) flags |= SWP_NOSIZE;
+  SetWindowPos(nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, flags);
+}
+
+LRESULT CSkinDialog::OnDpiChanged(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
+  TakeAnnouncedDpi(wParam);
+  ApplySkin();
+  MoveToSuggestedRect(reinterpret_cast<const RECT*>(lParam));
   return 0;
 }
 

@@ -58,17 +58,24 @@ std::vector<core::SkinRect> RegionRectangles(HRGN region) {
 
 void CSkinDialogParts::CutFrame(const std::vector<std::wstring>& lines) {
   CClientDC dc(m_dialog.m_hWnd);
+  // Every value is a length or position in the Main picture, which is at the
+  // same scale.
+  const auto values = [this, &lines](const wchar_t* key) {
+    core::FrameValues frameValues = core::ParseFrameValues(CSkinIniFile::FindValue(lines, key));
+    for (std::int32_t& value : frameValues) value = Scaled(value);
+    return frameValues;
+  };
   const std::wstring top = CSkinIniFile::FindValue(lines, L"TopParam");
-  if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(core::ParseFrameValues(top)), dc);
+  if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(values(L"TopParam")), dc);
   const std::wstring left = CSkinIniFile::FindValue(lines, L"LeftParam");
-  if (!left.empty()) CutStripPieces(core::kLeftStrip, core::CutLeftStrip(core::ParseFrameValues(left), m_frame), dc);
+  if (!left.empty()) CutStripPieces(core::kLeftStrip, core::CutLeftStrip(values(L"LeftParam"), m_frame), dc);
   const std::wstring bottom = CSkinIniFile::FindValue(lines, L"BottomParam");
   if (!bottom.empty()) {
-    CutStripPieces(core::kBottomStrip, core::CutBottomStrip(core::ParseFrameValues(bottom), m_frame), dc);
+    CutStripPieces(core::kBottomStrip, core::CutBottomStrip(values(L"BottomParam"), m_frame), dc);
   }
   const std::wstring right = CSkinIniFile::FindValue(lines, L"RightParam");
   if (!right.empty()) {
-    CutStripPieces(core::kRightStrip, core::CutRightStrip(core::ParseFrameValues(right), m_frame), dc);
+    CutStripPieces(core::kRightStrip, core::CutRightStrip(values(L"RightParam"), m_frame), dc);
     const RECT centre = ToRect(core::FrameCentrePiece(m_frame));
     CBitmap piece;
     if (CopyBitmapPart(dc, &piece, m_mainImage, &centre)) m_framePieces[core::kFrameCentrePiece] = std::move(piece);

@@ -13,6 +13,7 @@
 
 #include "ComposedPicture.h"
 #include "ControlLines.h"
+#include "DisplayScale.h"
 #include "FramePainting.h"
 #include "FrameStrips.h"
 #include "GdiObjects.h"
@@ -98,15 +99,17 @@ class CSkinDialogParts {
   std::wstring Translated(std::wstring text);
   // The tooltip's tool for the control's client area (identifier 1), replacing an older one.
   void SetControlTip(HWND control, const std::wstring& text);
-  // Empties bitmap and gives it a copy of the image-list part of that name;
-  // whether there was such a part.
-  static bool AttachImagePart(CBitmap& bitmap, const std::wstring& name);
+  // Empties bitmap and gives it a copy of the image-list part of that name at
+  // the dialog's DPI; whether there was such a part.
+  bool AttachImagePart(CBitmap& bitmap, const std::wstring& name) const;
   // Screen readers name a control by its caption, else its tooltip, else its name.
   static void NameForScreenReaders(const CSkinControlInfo& control, LONG role);
-  // A region from the image-list part (red as the low key colour); none when
-  // there is no such part.
-  static CRgn RegionFromImagePart(const std::wstring& name);
-  static void ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry);
+  // A region from the image-list part at the dialog's DPI (red as the low key
+  // colour); none when there is no such part.
+  CRgn RegionFromImagePart(const std::wstring& name) const;
+  // The image-list picture at the dialog's DPI (borrowed) and the part's rectangle in it.
+  HBITMAP ImagePart(const std::wstring& name, RECT* part) const;
+  void ApplyFontEntry(CBitmapBtn& button, const SkinFontEntry& entry) const;
   void ApplyButtonCaption(CSkinButton& button, const core::ButtonLine& line);
   // Background, colours, font, format and the (translated) text of a label's line.
   void ApplyLabelLine(CSkinLabel& label, const core::LabelLine& line, const std::wstring& text);
@@ -121,6 +124,18 @@ class CSkinDialogParts {
   std::size_t ComposedPictureBytes() const;
   // Lets go of them all (a hidden window needs none); the next paint makes them again.
   void DropComposedPictures();
+
+  // ---- the display scale: skin lengths at the DPI the skin is laid out for
+  core::SkinRect Scaled(const core::SkinRect& rect) const { return core::ScaleRect(rect, m_dpi); }
+  RECT ScaledRect(const core::SkinRect& rect) const;
+  int Scaled(int length) const { return core::ScaleLength(length, m_dpi); }
+  // A skin font for this dialog's DPI.
+  core::SkinFontKey ForDpi(core::SkinFontKey key) const {
+    key.dpi = m_dpi;
+    return key;
+  }
+  // The DPI to lay the skin out for: the one asked for, else the window's.
+  int ChooseDpi() const;
 
   // ---- members, in the order the skin engine describes them
   core::FrameMetrics m_frame;
@@ -150,6 +165,8 @@ class CSkinDialogParts {
   unsigned m_backgroundVersion = 0;     // what the background is made of
   unsigned m_composedVersion = ~0u;     // what m_background was made of
   std::size_t m_composedTextItems = 0;  // and its text items, as TextItemsDigest gives them
+  int m_dpi = core::kDefaultDpi;  // the skin is laid out for (set by ApplySkin)
+  int m_requestedDpi = 0;         // from WM_DPICHANGED or a preview; 0: the window's
 
  private:
   CSkinDialog& m_dialog;  // the dialog these parts belong to

@@ -2,6 +2,7 @@
 
 #include "BitmapDrawing.h"
 #include "DeviceContexts.h"
+#include "DisplayScale.h"
 #include "PictureFiles.h"
 #include "SkinIniFile.h"
 #include "SkinTableLines.h"
@@ -27,6 +28,8 @@ bool CSkinImageListManager::LoadImageList(const std::wstring& path) {
   CBitmap picture = LoadPictureFile(m_folder + L"\\" + pictureName);
   if (picture.IsNull()) return true;
   m_picture = std::move(picture);
+  m_pictureFile = m_folder + L"\\" + pictureName;
+  m_scaledPictures.clear();
   for (const std::wstring& line : skin.ReadNumberedList(L"IMAGELISTINFO")) {
     const core::ImagePartLine part = core::ParseImagePartLine(line);
     m_names.push_back(part.name);
@@ -42,18 +45,32 @@ const RECT* CSkinImageListManager::FindPart(const std::wstring& name) const {
   return nullptr;
 }
 
-HBITMAP CSkinImageListManager::GetImagePart(const std::wstring& name, RECT* part) const {
-  const RECT* found = FindPart(name);
-  if (part != nullptr) *part = found != nullptr ? *found : RECT{0, 0, 0, 0};
-  return m_picture;
+HBITMAP CSkinImageListManager::PictureAt(int dpi, PictureUse use) {
+  if (dpi == core::kDefaultDpi || m_picture.IsNull()) return m_picture;
+  CBitmap& scaled = m_scaledPictures[{dpi, use}];
+  if (scaled.IsNull()) scaled = LoadPictureFileAt(m_pictureFile, dpi, use);
+  return scaled;
 }
 
-CBitmap CSkinImageListManager::CopyImagePart(const std::wstring& name) const {
+HBITMAP CSkinImageListManager::GetImagePart(const std::wstring& name, RECT* part, int dpi) {
+  const RECT* found = FindPart(name);
+  if (part != nullptr) {
+    const core::SkinRect scaled =
+        found != nullptr ? core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi) : core::SkinRect();
+    *part = RECT{scaled.left, scaled.top, scaled.right, scaled.bottom};
+  }
+  return PictureAt(dpi, PictureUse::kShown);
+}
+
+CBitmap CSkinImageListManager::CopyImagePart(const std::wstring& name, int dpi, PictureUse use) {
   CBitmap copy;
   const RECT* found = FindPart(name);
-  if (found == nullptr || m_picture.IsNull()) return copy;
+  const HBITMAP picture = found != nullptr ? PictureAt(dpi, use) : nullptr;
+  if (picture == nullptr) return copy;
+  const core::SkinRect scaled = core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi);
+  const RECT part = {scaled.left, scaled.top, scaled.right, scaled.bottom};
   CClientDC screen(nullptr);
-  CopyBitmapPart(screen, &copy, m_picture, found);
+  CopyBitmapPart(screen, &copy, picture, &part);
   return copy;
 }
 

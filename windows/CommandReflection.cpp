@@ -60,7 +60,8 @@ void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinDialogParts& parts, nsSkin
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
       for (int i = 0; i < 4; ++i) {
-        picture = nsSkin::SkinImageList().GetImagePart(allFour ? names[i] : names[0], &parts[i]);
+        picture = nsSkin::SkinImageList().GetImagePart(allFour ? names[i] : names[0], &parts[i],
+                                                       button.GetLayoutDpi());
       }
       button.SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
     }

@@ -179,7 +179,7 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
   if (!initSize.empty()) {
     std::wstring text = initSize;
-    const core::SkinRect size = core::ParseRect(text);
+    const core::SkinRect size = Parts().Scaled(core::ParseRect(text));
     m_initSize = {size.left, size.top, size.right, size.bottom};
     SetWindowPos(nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -241,9 +241,9 @@ void CSkinDialogEx::ApplyButtonsExtension() {
     const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
     nsSkin::CBitmapBtn* control = AsBitmapButton(Parts(), FindControl(extension.control));
     if (control == nullptr) continue;
-    if (extension.fontSize) control->SetFontSize(*extension.fontSize);
+    if (extension.fontSize) control->SetFontSize(Parts().Scaled(*extension.fontSize));
     if (extension.textFormat) control->SetTextFormat(*extension.textFormat);
-    if (const auto& m = extension.textMargins) control->SetTextMargins(RECT{m->left, m->top, m->right, m->bottom});
+    if (const auto& m = extension.textMargins) control->SetTextMargins(Parts().ScaledRect(*m));
     if (const auto& c = extension.textColours) control->SetTextColors((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4]);
     const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
     if (path.empty() || ::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
@@ -379,6 +379,15 @@ LRESULT CSkinDialogEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (result != 0) return result;
   }
   return CSkinDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CSkinDialogEx::OnDpiChanged(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
+  TakeAnnouncedDpi(wParam);
+  LoadSkin(SectionName());
+  ApplyButtonsExtension();
+  ApplyProgressExtension();
+  MoveToSuggestedRect(reinterpret_cast<const RECT*>(lParam));
+  return 0;
 }
 
 LRESULT CSkinDialogEx::OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handled) {

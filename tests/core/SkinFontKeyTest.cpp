@@ -47,4 +47,19 @@ TEST(SkinFontKey, OrdersByAttributesThenFaceWithoutCase) {
   EXPECT_TRUE(equivalent(key(0x10940, L"Tahoma"), key(0x0940, L"tahoma"))) << "bits above 16 do not count";
   EXPECT_TRUE(key(0x8000, L"") < key(0xFFFF, L"")) << "compared unsigned";
   EXPECT_FALSE(equivalent(key(0x0940, L"Tahoma"), key(0x0940, L"Tahoma2")));
+
+  // One style at two DPIs is two fonts; the DPI decides before the face.
+  SkinFontKey large = key(0x0940, L"Arial"), small = key(0x0940, L"Tahoma");
+  large.dpi = 192, small.dpi = 96;
+  EXPECT_TRUE(small < large);
+  EXPECT_FALSE(equivalent(large, key(0x0940, L"Arial")));
+}
+
+TEST(SkinFontKey, AResizedKeyKeepsItsStyleAndDpi) {
+  SkinFontKey key = MakeSkinFontKey(700, true, false, 9, L"Tahoma");
+  key.dpi = 144;
+  const SkinFontKey resized = core::ResizedSkinFontKey(key, 14, L"Arial");
+  EXPECT_EQ(resized.attributes, MakeSkinFontKey(700, true, false, 14, L"").attributes);
+  EXPECT_EQ(resized.faceName, L"Arial");
+  EXPECT_EQ(resized.dpi, 144);
 }

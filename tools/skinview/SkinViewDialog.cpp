@@ -71,9 +71,10 @@ void DrawBitmap(HDC dc, int left, int top, HBITMAP bitmap) {
 
 CSkinViewDialog::CSkinViewDialog() : CSkinDialog(ViewTemplate()) {}
 
-bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& section) {
+bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& section, int dpi) {
   if (!Create(nullptr)) return false;
   SetSkinFile(skinFile, section);
+  Parts().m_requestedDpi = dpi;
   ApplySkin();
   if (!IsFramed()) return true;  // as large as its mask
   // A framed dialog opens as a module window does: at "InitSize", else as
@@ -81,7 +82,7 @@ bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& se
   std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
   SIZE size = BitmapSize(MainImage());
   if (!initSize.empty()) {
-    const core::SkinRect rect = core::ParseRect(initSize);
+    const core::SkinRect rect = Parts().Scaled(core::ParseRect(initSize));
     size = SIZE{rect.right - rect.left, rect.bottom - rect.top};
   }
   if (size.cx > 0 && size.cy > 0) {

@@ -19,8 +19,9 @@ class CSkinViewDialog : public nsSkin::CSkinDialog {
     return CanUseSkin(skinFile, section);
   }
 
-  // Creates the window hidden and applies the section; false when the window fails.
-  bool Build(const std::wstring& skinFile, const std::wstring& section);
+  // Creates the window hidden and applies the section laid out for dpi (0:
+  // the window's); false when the window fails.
+  bool Build(const std::wstring& skinFile, const std::wstring& section, int dpi = 0);
   bool IsFramed() const { return WindowType() == kFramedWindow; }
   bool HasButtons() const { return GetControlCount(nsSkin::SkinControlKind::kButton) > 0; }
 

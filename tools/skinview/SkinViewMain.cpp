@@ -1,19 +1,23 @@
-// skinview [--size WIDTHxHEIGHT] [--file NAME] SKIN-FOLDER OUT-FOLDER
+// skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER
 //
 // Renders every dialog section of a skin's definition file (skin.ini unless
 // --file names another) to OUT-FOLDER\<section>.png (a framed one at its
 // "InitSize" or its Main picture's size), framed dialogs also at the given
 // size to <section>.<W>x<H>.png, and the buttons of each dialog in their
-// four states to <section>.buttons.png. Exit status 1 when a section cannot be
+// four states to <section>.buttons.png. --scale lays the skin out as for a
+// display at that factor ("1.5", "2", "150%": 96 DPI times the factor), with
+// the skin's high-resolution pictures where it has them. Exit status 1 when a section cannot be
 // built (the others are still rendered), 2 for a wrong command line.
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DialogSections.h"
+#include "DisplayScale.h"
 #include "PngFile.h"
 #include "SkinPaths.h"
 #include "SkinViewDialog.h"
@@ -24,6 +28,7 @@ namespace {
 struct Options {
   std::wstring folder, out, file = L"skin.ini";
   int width = 0, height = 0;
+  int dpi = 0;  // 0: the window's
 };
 
 bool ParseOptions(int argc, wchar_t** argv, Options* options) {
@@ -35,6 +40,10 @@ bool ParseOptions(int argc, wchar_t** argv, Options* options) {
           options->height <= 0) {
         return false;
       }
+    } else if (arg == L"--scale" && i + 1 < argc) {
+      const std::optional<int> dpi = core::DpiFromScaleText(argv[++i]);
+      if (!dpi) return false;
+      options->dpi = *dpi;
     } else if (arg == L"--file" && i + 1 < argc) {
       options->file = argv[++i];
     } else {
@@ -73,7 +82,7 @@ bool RenderSection(const Options& options, const std::wstring& skinFile, const s
     return false;
   }
   CSkinViewDialog dialog;
-  if (!dialog.Build(skinFile, section)) {
+  if (!dialog.Build(skinFile, section, options.dpi)) {
     std::fwprintf(stderr, L"skinview: [%ls] cannot be built: the window cannot be made\n", section.c_str());
     return false;
   }
@@ -95,7 +104,7 @@ bool RenderSection(const Options& options, const std::wstring& skinFile, const s
 int wmain(int argc, wchar_t** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
-    std::fwprintf(stderr, L"usage: skinview [--size WIDTHxHEIGHT] [--file NAME] SKIN-FOLDER OUT-FOLDER\n");
+    std::fwprintf(stderr, L"usage: skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER\n");
     return 2;
   }
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
