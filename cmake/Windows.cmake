@@ -187,7 +187,7 @@ if(TORVA_BUILD_TESTS)
   endfunction()
   torva_beside_program(torva_bench)
 
-  set(TORVA_TEST_SUITES core module config language system skin controls windows platform)
+  set(TORVA_TEST_SUITES core module config language system skin controls windows platform dpi)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     # The module's code looks its dialog templates up in the program that
@@ -208,6 +208,13 @@ if(TORVA_BUILD_TESTS)
       add_test(NAME ${suite} COMMAND ${suite}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${suite})
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()
+  endforeach()
+
+  # Skins at 150 % and 200 %: the same suite in prefixes whose system DPI
+  # ("LogPixels") is 144 and 192 (cmake/wine-run.sh).
+  foreach(dpi 144 192)
+    add_test(NAME dpi_${dpi} COMMAND dpi_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/dpi)
+    set_tests_properties(dpi_${dpi} PROPERTIES LABELS dpi TIMEOUT 600 ENVIRONMENT TORVA_WINE_DPI=${dpi})
   endforeach()
 
   # The skin tools: the bundled skins lint clean and render; each broken

@@ -3,6 +3,8 @@
 # Usage: wine-run.sh TEMPLATE_PREFIX PROGRAM [ARGS...]
 # The template prefix is made once (wineboot -i) and copied for every run, so
 # no run sees registry keys or files that another run left behind.
+# TORVA_WINE_DPI=N runs in a prefix whose system DPI is N (made once beside
+# the template, from it).
 set -u
 template=$1; shift
 wine=/usr/lib/wine/wine64
@@ -25,6 +27,28 @@ if [ ! -f "$template/.ready" ]; then
     touch "$template/.ready"
   fi
   exec 9>&-
+fi
+
+# Wine 8 takes the system DPI from "LogPixels" of HKCU\Control Panel\Desktop
+# when a process starts (the value below HKLM's Hardware Profiles\Current\
+# Software\Fonts works as well; measured with Wine 8.0).
+dpi=${TORVA_WINE_DPI:-96}
+if [ "$dpi" != 96 ]; then
+  base=$template
+  template="$base-dpi$dpi"
+  if [ ! -f "$template/.ready" ]; then
+    exec 9>"$template.lock"
+    flock 9
+    if [ ! -f "$template/.ready" ]; then
+      rm -rf "$template"
+      cp -a "$base" "$template"
+      rm -f "$template/.ready"
+      WINEPREFIX="$template" "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+      WINEPREFIX="$template" "$wineserver" -w
+      touch "$template/.ready"
+    fi
+    exec 9>&-
+  fi
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torva-wine.XXXXXX")

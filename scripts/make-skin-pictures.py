@@ -37,6 +37,20 @@ def write_bmp(folder, name, width, height, pixel):
         f.write(header + info + data)
 
 
+def variant_name(name, factor=2):
+    """The high-resolution variant's file name: "main.bmp" -> "main@2x.bmp"."""
+    stem, extension = os.path.splitext(name)
+    return '%s@%dx%s' % (stem, factor, extension)
+
+
+def write_bmp_2x(folder, name, width, height, pixel):
+    """The picture and its 2x variant, drawn from the same shapes at twice the
+    resolution (each variant pixel samples the shapes at its own position), so
+    edges, rounds and glyphs stay sharp."""
+    write_bmp(folder, name, width, height, pixel)
+    write_bmp(folder, variant_name(name), width * 2, height * 2, lambda x, y: pixel(x / 2, y / 2))
+
+
 def inside(x, y, rect, inset=0):
     rx, ry, rw, rh = rect
     return rx + inset <= x < rx + rw - inset and ry + inset <= y < ry + rh - inset
@@ -103,9 +117,18 @@ def preview_window(plate, track):
 
 def make_preview(folder):
     p = PREVIEW
-    write_bmp(folder, 'controls_main.bmp', *PREVIEW_SIZE, preview_window(p['plate'], p['track']))
-    write_bmp(folder, 'controls_over.bmp', *PREVIEW_SIZE, preview_window(p['plate_over'], p['limit']))
-    write_bmp(folder, 'controls_down.bmp', *PREVIEW_SIZE, preview_window(p['plate_down'], p['fill']))
+    write_bmp_2x(folder, 'controls_main.bmp', *PREVIEW_SIZE, preview_window(p['plate'], p['track']))
+    write_bmp_2x(folder, 'controls_over.bmp', *PREVIEW_SIZE, preview_window(p['plate_over'], p['limit']))
+    write_bmp_2x(folder, 'controls_down.bmp', *PREVIEW_SIZE, preview_window(p['plate_down'], p['fill']))
+    # The framed and shaped previews' pictures are flat drawings kept as they
+    # are; their variants double each pixel.
+    for name in ('framed_main.bmp', 'shaped_main.bmp', 'shaped_mask.bmp'):
+        source = os.path.join(folder, name)
+        if shutil.which('convert') is None or not os.path.exists(source):
+            print('ImageMagick or %s is missing: its 2x variant is left as it is' % name)
+            continue
+        subprocess.run(['convert', source, '-scale', '200%', '-type', 'TrueColor',
+                        'BMP3:' + os.path.join(folder, variant_name(name))], check=True)
 
 
 PREVIEW_SECTIONS = """
@@ -269,7 +292,7 @@ def player_parts(p):
 
     def pixel(x, y):
         if y < 40:
-            shape, state = ('play', x // 40) if x < 160 else ('pause', (x - 160) // 40)
+            shape, state = ('play', int(x // 40)) if x < 160 else ('pause', int((x - 160) // 40))
             rect = ((x // 40) * 40, 0, 40, 40)
             if not rounded(x, y, rect, 20):
                 return (255, 0, 0)
@@ -277,14 +300,14 @@ def player_parts(p):
         if y < 56 and x < 48:
             tx, ty = x % 12, y - 40
             if 2 <= tx < 10 and 1 <= ty < 15:
-                return p['border'] if tx in (2, 9) or ty in (1, 14) else states[x // 12]
+                return p['border'] if int(tx) in (2, 9) or int(ty) in (1, 14) else states[int(x // 12)]
             return (0, 0, 255)
         if y < 80 and 48 <= x < 88:
             return (0, 0, 0) if (x - 67.5) ** 2 + (y - 59.5) ** 2 <= 19.5 ** 2 else (255, 0, 0)
         if y < 64 and 88 <= x < 112:
             return (0, 0, 0) if (x - 99.5) ** 2 + (y - 51.5) ** 2 <= 11.5 ** 2 else (255, 0, 0)
         if 80 <= y < 168 and x < 200:
-            state = (y - 80) // 22
+            state = int((y - 80) // 22)
             rect = (0, 80 + state * 22, 200, 22)
             if rounded(x, y, rect, 6):
                 return combo_pixel(x, y, rect, states[state], p['glyph'])
@@ -333,7 +356,7 @@ def mute_strip(p):
     width = height = 24
 
     def pixel(x, y):
-        frame = x // width
+        frame = int(x // width)
         local = (x % width, y)
         if not rounded(*local, (0, 0, width, height), 6):
             return p['inner_top']
@@ -379,14 +402,16 @@ def about_picture(folder, p):
 def make_player(folder, palette):
     p = PALETTES[palette]
     width, height = PLAYER_SIZE
-    write_bmp(folder, 'player_main.bmp', width, height, player_window(p, p['plate'], p['track'], p['track']))
-    write_bmp(folder, 'player_over.bmp', width, height, player_window(p, p['plate_over'], p['range'], p['limit']))
-    write_bmp(folder, 'player_down.bmp', width, height, player_window(p, p['plate_down'], p['fill'], p['fill']))
-    write_bmp(folder, 'player_parts.bmp', 320, 168, player_parts(p))
-    write_bmp(folder, 'mini_main.bmp', *MINI_SIZE, mini_window(p, p['plate']))
-    write_bmp(folder, 'mini_over.bmp', *MINI_SIZE, mini_window(p, p['plate_over']))
-    write_bmp(folder, 'mini_down.bmp', *MINI_SIZE, mini_window(p, p['plate_down']))
-    write_bmp(folder, 'mini_mask.bmp', *MINI_SIZE, mini_mask)
+    # The Default skin ships 2x variants of its dialogs' pictures.
+    write = write_bmp_2x if palette == 'Default' else write_bmp
+    write(folder, 'player_main.bmp', width, height, player_window(p, p['plate'], p['track'], p['track']))
+    write(folder, 'player_over.bmp', width, height, player_window(p, p['plate_over'], p['range'], p['limit']))
+    write(folder, 'player_down.bmp', width, height, player_window(p, p['plate_down'], p['fill'], p['fill']))
+    write(folder, 'player_parts.bmp', 320, 168, player_parts(p))
+    write(folder, 'mini_main.bmp', *MINI_SIZE, mini_window(p, p['plate']))
+    write(folder, 'mini_over.bmp', *MINI_SIZE, mini_window(p, p['plate_over']))
+    write(folder, 'mini_down.bmp', *MINI_SIZE, mini_window(p, p['plate_down']))
+    write(folder, 'mini_mask.bmp', *MINI_SIZE, mini_mask)
     write_bmp(folder, 'sb_track.bmp', 8, 8, lambda x, y: p['track'])
     write_bmp(folder, 'sb_thumb.bmp', 8, 8, lambda x, y: p['plate'])
     write_bmp(folder, 'sb_up.bmp', 8, 8, lambda x, y: p['plate_down'])
@@ -405,10 +430,10 @@ def make_extension_pictures(folder):
     """The pictures the extension sections name: they live in the Default skin
     whatever skin is in use; each skin names its own mute strip."""
     for palette in PALETTES:
-        write_bmp(folder, mute_strip_name(palette), *mute_strip(PALETTES[palette]))
+        write_bmp_2x(folder, mute_strip_name(palette), *mute_strip(PALETTES[palette]))
     p = PALETTES['Default']
     bar_width, bar_height = BUFFER[2], BUFFER[3]
-    write_bmp(folder, 'buffer_bar.bmp', bar_width * 2, bar_height,
+    write_bmp_2x(folder, 'buffer_bar.bmp', bar_width * 2, bar_height,
               lambda x, y: p['limit'] if x < bar_width else p['fill'])
 
 

@@ -15,9 +15,19 @@ fi
 rm -rf "$build/main-job"
 cp -a "$build/x86_64/installation" "$build/main-job"
 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@"
-# The host writes its skin previews as BMP files; they are kept as PNG.
-for bmp in "$build/main-job/screenshots/"*.bmp; do
+# The same session once more on a display at 200 % (a prefix whose system DPI
+# is 192): the skin is laid out twice as large, from the Default skin's 2x
+# pictures. Its pictures go beside the others as NAME-192dpi.png.
+if [[ " $* " != *" --interactive "* ]]; then
+  echo "At 192 DPI:"
+  TORVA_WINE_DPI=192 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" \
+    --screenshots screenshots-192dpi
+fi
+# The host writes its pictures as BMP files; they are kept as PNG.
+for bmp in "$build/main-job/screenshots/"*.bmp "$build/main-job/screenshots-192dpi/"*.bmp; do
   [ -e "$bmp" ] || continue
-  convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
-  echo "screenshot       ${bmp%.bmp}.png"
+  png="${bmp%.bmp}.png"
+  [[ "$bmp" == */screenshots-192dpi/* ]] && png="$build/main-job/screenshots/$(basename "${bmp%.bmp}")-192dpi.png"
+  convert "$bmp" "$png" && rm "$bmp"
+  echo "screenshot       $png"
 done
