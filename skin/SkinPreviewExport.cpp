@@ -5,7 +5,8 @@
 //   HRESULT SkinPreviewCapture(skinFile, section, width, height, bitmapPath)
 //
 // width and height: the size of a framed window (0 keeps the size the skin
-// gives). The preview is an off-screen picture, so any size within the limits
+// gives), a length of the skin like its own: scaled with it for the DPI the
+// window gets. The preview is an off-screen picture, so any size within the limits
 // of a picture works on any screen (a 4K screen's, or any side up to 16384).
 // The picture is a 24-bit BMP. S_OK, E_POINTER for a missing argument,
 // E_INVALIDARG for a size that is negative or beyond a picture's limits,
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "DialogTemplate.h"
+#include "DisplayScale.h"
 #include "PictureHeader.h"
 #include "SkinDialog.h"
 #include "WindowCapture.h"
@@ -38,8 +40,14 @@ extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const w
   if (!dialog.Create(nullptr)) return E_FAIL;
   dialog.SetSkinFile(skinFile, section);
   dialog.ApplySkin();
+  const int scaledWidth = core::ScaleLength(width, dialog.SkinDpi());
+  const int scaledHeight = core::ScaleLength(height, dialog.SkinDpi());
   if (dialog.WindowType() == nsSkin::CSkinDialog::kFramedWindow && width > 0 && height > 0) {
-    dialog.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!core::WithinPictureLimits(scaledWidth, scaledHeight)) {
+      dialog.DestroyWindow();
+      return E_INVALIDARG;
+    }
+    dialog.SetWindowPos(nullptr, 0, 0, scaledWidth, scaledHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   const CBitmap picture = CaptureWindow(dialog);
   const bool written = !picture.IsNull() && SaveBitmapFile(picture, bitmapPath);

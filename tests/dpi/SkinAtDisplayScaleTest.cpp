@@ -68,7 +68,7 @@ COLORREF FramedPixel(int x, int y, int dpi) {
 
 // The skin: a framed dialog with a button, a label and a text item; a shaped
 // dialog whose mask has no variant. Its framed picture has a variant for the
-// run's DPI (when not 96) with the mark at scaled (80, 50).
+// run's DPI (when not 96) with the mark at scaled (15, 75), in the bottom strip's first piece.
 std::unique_ptr<SkinFixture> WriteSkin() {
   auto skin = std::make_unique<SkinFixture>(
       L"[SkinInfo]\r\nName=Scaled\r\n"
@@ -86,7 +86,7 @@ std::unique_ptr<SkinFixture> WriteSkin() {
   if (dpi != core::kDefaultDpi) {
     const core::PictureSize size = core::ScaledPictureSize({120, 80}, dpi);
     skin->Picture(core::VariantFileName(L"framed.bmp", dpi).c_str(), size.width, size.height, [dpi](int x, int y) {
-      return x == S(80) && y == S(50) ? kVariantMark : FramedPixel(x, y, dpi);
+      return x == S(15) && y == S(75) ? kVariantMark : FramedPixel(x, y, dpi);
     });
   }
   skin->Picture(L"shaped.bmp", 100, 50, [](int, int) { return kPlate; });
@@ -214,7 +214,7 @@ TEST(SkinAtDisplayScale, PicturesComeSharpFromTheVariant) {
   EXPECT_EQ(PixelOf(picture, S(10) - 1, S(30)), kBorder);
   EXPECT_EQ(PixelOf(picture, S(10), S(30)), kInside);
   if (SystemDpi() != core::kDefaultDpi) {
-    EXPECT_EQ(PixelOf(picture, S(80), S(50)), kVariantMark) << "the variant's own pixel, not a blend";
+    EXPECT_EQ(PixelOf(picture, S(15), S(75)), kVariantMark) << "the variant's own pixel, not a blend";
   }
   dialog.DestroyWindow();
 }
