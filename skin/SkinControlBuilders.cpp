@@ -157,7 +157,8 @@ void CSkinDialogParts::ApplyLabelLine(CSkinLabel& label, const core::LabelLine& 
   }
   label.SetTextColors(line.colour, line.colour, line.colour, line.colour, line.colour);
   // The font and format first: the text is measured for the marquee with them.
-  label.SetLabelFont(ForDpi(MakeSkinFontKey(line.bold ? FW_BOLD : FW_NORMAL, false, line.italic, line.sizePoints, line.face)));
+  label.SetLabelFont(
+      ForDpi(MakeSkinFontKey(line.bold ? FW_BOLD : FW_NORMAL, false, line.italic, line.sizePoints, line.face)));
   label.SetTextFormat(line.format);
   label.SetText(text);
 }

@@ -55,8 +55,8 @@ HBITMAP CSkinImageListManager::PictureAt(int dpi, PictureUse use) {
 HBITMAP CSkinImageListManager::GetImagePart(const std::wstring& name, RECT* part, int dpi) {
   const RECT* found = FindPart(name);
   if (part != nullptr) {
-    const core::SkinRect scaled =
-        found != nullptr ? core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi) : core::SkinRect();
+    core::SkinRect scaled;
+    if (found != nullptr) scaled = core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi);
     *part = RECT{scaled.left, scaled.top, scaled.right, scaled.bottom};
   }
   return PictureAt(dpi, PictureUse::kShown);

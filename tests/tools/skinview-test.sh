@@ -6,7 +6,7 @@
 # The broken fixture exits 1 and still renders its good dialog. The bundled
 # skins' pictures are the ones GOLDEN lists, byte for byte: a change that
 # means to alter them rewrites the list with TORVA_UPDATE_GOLDEN=1 (the PNGs
-# stay in OUT to look at).
+# stay in OUT to look at). --scale renders the Default skin at 150 % and 200 %.
 set -u
 tool=$1 bundled=$2 fixtures=$3 golden=$4 out=$5; shift 5
 run=("$@")
@@ -69,8 +69,19 @@ check_png "$out/broken/Good.png" 60x40 || failed=1
 check_png "$out/broken/Good.buttons.png" "" || failed=1
 [ ! -e "$out/broken/Broken.png" ] || { echo "FAIL broken: Broken.png was written"; failed=1; }
 
+# --scale lays the Default skin out as for 150 % and 200 %: the player at its
+# InitSize and the mini player at its mask's size, scaled.
+for scale in 1.5:720x480:360x144 2:960x640:480x192; do
+  IFS=: read -r factor player mini <<<"$scale"
+  dest="$out/scaled-$factor"
+  "${run[@]}" "$tool" --scale "$factor" "$bundled/Default" "$dest" >"$dest.log" 2>&1 ||
+    { echo "FAIL --scale $factor: exit $?"; cat "$dest.log"; failed=1; }
+  check_png "$dest/Player.png" "$player" || failed=1
+  check_png "$dest/Mini.png" "$mini" || failed=1
+done
+
 # Every bundled picture as it was: a list of "hash  skin-file/picture".
-pictures=$(cd "$out" && find . -path ./broken -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
+pictures=$(cd "$out" && find . \( -path ./broken -o -path './scaled-*' \) -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
            xargs sha256sum)
 if [ "${TORVA_UPDATE_GOLDEN:-0}" = 1 ]; then
   printf '%s\n' "$pictures" >"$golden"

@@ -104,7 +104,8 @@ bool RenderSection(const Options& options, const std::wstring& skinFile, const s
 int wmain(int argc, wchar_t** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
-    std::fwprintf(stderr, L"usage: skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER\n");
+    std::fwprintf(stderr,
+                  L"usage: skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER\n");
     return 2;
   }
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
