@@ -27,6 +27,8 @@ if [ ! -f "$template/.ready" ]; then
     WINEPREFIX="$template" "$wine" wineboot -i >/dev/null 2>&1
     # Without a window manager, hiding a "managed" window waits 2 s for one.
     WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # A crash prints its backtrace and ends the program, rather than wait in a dialog.
+    WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     WINEPREFIX="$template" "$wineserver" -w
     touch "$template/.ready"
   fi

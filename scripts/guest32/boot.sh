@@ -6,11 +6,11 @@
 # Without --write the disk is used as a snapshot: every run starts from the image.
 set -euo pipefail
 image=$1 job=$2
-snapshot=on
-[ "${3:-}" = --write ] && snapshot=off
+snapshot=on limit=1800
+[ "${3:-}" = --write ] && snapshot=off limit=2700
 rm -f "$job/exit-status"
 # Nothing leaves the guest: it has no network device.
-timeout "${TORVA_GUEST_TIMEOUT:-3600}" qemu-system-i386 \
+timeout "$limit" qemu-system-i386 \
   -accel tcg -cpu max,smap=off -smp 1 -m 2048 \
   -nodefaults -display none -monitor none -serial stdio -no-reboot -nic none \
   -kernel "$image/vmlinuz" -initrd "$image/initrd.gz" \

@@ -20,7 +20,8 @@ part() {  # NAME FOLDER PROGRAM [ARGS...]: one Windows program in a fresh prefix
   shift 2
   echo "== 32-bit $name"
   start=$(date +%s)
-  (cd "$folder" && /job/wine-run.sh "$template" "$@") >"$out/$name.log" 2>&1
+  # A hung program costs its part, not the run.
+  (cd "$folder" && timeout 900 /job/wine-run.sh "$template" "$@") >"$out/$name.log" 2>&1
   status=$?
   echo "$name $status $(($(date +%s) - start))" >>"$out/results"
 }
