@@ -525,7 +525,9 @@ LRESULT CBitmapBtn::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL
   if (!m_latched) {
     m_previousState = m_state;
     m_state = core::kButtonNormal;
-    m_animating = false;
+    // The timer too: its next tick would fade from the pressed image, as after
+    // a press released outside (both states normal), on a button not pressed.
+    StopFade();
   }
   Invalidate();
   return result;
