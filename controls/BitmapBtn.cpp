@@ -222,8 +222,7 @@ RECT CBitmapBtn::CaptionRect(int state, const RECT& client) const {
 
 bool CBitmapBtn::PictureInputs::operator==(const PictureInputs& o) const {
   return image == o.image && ::EqualRect(&imageRect, &o.imageRect) && size.cx == o.size.cx && size.cy == o.size.cy &&
-         caption == o.caption && textVersion == o.textVersion && windowFont == o.windowFont && font.faceName == o.font.faceName &&
-         font.attributes == o.font.attributes && font.dpi == o.font.dpi &&
+         caption == o.caption && textVersion == o.textVersion && windowFont == o.windowFont && font == o.font &&
          colour == o.colour && shadowColour == o.shadowColour && shadow == o.shadow &&
          shadowOffset.x == o.shadowOffset.x && shadowOffset.y == o.shadowOffset.y && format == o.format &&
          ::EqualRect(&textRect, &o.textRect);
@@ -339,7 +338,6 @@ LRESULT CBitmapBtn::OnShowWindow(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 
 LRESULT CBitmapBtn::OnDestroyPictures(UINT, WPARAM, LPARAM, BOOL& handled) {
   StopFade();
-  m_fade.reset();
   m_pictures.Clear();
   handled = FALSE;
   return 0;
@@ -379,6 +377,7 @@ void CBitmapBtn::StopFade() {
   KillTimer(kFadeTimer);
   m_fadeCounter = 0;
   m_animating = false;
+  m_fade.reset();  // gives the window's DC back
 }
 
 LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
@@ -456,7 +455,6 @@ void CBitmapBtn::DrawFadeSoFar(HDC dc) const {
 
 void CBitmapBtn::EndFade() {
   // The fade ends on the complete new state, caption and all.
-  m_fade.reset();
   RepaintNow();
 }
 
@@ -527,7 +525,9 @@ LRESULT CBitmapBtn::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL
   if (!m_latched) {
     m_previousState = m_state;
     m_state = core::kButtonNormal;
-    m_animating = false;
+    // The timer too: its next tick would fade from the pressed image, as after
+    // a press released outside (both states normal), on a button not pressed.
+    StopFade();
   }
   Invalidate();
   return result;

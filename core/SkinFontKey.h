@@ -30,4 +30,10 @@ SkinFontKey ResizedSkinFontKey(const SkinFontKey& key, int sizePoints, const std
 // names compared without regard to ASCII case.
 bool operator<(const SkinFontKey& a, const SkinFontKey& b);
 
+// Every field the same, the face name as written: for pictures drawn with the
+// key, which are made anew when it changes.
+inline bool operator==(const SkinFontKey& a, const SkinFontKey& b) {
+  return a.attributes == b.attributes && a.dpi == b.dpi && a.faceName == b.faceName;
+}
+
 }  // namespace core

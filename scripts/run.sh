@@ -14,20 +14,20 @@ fi
 # log, say) never reach the build's own.
 rm -rf "$build/main-job"
 cp -a "$build/x86_64/installation" "$build/main-job"
-"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@"
+# What the host prints is also kept, for scripts/test32.sh to compare.
+"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@" | tee "$build/main-job.log"
 # The same session once more on a display at 200 % (a prefix whose system DPI
 # is 192): the skin is laid out twice as large, from the Default skin's 2x
-# pictures. Its pictures go beside the others as NAME-192dpi.png.
+# pictures. Its pictures go to a folder of their own, screenshots-192dpi,
+# so that the 96 DPI folder stays what scripts/test32.sh compares.
 if [[ " $* " != *" --interactive "* ]]; then
   echo "At 192 DPI:"
   TORVA_WINE_DPI=192 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" \
     --screenshots screenshots-192dpi
 fi
-# The host writes its pictures as BMP files; they are kept as PNG.
+# The host writes its skin previews as BMP files; they are kept as PNG.
 for bmp in "$build/main-job/screenshots/"*.bmp "$build/main-job/screenshots-192dpi/"*.bmp; do
   [ -e "$bmp" ] || continue
-  png="${bmp%.bmp}.png"
-  [[ "$bmp" == */screenshots-192dpi/* ]] && png="$build/main-job/screenshots/$(basename "${bmp%.bmp}")-192dpi.png"
-  convert "$bmp" "$png" && rm "$bmp"
-  echo "screenshot       $png"
+  convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
+  echo "screenshot       ${bmp%.bmp}.png"
 done
