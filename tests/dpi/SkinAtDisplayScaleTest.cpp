@@ -272,5 +272,13 @@ TEST(SkinAtDisplayScale, ADpiChangeLaysTheSkinOutAgain) {
   EXPECT_TRUE(::EqualRect(&button, &static_cast<const RECT&>(ClientRectOf(*dialog.m_buttons[0]))));
   const RECT window = dialog.GetWindowRect();
   EXPECT_TRUE(::EqualRect(&window, &suggested));
+  // The text follows the window's DPI, not the screen's.
+  LOGFONTW font = {};
+  const CFont* caption = GetSkinFont(dialog.m_buttons[0]->GetFontKey());
+  ASSERT_NE(caption, nullptr);
+  ::GetObjectW(caption->Handle(), sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, -MulDiv(12, 192, 72));
+  ::GetObjectW(dialog.m_textItems[0]->font, sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, -MulDiv(10, 192, 72));
   dialog.DestroyWindow();
 }
