@@ -54,13 +54,14 @@ int SystemDpi() {
   return dpi;
 }
 
-int S(int length) { return core::ScaleLength(length, SystemDpi()); }
+// Lengths at the run's DPI, worked out apart from the engine's own rule.
+int S(int length) { return ::MulDiv(length, SystemDpi(), core::kDefaultDpi); }
 RECT S(const RECT& r) { return RECT{S(r.left), S(r.top), S(r.right), S(r.bottom)}; }
 
 // The framed picture (120 x 80 at 96 DPI) drawn for dpi: a 10-pixel border
 // round a light inside; the button's plate at (20, 20)-(60, 44).
 COLORREF FramedPixel(int x, int y, int dpi) {
-  const auto at = [dpi](int length) { return core::ScaleLength(length, dpi); };
+  const auto at = [dpi](int length) { return ::MulDiv(length, dpi, core::kDefaultDpi); };
   if (x < at(10) || y < at(10) || x >= at(110) || y >= at(70)) return kBorder;
   if (x >= at(20) && x < at(60) && y >= at(20) && y < at(44)) return kPlate;
   return kInside;
@@ -84,8 +85,9 @@ std::unique_ptr<SkinFixture> WriteSkin() {
   skin->Picture(L"framed.bmp", 120, 80, [](int x, int y) { return FramedPixel(x, y, core::kDefaultDpi); });
   const int dpi = SystemDpi();
   if (dpi != core::kDefaultDpi) {
-    const core::PictureSize size = core::ScaledPictureSize({120, 80}, dpi);
-    skin->Picture(core::VariantFileName(L"framed.bmp", dpi).c_str(), size.width, size.height, [dpi](int x, int y) {
+    // The variant names a skin author writes: framed@1.5x.bmp, framed@2x.bmp.
+    const wchar_t* variant = dpi == 192 ? L"framed@2x.bmp" : L"framed@1.5x.bmp";
+    skin->Picture(variant, S(120), S(80), [dpi](int x, int y) {
       return x == S(15) && y == S(75) ? kVariantMark : FramedPixel(x, y, dpi);
     });
   }
@@ -204,10 +206,9 @@ TEST(SkinAtDisplayScale, PicturesComeSharpFromTheVariant) {
   ScaledDialog dialog;
   ASSERT_TRUE(dialog.Open(skin->file, L"Framed"));
   const SIZE main = BitmapSize(dialog.MainImage());
-  const core::PictureSize scaled = core::ScaledPictureSize({120, 80}, SystemDpi());
-  EXPECT_EQ(main.cx, scaled.width);
-  EXPECT_EQ(main.cy, scaled.height);
-  dialog.SetWindowPos(nullptr, 0, 0, scaled.width, scaled.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(main.cx, S(120));
+  EXPECT_EQ(main.cy, S(80));
+  dialog.SetWindowPos(nullptr, 0, 0, S(120), S(80), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const CBitmap picture = CaptureWindow(dialog);
   ASSERT_FALSE(picture.IsNull());
   // The frame's edge is one exact step from border to inside.
