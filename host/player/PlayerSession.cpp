@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "MiniPlayerDialog.h"
 #include "ModalSnapshot.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr POINT kPlace = {40, 40};
+constexpr DWORD kSettleStep = 100;
+constexpr DWORD kLongestSettle = 5000;
 
 // The whole area the thread's visible windows cover: a window and the lists
 // it has opened.
@@ -22,6 +25,19 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM area) {
   RECT* total = reinterpret_cast<RECT*>(area);
   ::UnionRect(total, total, &rect);
   return TRUE;
+}
+
+// A slow machine may still be fading a button the mouse has left: pumps
+// messages until look() gives the same pixels twice in a row.
+template <typename Look>
+void WaitUntilStill(Look look) {
+  std::vector<char> before = look();
+  for (DWORD waited = 0; waited < kLongestSettle; waited += kSettleStep) {
+    PumpFor(kSettleStep);
+    std::vector<char> now = look();
+    if (now == before) return;
+    before = std::move(now);
+  }
 }
 
 }  // namespace
@@ -57,6 +73,7 @@ std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* con
 
 void CPlayerSession::Shot(const wchar_t* name, HWND window) {
   PumpFor(250);
+  WaitUntilStill([window] { return WindowPixels(window); });
   const std::wstring path = m_folder + name + L".bmp";
   const bool saved = SaveWindowSnapshot(window, path);
   Report(name, saved);
@@ -66,6 +83,7 @@ void CPlayerSession::ScreenShot(const wchar_t* name) {
   PumpFor(250);
   RECT area = {};
   ::EnumThreadWindows(::GetCurrentThreadId(), AddVisibleWindow, reinterpret_cast<LPARAM>(&area));
+  WaitUntilStill([&area] { return ScreenPixels(area); });
   const bool saved = SaveScreenSnapshot(area, m_folder + name + L".bmp");
   Report(name, saved);
 }

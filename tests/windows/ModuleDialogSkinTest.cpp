@@ -336,6 +336,14 @@ std::pair<COLORREF, COLORREF> ScrollBarColours(HWND list) {
   return colours;
 }
 
+// The scroll bar's colours once they are expected, or the last ones seen: a
+// window of another thread paints in its own time, later on a slow machine.
+std::pair<COLORREF, COLORREF> ScrollBarColoursOnceDrawn(HWND list, std::pair<COLORREF, COLORREF> expected) {
+  std::pair<COLORREF, COLORREF> seen = ScrollBarColours(list);
+  for (int attempt = 0; attempt < 50 && seen != expected; ++attempt) seen = ScrollBarColours(list);
+  return seen;
+}
+
 }  // namespace
 
 // The scroll-bar library skins the scroll bars of every window of the process,
@@ -376,7 +384,7 @@ TEST_F(ModuleDialogFixture, ScrollBarsAreDrawnFromTheSkinsPictures) {
       for (int i = 0; i < 40; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"line"));
     }
     const HWND shown = list != nullptr ? list : (earlier != nullptr ? earlier : later)->List();
-    const auto [track, thumb] = ScrollBarColours(shown);
+    const auto [track, thumb] = ScrollBarColoursOnceDrawn(shown, {RGB(0, 160, 0), RGB(160, 0, 160)});
     EXPECT_EQ(track, RGB(0, 160, 0)) << c.what << ": " << DescribeColour(track);
     EXPECT_EQ(thumb, RGB(160, 0, 160)) << c.what << ": " << DescribeColour(thumb);
     if (list != nullptr) DestroyWindow(list);
