@@ -53,6 +53,14 @@ CFont* GetSkinFont(const SkinFontKey& key) {
   return shared;
 }
 
+CFont SystemFontAt(int dpi) {
+  LOGFONTW font = {};
+  if (::GetObjectW(::GetStockObject(SYSTEM_FONT), sizeof(font), &font) == 0) return CFont();
+  font.lfHeight = ::MulDiv(font.lfHeight, dpi, ScreenPixelsPerInchY());
+  font.lfWidth = 0;
+  return CFont(::CreateFontIndirectW(&font));
+}
+
 int PointsToFontHeight(int points, int dpi) {
   return -::MulDiv(points, dpi > 0 ? dpi : ScreenPixelsPerInchY(), 72);
 }

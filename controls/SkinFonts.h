@@ -21,6 +21,12 @@ using core::SkinFontKey;
 // delete it. None for a key of size 0.
 CFont* GetSkinFont(const SkinFontKey& key);
 
+// The system font, which a control without a font of its own shows, for a
+// window at dpi: its height scaled from the screen's DPI, its width the
+// face's natural one (Wine makes the stock font taller at a higher system DPI
+// but no wider, so it looks squeezed). None when it cannot be made.
+CFont SystemFontAt(int dpi);
+
 // Font height for a LOGFONT: negative, in pixels of a window at dpi (0: of
 // the screen).
 int PointsToFontHeight(int points, int dpi = 0);

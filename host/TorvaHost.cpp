@@ -2,7 +2,7 @@
 // library named with --library), drives its life and prints what it did.
 //
 //   TorvaHost [--library PATH] [--set-int NAME=VALUE]... [--get-int NAME]... [--get-string NAME]...
-//             [--no-player] [--interactive] [--screenshots FOLDER]
+//             [--no-player] [--interactive]
 //
 // --set-int values are stored before Initialize; the --get values are printed
 // after it. Without --get options a standard set of parameters is printed.
@@ -31,7 +31,6 @@ struct Options {
   std::vector<std::wstring> getStrings;
   bool player = true;        // --no-player leaves the sample player out
   bool interactive = false;  // --interactive: the player waits for a person
-  std::wstring screenshots = L"screenshots";  // --screenshots: below the program folder
 };
 
 Options ParseOptions(int argc, wchar_t** argv) {
@@ -59,8 +58,6 @@ Options ParseOptions(int argc, wchar_t** argv) {
       options.getInts.push_back(value);
     } else if (option == L"--get-string") {
       options.getStrings.push_back(value);
-    } else if (option == L"--screenshots") {
-      options.screenshots = value;
     }
   }
   if (options.getInts.empty() && options.getStrings.empty()) {
@@ -116,11 +113,12 @@ void PrintTranslation(ITorvaAppModule* module) {
   std::fflush(stdout);
 }
 
-void ShowAboutBox(IConfigEx* config, const std::wstring& screenshots) {
+void ShowAboutBox(IConfigEx* config, const std::wstring& folder) {
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
   CModalSnapshot snapshot(screenshots + L"about-box.bmp");
   const int result = config->ShowDialog(ConfigDialogAbout, 0);
-  std::printf("about box        %d %s %s\n", result, snapshot.Saved() ? "ok" : "failed",
-              Utf8(screenshots + L"about-box.bmp").c_str());
+  std::printf("about box        %d %s screenshots\\about-box.bmp\n", result, snapshot.Saved() ? "ok" : "failed");
   std::fflush(stdout);
 }
 
@@ -128,8 +126,7 @@ using PFN_RunPlayer = int(WINAPI*)(ITorvaAppModule* module, LPCWSTR folder, BOOL
 
 // The sample player module: a person uses it, or its scripted session runs
 // and leaves its pictures and the commands it received in "screenshots".
-void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, const std::wstring& screenshots,
-                     bool interactive) {
+void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, bool interactive) {
   HMODULE player = LoadLibraryW((folder + L"TorvaPlayer.dll").c_str());
   auto run = player != nullptr ? reinterpret_cast<PFN_RunPlayer>(reinterpret_cast<void*>(GetProcAddress(player, "RunPlayer")))
                                : nullptr;
@@ -138,6 +135,8 @@ void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, const 
     if (player != nullptr) FreeLibrary(player);
     return;
   }
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
   const int commands = run(module, screenshots.c_str(), interactive ? TRUE : FALSE);
   std::printf("player           %d commands%s\n", commands, interactive ? "" : ", screenshots\\commands.txt");
   std::fflush(stdout);
@@ -180,7 +179,7 @@ using PFN_SkinPreviewCapture = HRESULT(__stdcall*)(const wchar_t* skinFile, cons
 // Pictures of skinned dialogs of the bundled Default skin, made hidden by the
 // library's diagnostic export: a framed window stretched beyond its skin size,
 // a fixed-shape window, and a framed window holding every kind of control. The run script turns them into PNG files.
-void WriteSkinPreviews(HMODULE library, const std::wstring& folder, const std::wstring& screenshots) {
+void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
   auto capture = reinterpret_cast<PFN_SkinPreviewCapture>(
       reinterpret_cast<void*>(GetProcAddress(library, "SkinPreviewCapture")));
   if (capture == nullptr) {
@@ -188,6 +187,8 @@ void WriteSkinPreviews(HMODULE library, const std::wstring& folder, const std::w
     return;
   }
   const std::wstring skinFile = folder + L"Skins\\Default\\skin.ini";
+  const std::wstring screenshots = folder + L"screenshots\\";
+  CreateDirectoryW(screenshots.c_str(), nullptr);
   struct Preview {
     const char* label;
     const wchar_t* section;
@@ -210,8 +211,6 @@ void WriteSkinPreviews(HMODULE library, const std::wstring& folder, const std::w
 int wmain(int argc, wchar_t** argv) {
   const Options options = ParseOptions(argc, argv);
   const std::wstring folder = ProgramFolder();
-  const std::wstring screenshots = folder + options.screenshots + L"\\";
-  CreateDirectoryW(screenshots.c_str(), nullptr);
   const std::wstring libraryPath = options.library.empty() ? folder + L"TorvaConfig.dll" : options.library;
   HMODULE library = LoadLibraryW(libraryPath.c_str());
   if (library == nullptr) {
@@ -237,8 +236,8 @@ int wmain(int argc, wchar_t** argv) {
     if (FAILED(initialized)) exitCode = 2;
     PrintParameters(config, options);
     PrintTranslation(module);
-    ShowAboutBox(config, screenshots);
-    if (options.player) RunSamplePlayer(module, folder, screenshots, options.interactive);
+    ShowAboutBox(config, folder);
+    if (options.player) RunSamplePlayer(module, folder, options.interactive);
     PrintReachability(config);
     PrintUpdaterLog(folder);
 
@@ -246,7 +245,7 @@ int wmain(int argc, wchar_t** argv) {
     module->Release();
     std::printf("Release          done\n");
   }
-  WriteSkinPreviews(library, folder, screenshots);
+  WriteSkinPreviews(library, folder);
   FreeLibrary(library);
   return exitCode;
 }

@@ -18,12 +18,15 @@ cp -a "$build/x86_64/installation" "$build/main-job"
 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@" | tee "$build/main-job.log"
 # The same session once more on a display at 200 % (a prefix whose system DPI
 # is 192): the skin is laid out twice as large, from the Default skin's 2x
-# pictures. Its pictures go to a folder of their own, screenshots-192dpi,
+# pictures. It starts from a fresh installation too (the first session's
+# history must not show in its lists); its pictures go to screenshots-192dpi,
 # so that the 96 DPI folder stays what scripts/test32.sh compares.
 if [[ " $* " != *" --interactive "* ]]; then
   echo "At 192 DPI:"
-  TORVA_WINE_DPI=192 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" \
-    --screenshots screenshots-192dpi
+  rm -rf "$build/main-job-192dpi" "$build/main-job/screenshots-192dpi"
+  cp -a "$build/x86_64/installation" "$build/main-job-192dpi"
+  TORVA_WINE_DPI=192 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job-192dpi/TorvaHost.exe"
+  mv "$build/main-job-192dpi/screenshots" "$build/main-job/screenshots-192dpi"
 fi
 # The host writes its skin previews as BMP files; they are kept as PNG.
 for bmp in "$build/main-job/screenshots/"*.bmp "$build/main-job/screenshots-192dpi/"*.bmp; do

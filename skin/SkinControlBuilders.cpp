@@ -280,6 +280,7 @@ void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
 }
 
 void CSkinDialogParts::BuildListBoxes(const CSkinIniFile& skin) {
+  m_listFont = m_dpi != core::kDefaultDpi ? SystemFontAt(m_dpi) : CFont();
   for (const std::wstring& text : ControlSectionLines(skin, L"/LISTBOXS", false)) {
     const core::ListBoxLine line = core::ParseListBoxLine(text);
     const RECT rect = ScaledRect(line.rect);
@@ -290,6 +291,7 @@ void CSkinDialogParts::BuildListBoxes(const CSkinIniFile& skin) {
     list->m_index = static_cast<int>(m_listBoxes.size());
     list->SetListBackground(rect, MainImage());
     list->SetListTextColor(line.colour);
+    if (!m_listFont.IsNull()) list->SetFont(m_listFont, FALSE);
     list->m_skinRect = Scaled(line.rect);
     NameForScreenReaders(*list, ROLE_SYSTEM_LIST);
     list->Invalidate(TRUE);

@@ -148,6 +148,8 @@ class CSkinDialogParts {
   LabelList m_labels;
   ProgressList m_progressBars;
   EditList m_edits;
+  // The list boxes' font away from 96 DPI (at 96 they keep the system's own).
+  CFont m_listFont;
   ListBoxList m_listBoxes;
   ComboBoxList m_comboBoxes;
   TextItemList m_textItems;

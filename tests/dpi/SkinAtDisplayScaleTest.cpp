@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "DeviceContexts.h"
 #include "DialogTemplate.h"
 #include "DisplayScale.h"
 #include "FrameSizing.h"
@@ -80,6 +81,7 @@ std::unique_ptr<SkinFixture> WriteSkin() {
       L"RightParam=10,60,20,8,0,0\r\n"
       L"[Framed/BUTTONS]\r\n1=play, 20, 20, 40, 24, Play, F, , , , Play, Caption\r\n"
       L"[Framed/TEXTINFO]\r\n1=Title, Tahoma, 1, 0, 9, 0x24, 26, 46, 84, 20, 64, 80, 12, Title, Title, , 0\r\n"
+      L"[Framed/LISTBOXS]\r\n1=tracks, 64, 14, 40, 28, 26,46,84, Tracks\r\n"
       L"[Framed/STRINGSINFO]\r\n1=Heading, 12, 2, 90, 8, 10, 700, 36, 255, 255, 255\r\n"
       L"[Shaped]\r\nWindowtype=1\r\nMain=shaped.bmp\r\nMaskNoAdvancedPanel=mask.bmp\r\n");
   skin->Picture(L"framed.bmp", 120, 80, [](int x, int y) { return FramedPixel(x, y, core::kDefaultDpi); });
@@ -192,6 +194,18 @@ TEST(SkinAtDisplayScale, TextIsSetInFontsOfTheDpi) {
   ASSERT_NE(caption, nullptr);
   ::GetObjectW(caption->Handle(), sizeof(font), &font);
   EXPECT_EQ(font.lfHeight, -MulDiv(12, dpi, 72)) << "the caption's 12 points";
+
+  // A list box shows the system font (16 pixels high, 7 wide on average at
+  // 96 DPI here), not squeezed: as much wider as it is taller.
+  ASSERT_EQ(dialog.m_listBoxes.size(), 1u);
+  HFONT listFont = dialog.m_listBoxes[0]->GetFont();
+  if (listFont == nullptr) listFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+  CClientDC list(*dialog.m_listBoxes[0]);
+  CDCSelection selection(list, listFont);
+  TEXTMETRICW metrics = {};
+  ASSERT_TRUE(::GetTextMetricsW(list, &metrics));
+  EXPECT_NEAR(metrics.tmHeight, S(16), 1) << "the list's font";
+  EXPECT_GE(metrics.tmAveCharWidth, S(7) - 1) << "the list's font";
 
   ASSERT_EQ(dialog.m_labels.size(), 1u);
   const CFont* label = GetSkinFont(dialog.m_labels[0]->GetLabelFont());
