@@ -80,8 +80,9 @@ for scale in 1.5:720x480:360x144 2:960x640:480x192; do
   check_png "$dest/Mini.png" "$mini" || failed=1
 done
 
-# Every bundled picture as it was: a list of "hash  skin-file/picture".
-pictures=$(cd "$out" && find . \( -path ./broken -o -path './scaled-*' \) -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
+# Every bundled picture as it was, at 150 % and 200 % too: a list of
+# "hash  skin-file/picture".
+pictures=$(cd "$out" && find . -path ./broken -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
            xargs sha256sum)
 if [ "${TORVA_UPDATE_GOLDEN:-0}" = 1 ]; then
   printf '%s\n' "$pictures" >"$golden"
