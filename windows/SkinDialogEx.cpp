@@ -61,7 +61,7 @@ std::vector<std::wstring> ExtensionLines(const std::wstring& section) {
   skin.ReadSection(section.c_str(), lines);
   std::vector<std::wstring> values;
   for (std::size_t key = 1; key <= lines.size(); ++key) {
-    std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
+    std::wstring value = skin.ReadListEntry(section.c_str(), key);
     if (!value.empty()) values.push_back(std::move(value));
   }
   return values;
@@ -176,7 +176,7 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
     DebugMessageFormat(L"Skin section %ls is not in %ls\n", section.c_str(), nsSkin::CurrentSkinFile().c_str());
   }
 
-  const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
+  const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   if (!initSize.empty()) {
     std::wstring text = initSize;
     const core::SkinRect size = core::ParseRect(text);

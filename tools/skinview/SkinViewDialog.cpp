@@ -78,7 +78,7 @@ bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& se
   if (!IsFramed()) return true;  // as large as its mask
   // A framed dialog opens as a module window does: at "InitSize", else as
   // large as its Main picture.
-  std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
+  std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   SIZE size = BitmapSize(MainImage());
   if (!initSize.empty()) {
     const core::SkinRect rect = core::ParseRect(initSize);
