@@ -87,7 +87,7 @@ void RunApplySkinBenchmark() {
   };
   applySkin();
   ReportFigure("ApplySkin, 200 controls", "200 plain child windows", MeasureRatio(5, applySkin, plainWindows),
-               FigureKind::kTimes, 0);
+               FigureKind::kTimes, 3);
 }
 
 namespace {

@@ -35,26 +35,15 @@ std::string RunLengthBitmap(int width, int height) {
   return file;
 }
 
-double BuildMilliseconds(const std::wstring& skinFile, const wchar_t* section) {
+// Building the dialog, and with capture also a picture of it taken hidden, as a preview does.
+double BuildMilliseconds(const std::wstring& skinFile, const wchar_t* section, bool capture = false) {
   static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Bench");
-  return MedianMilliseconds(5, [&] {
+  return MedianMilliseconds(capture ? 3 : 5, [&] {
     nsSkin::CSkinDialog dialog(layout.Get());
     dialog.Create(nullptr);
     dialog.SetSkinFile(skinFile, section);
     dialog.ApplySkin();
-    dialog.DestroyWindow();
-  });
-}
-
-// Building the dialog and capturing it hidden, as a preview does.
-double BuildAndCaptureMilliseconds(const std::wstring& skinFile, const wchar_t* section) {
-  static const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Bench");
-  return MedianMilliseconds(3, [&] {
-    nsSkin::CSkinDialog dialog(layout.Get());
-    dialog.Create(nullptr);
-    dialog.SetSkinFile(skinFile, section);
-    dialog.ApplySkin();
-    const CBitmap picture = CaptureWindow(dialog);
+    if (capture) CaptureWindow(dialog);
     dialog.DestroyWindow();
   });
 }
@@ -109,8 +98,8 @@ void RunSkinBuildBenchmark() {
                FigureKind::kTimes, 0);
   // A skin line may make a control as large as it likes: what one control
   // costs is bounded, so the whole dialog stays well under a second.
-  const RatioRounds huge = MeasureRatio(3, [&] { return BuildAndCaptureMilliseconds(skinFile, L"Huge"); },
-                                        [&] { return BuildAndCaptureMilliseconds(skinFile, L"Normal"); });
+  const RatioRounds huge = MeasureRatio(3, [&] { return BuildMilliseconds(skinFile, L"Huge", true); },
+                                        [&] { return BuildMilliseconds(skinFile, L"Normal", true); });
   ReportFigure("Dialog whose controls are 32767 to 2e9 pixels, built and captured",
                "the same with controls of a few hundred pixels", huge, FigureKind::kTimes, 3);
   for (const wchar_t* name : {L"\\large.bmp", L"\\small.bmp", L"\\main.bmp", L"\\skin.ini"})

@@ -11,6 +11,8 @@ else()
   # The .def files name stdcall exports undecorated; the ordinal is what counts.
   add_link_options(-Wl,--enable-stdcall-fixup)
 endif()
+# The 32-bit build can build them too, for the emulated 32-bit system
+# (scripts/test32.sh): 64-bit Wine cannot run them.
 option(TORVA_BUILD_TESTS "Build the tests (run under 64-bit Wine)" ${TORVA_DEFAULT_TESTS})
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -146,6 +148,7 @@ add_custom_target(installation ALL DEPENDS ${CMAKE_BINARY_DIR}/installation.stam
 
 # ---- tests ----
 if(TORVA_BUILD_TESTS)
+  get_directory_property(targets_before_tests BUILDSYSTEM_TARGETS)
   # Each run of a Windows program gets a fresh copy of this template prefix.
   set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/cmake/wine-run.sh;${CMAKE_BINARY_DIR}/wine-template")
 
@@ -237,4 +240,12 @@ if(TORVA_BUILD_TESTS)
   target_compile_options(render_window PRIVATE ${TORVA_WARNINGS})
   target_link_options(render_window PRIVATE -municode)
   target_link_libraries(render_window PRIVATE torva_module)
+
+  # In the 32-bit build they are built only by name, so the product's build
+  # stays as quick as before.
+  if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
+    get_directory_property(test_targets BUILDSYSTEM_TARGETS)
+    list(REMOVE_ITEM test_targets ${targets_before_tests})
+    set_target_properties(${test_targets} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endif()

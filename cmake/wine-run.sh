@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Runs one Windows program under 64-bit Wine in a fresh prefix.
-# Usage: wine-run.sh TEMPLATE_PREFIX PROGRAM [ARGS...]
+# Runs one Windows program under 64-bit Wine in a fresh prefix (32-bit Wine in
+# the emulated 32-bit system, which has no 64-bit one).
+# Usage: wine-run.sh TEMPLATE_PREFIX [PROGRAM [ARGS...]]
 # The template prefix is made once (wineboot -i) and copied for every run, so
-# no run sees registry keys or files that another run left behind.
+# no run sees registry keys or files that another run left behind. Without a
+# program only the template is made.
 set -u
 template=$1; shift
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
+if [ ! -x "$wine" ]; then
+  wine=/usr/lib/wine/wine
+  wineserver=/usr/lib/wine/wineserver32
+fi
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -21,11 +27,14 @@ if [ ! -f "$template/.ready" ]; then
     WINEPREFIX="$template" "$wine" wineboot -i >/dev/null 2>&1
     # Without a window manager, hiding a "managed" window waits 2 s for one.
     WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # A crash prints its backtrace and ends the program, rather than wait in a dialog.
+    WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     WINEPREFIX="$template" "$wineserver" -w
     touch "$template/.ready"
   fi
   exec 9>&-
 fi
+[ $# -gt 0 ] || exit 0
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torva-wine.XXXXXX")
 

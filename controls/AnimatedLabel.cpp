@@ -70,15 +70,57 @@ LRESULT CAnimatedLabel::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 
 void CAnimatedLabel::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
-  CSavedDCState state(dc);
   const RECT client = GetClientRect();
+  const core::LabelFrame frame = core::LabelFrameText(m_text, m_scroll, m_visibleCount, m_textFormat);
+  const core::BlitRects blit = {core::RectAt(0, 0, client.right, client.bottom),
+                                core::RectAt(m_backgroundRect.left, m_backgroundRect.top, client.right, client.bottom)};
+  // Only a label whose background covers it has a picture of its own: the
+  // text of the others goes over what the window shows.
+  const bool still = !m_marqueeRunning && m_background != nullptr && !::IsRectEmpty(&m_backgroundRect) &&
+                     static_cast<long long>(client.right) * client.bottom <= kMaxComposedPixels;
+  if (still) {
+    const SIZE picture = BitmapSize(m_background);
+    PictureInputs inputs = {m_background,
+                            POINT{m_backgroundRect.left, m_backgroundRect.top},
+                            SIZE{client.right, client.bottom},
+                            frame.text,
+                            frame.format,
+                            m_labelFont,
+                            m_windowFont,
+                            m_textColours[kNormalText]};
+    if (m_picture.IsNull() || !(inputs == m_pictureInputs)) {
+      if (core::BlitCoversDestination(blit, picture.cx, picture.cy) &&
+          m_picture.Recompose(client.right, client.bottom, [&](HDC canvas) { DrawLabel(canvas, client, frame); })) {
+        m_pictureInputs = std::move(inputs);
+      } else {
+        m_picture = CComposedPicture();
+      }
+    }
+    if (!m_picture.IsNull()) {
+      m_picture.CopyTo(dc);
+      return;
+    }
+  }
+  CSavedDCState state(dc);
+  DrawLabel(dc, client, frame);
+}
+
+std::size_t CAnimatedLabel::ComposedPictureBytes() const {
+  return CBitmapBtn::ComposedPictureBytes() + (m_picture.IsNull() ? 0 : m_picture.Bytes());
+}
+
+void CAnimatedLabel::DropComposedPictures() {
+  CBitmapBtn::DropComposedPictures();
+  m_picture = CComposedPicture();
+}
+
+void CAnimatedLabel::DrawLabel(HDC dc, const RECT& client, const core::LabelFrame& frame) const {
   // An empty source rectangle is a missing picture part: nothing to draw.
   if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
     DrawBitmapPart(dc, m_background,
                    {core::RectAt(0, 0, client.right, client.bottom),
                     core::RectAt(m_backgroundRect.left, m_backgroundRect.top, client.right, client.bottom)});
   }
-  const core::LabelFrame frame = core::LabelFrameText(m_text, m_scroll, m_visibleCount, m_textFormat);
   ::SetBkMode(dc, TRANSPARENT);
   SelectLabelFont(dc);
   ::SetTextColor(dc, m_textColours[kNormalText]);

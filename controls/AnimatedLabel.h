@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BitmapBtn.h"
+#include "LabelMarquee.h"
 #include "MessageMap.h"
 
 namespace nsSkin {
@@ -36,7 +37,11 @@ class CAnimatedLabel : public CBitmapBtn {
   void SetLabelFont(const SkinFontKey& key) { m_labelFont = key; }
 
   // ---- overridables
+  // A still label is composed once (background and text) and copied; a
+  // running marquee is drawn straight on, as every step changes it.
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+  std::size_t ComposedPictureBytes() const override;
+  void DropComposedPictures() override;
 
   BEGIN_MSG_MAP(CAnimatedLabel)
     MESSAGE_HANDLER(WM_TIMER, OnTimer)
@@ -50,6 +55,8 @@ class CAnimatedLabel : public CBitmapBtn {
   // Selects the label font into dc: the skin font of the key, else the
   // window's own font (the one the button's paint selects).
   void SelectLabelFont(HDC dc) const;
+  // Background and text of one frame, straight onto dc.
+  void DrawLabel(HDC dc, const RECT& client, const core::LabelFrame& frame) const;
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -63,6 +70,26 @@ class CAnimatedLabel : public CBitmapBtn {
   bool m_marqueeOn = true;
   bool m_marqueeRunning = false;
   SkinFontKey m_labelFont;
+
+ private:
+  // What a still label's picture is made of.
+  struct PictureInputs {
+    HBITMAP background;
+    POINT origin;
+    SIZE size;
+    std::wstring text;
+    UINT format;
+    SkinFontKey font;
+    HFONT windowFont;
+    COLORREF colour;
+    bool operator==(const PictureInputs& o) const {
+      return background == o.background && origin.x == o.origin.x && origin.y == o.origin.y && size.cx == o.size.cx &&
+             size.cy == o.size.cy && text == o.text && format == o.format && font.faceName == o.font.faceName &&
+             font.attributes == o.font.attributes && windowFont == o.windowFont && colour == o.colour;
+    }
+  };
+  CComposedPicture m_picture;
+  PictureInputs m_pictureInputs = {};
 };
 
 }  // namespace nsSkin

@@ -337,7 +337,6 @@ LRESULT CBitmapBtn::OnShowWindow(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 
 LRESULT CBitmapBtn::OnDestroyPictures(UINT, WPARAM, LPARAM, BOOL& handled) {
   StopFade();
-  m_fade.reset();
   m_pictures.Clear();
   handled = FALSE;
   return 0;
@@ -377,6 +376,7 @@ void CBitmapBtn::StopFade() {
   KillTimer(kFadeTimer);
   m_fadeCounter = 0;
   m_animating = false;
+  m_fade.reset();  // gives the window's DC back
 }
 
 LRESULT CBitmapBtn::OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
@@ -454,7 +454,6 @@ void CBitmapBtn::DrawFadeSoFar(HDC dc) const {
 
 void CBitmapBtn::EndFade() {
   // The fade ends on the complete new state, caption and all.
-  m_fade.reset();
   RepaintNow();
 }
 
@@ -525,7 +524,9 @@ LRESULT CBitmapBtn::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL
   if (!m_latched) {
     m_previousState = m_state;
     m_state = core::kButtonNormal;
-    m_animating = false;
+    // The timer too: its next tick would fade from the pressed image, as after
+    // a press released outside (both states normal), on a button not pressed.
+    StopFade();
   }
   Invalidate();
   return result;

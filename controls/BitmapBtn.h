@@ -64,8 +64,8 @@ class CBitmapBtn : public CButton {
   bool HasShadow() const { return m_shadowOn; }
   POINT GetShadowOffset() const { return m_shadowOffset; }
   bool IsFadeEnabled() const { return m_fadeOn; }
-  // Bytes held by composed pictures and a running fade's frame.
-  std::size_t ComposedPictureBytes() const;
+  // Bytes held by composed pictures.
+  virtual std::size_t ComposedPictureBytes() const;
 
   // ---- operations
   // Every state takes bitmap, each its own rectangle (only left and top
@@ -100,7 +100,7 @@ class CBitmapBtn : public CButton {
   void SetFontSize(int height, const wchar_t* face = nullptr);
   // Lets go of the composed pictures (a hidden window needs none); the next
   // paint makes them again.
-  void DropComposedPictures();
+  virtual void DropComposedPictures();
 
   // ---- overridables
   // Draws the window text in rectangle (left, top, right, bottom); nothing
@@ -194,6 +194,8 @@ class CBitmapBtn : public CButton {
   int m_state = core::kButtonNormal;
   int m_previousState = core::kButtonNormal;
   POINT m_shadowOffset = {0, 0};
+  // Kept as it changes, so that a paint asks the window nothing.
+  HFONT m_windowFont = nullptr;  // borrowed: the window's font
 
  private:
   // Everything a state's picture is made of. Compared at every paint, so a
@@ -231,8 +233,6 @@ class CBitmapBtn : public CButton {
   core::RecentPictures<PictureInputs, std::shared_ptr<const CComposedPicture>, 3> m_pictures;
   std::unique_ptr<FadeSession> m_fade;
   unsigned m_textVersion = 0;
-  // Kept as they change, so that a paint asks the window nothing.
-  HFONT m_windowFont = nullptr;  // borrowed: the window's font
   bool m_hasFocus = false;
   bool m_pushed = false;
 };

@@ -12,17 +12,6 @@ namespace {
 // A picture that grows is given this much room to grow on, in each direction.
 constexpr int kGrowthMargin = 128;
 
-BITMAPINFO TopDownInfo(SIZE size) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 }  // namespace
 
 CComposedPicture CComposedPicture::Compose(int width, int height, const Draw& draw) {
@@ -74,7 +63,7 @@ std::size_t CComposedPicture::Bytes() const {
 
 bool CComposedPicture::CopyTo(HDC dc, int x, int y) const {
   if (dc == nullptr || m_bits == nullptr || m_size.cx <= 0) return false;
-  const BITMAPINFO info = TopDownInfo(m_capacity);
+  const BITMAPINFO info = TopDownDibInfo(m_capacity.cx, m_capacity.cy);
   // The picture is the top rows of the section; for a top-down section the
   // scan lines given count from its top.
   return ::SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(m_size.cx), static_cast<DWORD>(m_size.cy), 0, 0, 0,

@@ -60,6 +60,18 @@ class CBitmap : public CGdiObjectT<HBITMAP> {
 // A 32-bit top-down DIB section; *bits receives its pixels (BGRX, row 0 first).
 TORVA_API CBitmap CreateTopDownDib(int width, int height, void** bits);
 
+// The description of such a section, for the calls that read or write its pixels.
+inline BITMAPINFO TopDownDibInfo(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 class CRgn : public CGdiObjectT<HRGN> {
  public:
   using CGdiObjectT::CGdiObjectT;

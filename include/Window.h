@@ -134,6 +134,7 @@ class TORVA_API CWnd {
 
   static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
+  friend class CWindowCreationBatch;  // shares one creation hook between windows
   BOOL Attach(HWND window, bool owned);
   BOOL ReflectNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   void FinishDestroyedWindow(HWND window);

@@ -5,58 +5,58 @@
 #include "AccessibleName.h"
 #include "FrameworkModule.h"
 #include "MessageMap.h"
+#include "WindowCreationBatch.h"
 
 namespace {
 
-// Every message looks its window's object up, and a window property is a
-// round trip to the window server on some systems: this module's windows are
-// also kept in a table of its own. The property stays, for the copies of the
-// framework in other modules of the process.
-class CWindowObjectTable {
+// The windows this module's framework subclassed: the object of each (none
+// once the object was released while a later subclass still calls our
+// procedure) and the procedure the window had before ours. A table of the
+// module's own, not window properties: every message looks its window up,
+// and a property is a round trip to the window server on some systems.
+class CWindowTable {
  public:
-  CWnd* Find(HWND window) {
+  struct Entry {
+    CWnd* object = nullptr;
+    WNDPROC previous = nullptr;
+  };
+  // The window's entry; an empty one when there is none.
+  Entry Find(HWND window) {
     ::AcquireSRWLockShared(&m_lock);
-    const auto found = m_objects.find(window);
-    CWnd* object = found != m_objects.end() ? found->second : nullptr;
+    const auto found = m_entries.find(window);
+    const Entry entry = found != m_entries.end() ? found->second : Entry();
     ::ReleaseSRWLockShared(&m_lock);
-    return object;
+    return entry;
   }
-  void Set(HWND window, CWnd* object) {
+  void Set(HWND window, const Entry& entry) {
     ::AcquireSRWLockExclusive(&m_lock);
-    if (object != nullptr)
-      m_objects[window] = object;
-    else
-      m_objects.erase(window);
+    m_entries[window] = entry;
+    ::ReleaseSRWLockExclusive(&m_lock);
+  }
+  void Remove(HWND window) {
+    ::AcquireSRWLockExclusive(&m_lock);
+    m_entries.erase(window);
     ::ReleaseSRWLockExclusive(&m_lock);
   }
 
  private:
   SRWLOCK m_lock = SRWLOCK_INIT;
-  std::unordered_map<HWND, CWnd*> m_objects;
+  std::unordered_map<HWND, Entry> m_entries;
 };
 
 // Never destroyed: windows may still send messages while the module unloads.
-CWindowObjectTable& WindowObjects() {
-  static CWindowObjectTable* const table = new CWindowObjectTable;
+CWindowTable& Windows() {
+  static CWindowTable* const table = new CWindowTable;
   return *table;
 }
 
-// The object of a window, and the procedure the window had before ours.
-const wchar_t kObjectProperty[] = L"Torva.WindowObject";
-const wchar_t kPreviousProcProperty[] = L"Torva.PreviousProc";
-
 // The object that the window being created on this thread is attached to.
 thread_local CWnd* t_windowBeingCreated = nullptr;
+// The creation hook a batch keeps for the thread's windows, and the batches open.
+thread_local HHOOK t_batchHook = nullptr;
+thread_local int t_batchDepth = 0;
 
 WNDPROC CurrentProc(HWND window) { return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC)); }
-
-WNDPROC StoredPreviousProc(HWND window) {
-  return reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(::GetPropW(window, kPreviousProcProperty)));
-}
-
-bool StorePreviousProc(HWND window, WNDPROC proc) {
-  return ::SetPropW(window, kPreviousProcProperty, reinterpret_cast<HANDLE>(reinterpret_cast<LONG_PTR>(proc))) != FALSE;
-}
 
 }  // namespace
 
@@ -79,27 +79,23 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
   if (window == nullptr) return nullptr;
-  if (CWnd* object = WindowObjects().Find(window)) return object;
-  return static_cast<CWnd*>(::GetPropW(window, kObjectProperty));
+  return Windows().Find(window).object;
 }
 
 // ---- attachment
 
 BOOL CWnd::Attach(HWND window, bool owned) {
-  if (window == nullptr || m_hWnd != nullptr || FromHandlePermanent(window) != nullptr) return FALSE;
+  if (window == nullptr || m_hWnd != nullptr) return FALSE;
+  const CWindowTable::Entry known = Windows().Find(window);
+  if (known.object != nullptr) return FALSE;
   m_hWnd = window;
   PreSubclassWindow();
   // Our procedure can still be in the window's chain from an earlier object
   // that was released while another subclass sat on top of it; the new object
   // takes that place, below the later subclass.
-  const bool chained = StoredPreviousProc(window) != nullptr;
-  if ((!chained && !StorePreviousProc(window, CurrentProc(window))) || !::SetPropW(window, kObjectProperty, this)) {
-    if (!chained) ::RemovePropW(window, kPreviousProcProperty);
-    m_hWnd = nullptr;
-    return FALSE;
-  }
-  WindowObjects().Set(window, this);
-  m_superWindowProc = StoredPreviousProc(window);
+  const bool chained = known.previous != nullptr;
+  m_superWindowProc = chained ? known.previous : CurrentProc(window);
+  Windows().Set(window, {this, m_superWindowProc});
   if (!chained) ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::StaticWindowProc));
   m_ownsWindow = owned;
   m_windowDestroyed = false;
@@ -114,15 +110,15 @@ BOOL CWnd::SubclassWindow(HWND window) {
 HWND CWnd::UnsubclassWindow() {
   HWND window = m_hWnd;
   if (window == nullptr) return nullptr;
-  WindowObjects().Set(window, nullptr);
-  if (::IsWindow(window)) {
-    ::RemovePropW(window, kObjectProperty);
-    if (CurrentProc(window) == &CWnd::StaticWindowProc) {
-      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superWindowProc));
-      ::RemovePropW(window, kPreviousProcProperty);
-    }
-    // Otherwise a later subclass calls our procedure, which keeps forwarding
-    // to the stored predecessor.
+  if (::IsWindow(window) && CurrentProc(window) == &CWnd::StaticWindowProc) {
+    ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superWindowProc));
+    Windows().Remove(window);
+  } else if (::IsWindow(window)) {
+    // A later subclass calls our procedure, which keeps forwarding to the
+    // stored predecessor.
+    Windows().Set(window, {nullptr, m_superWindowProc});
+  } else {
+    Windows().Remove(window);
   }
   m_hWnd = nullptr;
   m_superWindowProc = nullptr;
@@ -145,11 +141,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
 void CWnd::BeginCreation() {
   m_outerCreation = t_windowBeingCreated;
   t_windowBeingCreated = this;
-  m_creationHook = ::SetWindowsHookExW(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
+  m_creationHook = t_batchHook != nullptr
+                       ? t_batchHook
+                       : ::SetWindowsHookExW(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
 }
 
 void CWnd::EndCreation() {
-  if (m_creationHook != nullptr) ::UnhookWindowsHookEx(m_creationHook);
+  if (m_creationHook != nullptr && m_creationHook != t_batchHook) ::UnhookWindowsHookEx(m_creationHook);
   m_creationHook = nullptr;
   t_windowBeingCreated = m_outerCreation;
   m_outerCreation = nullptr;
@@ -164,6 +162,17 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+CWindowCreationBatch::CWindowCreationBatch() {
+  if (t_batchDepth++ == 0)
+    t_batchHook = ::SetWindowsHookExW(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
+}
+
+CWindowCreationBatch::~CWindowCreationBatch() {
+  if (--t_batchDepth != 0) return;
+  if (t_batchHook != nullptr) ::UnhookWindowsHookEx(t_batchHook);
+  t_batchHook = nullptr;
+}
+
 BOOL CWnd::DestroyWindow() {
   if (m_hWnd == nullptr) return FALSE;
   return ::DestroyWindow(m_hWnd);
@@ -172,13 +181,13 @@ BOOL CWnd::DestroyWindow() {
 // ---- dispatch
 
 LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  CWnd* self = FromHandlePermanent(window);
+  const CWindowTable::Entry entry = Windows().Find(window);
+  CWnd* self = entry.object;
   if (self == nullptr) {
     // The object was released while a later subclass kept calling us.
-    const WNDPROC previous = StoredPreviousProc(window);
-    if (message == WM_NCDESTROY) ::RemovePropW(window, kPreviousProcProperty);
-    return previous != nullptr ? ::CallWindowProcW(previous, window, message, wParam, lParam)
-                               : ::DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) Windows().Remove(window);
+    return entry.previous != nullptr ? ::CallWindowProcW(entry.previous, window, message, wParam, lParam)
+                                     : ::DefWindowProcW(window, message, wParam, lParam);
   }
   DispatchFrame frame = {self->m_dispatchFrame, false};
   self->m_dispatchFrame = &frame;
@@ -193,9 +202,7 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 void CWnd::FinishDestroyedWindow(HWND window) {
-  WindowObjects().Set(window, nullptr);
-  ::RemovePropW(window, kObjectProperty);
-  ::RemovePropW(window, kPreviousProcProperty);
+  Windows().Remove(window);
   m_hWnd = nullptr;
   m_superWindowProc = nullptr;
   m_ownsWindow = false;

@@ -17,6 +17,6 @@ configure_and_build() {  # NAME [cmake args...]
   grep -E "warning:" "$log" | sort -u || true
 }
 
-build_windows() {  # x86_64 | i686
-  configure_and_build "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$1-w64-mingw32.cmake"
+build_windows() {  # x86_64 | i686 [cmake args...]
+  configure_and_build "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$1-w64-mingw32.cmake" "${@:2}"
 }

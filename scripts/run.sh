@@ -14,7 +14,8 @@ fi
 # log, say) never reach the build's own.
 rm -rf "$build/main-job"
 cp -a "$build/x86_64/installation" "$build/main-job"
-"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@"
+# What the host prints is also kept, for scripts/test32.sh to compare.
+"$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/main-job/TorvaHost.exe" "$@" | tee "$build/main-job.log"
 # The host writes its skin previews as BMP files; they are kept as PNG.
 for bmp in "$build/main-job/screenshots/"*.bmp; do
   [ -e "$bmp" ] || continue

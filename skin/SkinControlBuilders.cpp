@@ -252,6 +252,9 @@ void CSkinDialogParts::BuildEdits(const CSkinIniFile& skin) {
     if (line.readOnly) style |= ES_READONLY;
     if (line.digitsOnly) style |= ES_NUMBER;
     if (line.password) style |= ES_PASSWORD;
+    // Its skin background takes border and tab stop off again: made without
+    // them, the edit box is spared a change of frame.
+    style &= ~(WS_BORDER | WS_TABSTOP);
     auto edit = std::make_unique<CSkinEdit>();
     if (!edit->Create(style, rect, m_dialog.m_hWnd, 0)) continue;
     edit->m_name = UpperCase(line.name);

@@ -20,6 +20,7 @@
 #include "SkinValueSyntax.h"
 #include "TextCase.h"
 #include "TextFormat.h"
+#include "WindowCreationBatch.h"
 
 namespace nsSkin {
 
@@ -83,6 +84,7 @@ void CSkinDialog::SetSkinFile(const std::wstring& path, const std::wstring& sect
 void CSkinDialog::ApplySkin() {
   CSkinDialogParts& parts = *m_parts;
   const CPictureDecodeScope decodeOnce;
+  const CWindowCreationBatch oneHook;  // for the controls made below
   m_parts->InvalidateBackground();
   const bool wasVisible = IsWindowVisible() != FALSE;
   if (wasVisible) ShowWindow(SW_HIDE);

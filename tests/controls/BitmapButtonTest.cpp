@@ -353,6 +353,24 @@ TEST(BitmapButton, WhileFadingAPaintShowsTheFadesFrame) {
   EXPECT_EQ(DifferentPixels(*Shown(*f.button), *frame), 0);
 }
 
+// The focus moving on while the pointer's fade runs (another control clicked
+// right after the pointer left the button): losing the focus sets the state
+// and the previous state both to normal, the pair of a press released outside.
+// The fade stops there; its timer going on would fade in from the pressed image
+// and leave a blend of it on a button that was never pressed.
+TEST(BitmapButton, LosingTheFocusDuringAFadeStopsIt) {
+  ButtonFixture f(true);
+  ASSERT_NE(f.button, nullptr);
+  f.button->SetFocus();
+  f.Move(f.inside);
+  f.Move(f.outside);  // hover fades back to normal
+  ASSERT_TRUE(f.button->IsAnimating());
+  ::SetFocus(f.dialog);
+  PumpUntil([] { return false; }, 300);  // time for the six ticks of a fade
+  EXPECT_FALSE(f.button->IsAnimating());
+  EXPECT_EQ(Colour(f.Shown()), Colour(kNormal));
+}
+
 TEST(BitmapButton, ImageStripsStackWhenAsWideAsTheButton) {
   const COLORREF frames[] = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB(40, 0, 0)};
   struct Case {

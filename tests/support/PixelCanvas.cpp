@@ -61,13 +61,7 @@ CBitmap MakeScreenBitmap(int width, int height, const std::function<COLORREF(int
 COLORREF BitmapPixel(HBITMAP bitmap, int x, int y) {
   const SIZE size = BitmapSize(bitmap);
   if (x < 0 || y < 0 || x >= size.cx || y >= size.cy) return CLR_INVALID;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDibInfo(size.cx, size.cy);
   std::vector<DWORD> pixels(static_cast<size_t>(size.cx) * size.cy);
   CMemoryDC dc;
   if (::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS) != size.cy)
