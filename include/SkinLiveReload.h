@@ -4,7 +4,8 @@
 // "FOLDER\skin.ini:12: error: text", go to the report) and, when the dialog
 // can use it, applied again through the apply function. A skin the dialog
 // cannot use (its definition file or section missing, a state picture that
-// does not load) leaves the dialog whole as it was.
+// does not load, any error the linter finds in the definition file in use)
+// leaves the dialog whole as it was.
 //
 // The folder is watched through the system's change notifications; the
 // dialog's thread learns of them through its message loop, whichever runs.

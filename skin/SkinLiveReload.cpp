@@ -1,6 +1,7 @@
 #include "SkinLiveReload.h"
 
 #include <utility>
+#include <vector>
 
 #include "FolderWatch.h"
 #include "MessageMap.h"
@@ -46,10 +47,12 @@ struct CSkinLiveReload::State : public CWnd {
     if (file.empty()) return false;
     const std::wstring folder = nsSkin::GetSkinFolder(file);
     CWindowsSkinFolder skinFolder(folder);
-    for (const core::LintMessage& message : core::LintSkin(skinFolder)) {
-      Report(core::FormatLintMessage(message, folder));
-    }
-    if (!nsSkin::CSkinDialog::CanUseSkin(file, section)) {
+    const std::vector<core::LintMessage> messages = core::LintSkin(skinFolder);
+    for (const core::LintMessage& message : messages) Report(core::FormatLintMessage(message, folder));
+    // An error in the file in use (a picture of the image list that does not
+    // load, say) would leave the dialog half skinned.
+    const std::wstring fileName = file.substr(file.find_last_of(L"\\/") + 1);
+    if (core::HasErrorIn(messages, fileName) || !nsSkin::CSkinDialog::CanUseSkin(file, section)) {
       ++refusals;
       Report(L"[" + section + L"] of " + file + L" cannot be used: the dialog keeps the skin it shows");
       return false;

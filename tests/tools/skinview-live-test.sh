@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # skinview-live-test.sh SKINVIEW BUNDLED-SKINS OUT WINE-RUN TEMPLATE
 # skinview --live on a copy of the Default skin's player: a colour edited in
-# skin.ini changes the window; a picture broken afterwards leaves the window
-# as it was, and the linter's message names the file and line. Every wait has
+# skin.ini changes the window; a picture broken afterwards (the image list's,
+# which the dialog could be built without) leaves the window as it was, and
+# the linter's message names the file and line. Every wait has
 # an end: skinview stops by itself after two checks or 60 seconds.
 set -u
 tool=$1 bundled=$2 out=$3; shift 3
@@ -34,10 +35,10 @@ if await "$shots/0.png"; then
   elif same "$shots/0.png" "$shots/1.png"; then
     echo "FAIL the window did not change with OtherColor"; failed=1
   else
-    # The Main picture broken: a text file under its name.
-    echo "not a picture" >"$skin/player_main.bmp"
+    # The image list's picture broken: a text file under its name.
+    echo "not a picture" >"$skin/player_parts.bmp"
     if ! await "$shots/2.png"; then
-      echo "FAIL no check after player_main.bmp broke"; failed=1
+      echo "FAIL no check after player_parts.bmp broke"; failed=1
     elif ! same "$shots/1.png" "$shots/2.png"; then
       echo "FAIL the window changed with a skin it cannot use"; failed=1
     fi
@@ -48,9 +49,9 @@ fi
 wait "$viewer"
 rc=$?
 [ "$rc" = 0 ] || { echo "FAIL skinview --live: exit $rc"; failed=1; }
-line=$(grep -n '^Main=player_main.bmp' "$skin/skin.ini" | head -n1 | cut -d: -f1)
-grep -q "skin.ini:$line: error: key \"Main\": picture \"player_main.bmp\"" "$log" ||
-  { echo "FAIL no linter message naming skin.ini:$line and player_main.bmp"; failed=1; }
+line=$(grep -n '^ImageList=player_parts.bmp' "$skin/skin.ini" | head -n1 | cut -d: -f1)
+grep -q "skin.ini:$line: error: key \"ImageList\": picture \"player_parts.bmp\"" "$log" ||
+  { echo "FAIL no linter message naming skin.ini:$line and player_parts.bmp"; failed=1; }
 grep -q "cannot be used" "$log" || { echo "FAIL no message that the skin was kept"; failed=1; }
 [ $failed -eq 0 ] || { echo "--- skinview's output:"; cat "$log"; }
 [ $failed -eq 0 ] && echo "skinview --live: the colour edit applied, the broken picture refused"
