@@ -58,15 +58,15 @@ std::vector<core::SkinRect> RegionRectangles(HRGN region) {
 
 void CSkinDialogParts::CutFrame(const std::vector<std::wstring>& lines) {
   CClientDC dc(m_dialog.m_hWnd);
-  const std::wstring top = CSkinIniFile::FindValue(lines, L"TopParam");
+  const std::wstring top = CSkinIniFile::FindValue(lines, core::SkinKey::TopParam);
   if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(core::ParseFrameValues(top)), dc);
-  const std::wstring left = CSkinIniFile::FindValue(lines, L"LeftParam");
+  const std::wstring left = CSkinIniFile::FindValue(lines, core::SkinKey::LeftParam);
   if (!left.empty()) CutStripPieces(core::kLeftStrip, core::CutLeftStrip(core::ParseFrameValues(left), m_frame), dc);
-  const std::wstring bottom = CSkinIniFile::FindValue(lines, L"BottomParam");
+  const std::wstring bottom = CSkinIniFile::FindValue(lines, core::SkinKey::BottomParam);
   if (!bottom.empty()) {
     CutStripPieces(core::kBottomStrip, core::CutBottomStrip(core::ParseFrameValues(bottom), m_frame), dc);
   }
-  const std::wstring right = CSkinIniFile::FindValue(lines, L"RightParam");
+  const std::wstring right = CSkinIniFile::FindValue(lines, core::SkinKey::RightParam);
   if (!right.empty()) {
     CutStripPieces(core::kRightStrip, core::CutRightStrip(core::ParseFrameValues(right), m_frame), dc);
     const RECT centre = ToRect(core::FrameCentrePiece(m_frame));
