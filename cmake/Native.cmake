@@ -10,4 +10,12 @@ target_link_libraries(core_tests PRIVATE torva_core gtest_main)
 add_test(NAME core_native COMMAND core_tests)
 set_tests_properties(core_native PROPERTIES LABELS core)
 
+# The reference of the skin format is written from the table of keys; the one
+# in docs/ must be what the table gives (scripts/skin-format.sh writes it).
+add_executable(skin_format_reference ${CMAKE_SOURCE_DIR}/tools/skinformat/SkinFormatMain.cpp)
+target_compile_options(skin_format_reference PRIVATE ${TORVA_SANITIZE} -g -Wall -Wextra)
+target_link_libraries(skin_format_reference PRIVATE torva_core)
+add_test(NAME skin_format_reference COMMAND skin_format_reference --check ${CMAKE_SOURCE_DIR}/docs/skin-format.md)
+set_tests_properties(skin_format_reference PROPERTIES LABELS core)
+
 include(${CMAKE_SOURCE_DIR}/cmake/Fuzz.cmake OPTIONAL)

@@ -229,7 +229,9 @@ if(TORVA_BUILD_TESTS)
            ${TORVA_INSTALLATION}/Skins ${CMAKE_SOURCE_DIR}/tests/tools/view
            ${CMAKE_SOURCE_DIR}/tests/golden/skinview.sha256 ${CMAKE_BINARY_DIR}/tests/tools/skinview
            ${skin_tool_run})
-  set_tests_properties(skinlint skinview PROPERTIES LABELS tools TIMEOUT 600)
+  add_test(NAME skinview_live COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/skinview-live-test.sh $<TARGET_FILE:skinview>
+           ${TORVA_INSTALLATION}/Skins ${CMAKE_BINARY_DIR}/tests/tools/skinview-live ${skin_tool_run})
+  set_tests_properties(skinlint skinview skinview_live PROPERTIES LABELS tools TIMEOUT 600)
 
   # The guide's example, built from the installed SDK, runs in the bundled
   # installation; the guide shows its files as they are.

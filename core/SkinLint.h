@@ -64,6 +64,9 @@ inline constexpr wchar_t kExtensionImageFolder[] = L"..\\Default\\";
 // language skin files) and of their lines.
 std::vector<LintMessage> LintSkin(SkinFolder& folder);
 
+// Whether a message about file (relative to the skin folder, in any case) is an error.
+bool HasErrorIn(const std::vector<LintMessage>& messages, const std::wstring& file);
+
 // "skin.ini:12: error: text", or "skin.ini: error: text" for a whole file.
 std::wstring FormatLintMessage(const LintMessage& message, const std::wstring& folderPrefix);
 

@@ -60,6 +60,12 @@ std::wstring KeyPlace(const std::wstring& key, std::size_t firstField, std::size
 
 std::vector<LintMessage> LintSkin(SkinFolder& folder) { return SkinLinter(folder).Run(); }
 
+bool HasErrorIn(const std::vector<LintMessage>& messages, const std::wstring& file) {
+  return std::any_of(messages.begin(), messages.end(), [&file](const LintMessage& message) {
+    return message.severity == LintSeverity::Error && EqualsIgnoringCase(message.file, file);
+  });
+}
+
 std::wstring FormatLintMessage(const LintMessage& message, const std::wstring& folderPrefix) {
   std::wstring text = folderPrefix + message.file;
   if (message.line > 0) text += L":" + std::to_wstring(message.line);

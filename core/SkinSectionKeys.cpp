@@ -8,87 +8,388 @@ namespace {
 
 using A = SkinKeyAccess;
 using V = SkinValueKind;
+using F = SkinFieldKind;
 using L = SkinListReading;
 using K = SkinSectionKind;
+using Fields = std::vector<SkinFieldRule>;
+
+constexpr std::size_t kRest = SkinFieldRule::kEveryFurther;
+
+SkinKeyRule Key(SkinKey id, const wchar_t* name, A access, V value, const wchar_t* absent, const wchar_t* range,
+                const wchar_t* meaning, bool skinIniOnly = false) {
+  return SkinKeyRule{id, name, access, value, skinIniOnly, absent, range, meaning};
+}
+
+SkinFieldRule Field(std::size_t first, std::size_t last, F kind, const wchar_t* absent, const wchar_t* range,
+                    const wchar_t* meaning) {
+  return SkinFieldRule{first, last, kind, absent, range, meaning};
+}
+
+SkinFieldRule Field(std::size_t number, F kind, const wchar_t* absent, const wchar_t* range, const wchar_t* meaning) {
+  return Field(number, number, kind, absent, range, meaning);
+}
 
 SkinSectionRule ControlSection(K kind, const wchar_t* suffix, const wchar_t* description, L list, A access,
-                               SkinLineKind lines) {
-  return SkinSectionRule{kind, suffix, true, description, list, access, lines, false, {}};
+                               SkinLineKind lines, const wchar_t* meaning, Fields fields) {
+  return SkinSectionRule{kind, suffix, true, description, list, access, lines, false, {}, meaning, std::move(fields)};
 }
 
 SkinSectionRule SharedTable(K kind, const wchar_t* name, const wchar_t* description, SkinLineKind lines,
-                            bool skinIniOnly) {
-  return SkinSectionRule{kind, name, false, description, L::UntilGap, A::Exact, lines, skinIniOnly, {}};
+                            bool skinIniOnly, const wchar_t* meaning, Fields fields) {
+  return SkinSectionRule{kind,  name, false, description, L::UntilGap, A::Exact, lines, skinIniOnly,
+                         {},    meaning, std::move(fields)};
+}
+
+// Wording shared by several rows.
+constexpr wchar_t kControlName[] =
+    L"The control's name: the command it sends, and the name commands and extension lines find it by";
+constexpr wchar_t kPlace[] = L"The control's place in the dialog's client area";
+constexpr wchar_t kInsideWindow[] = L"width and height 0-32767";
+constexpr wchar_t kByte[] = L"0-255 each";
+constexpr wchar_t kTip[] = L"The tooltip";
+
+SkinSectionRule SkinInfoSection() {
+  return SkinSectionRule{
+      K::SkinInfo, L"SkinInfo", false, L"the skin's information section", L::None, A::Profile, SkinLineKind::None,
+      false,
+      {Key(SkinKey::SpecVersion, L"SpecVersion", A::Profile, V::Text, L"the folder is not a skin", L"\"2.00\"",
+           L"The version of the skin format; a folder whose skin.ini gives any other value is not a skin.", true),
+       Key(SkinKey::IsDefaultSkin, L"IsDefaultSkin", A::Profile, V::Text, L"\"F\"",
+           L"first character \"T\" or \"t\" for yes",
+           L"Marks the skin chosen while the user has chosen none; when several skins say so, the last one found "
+           L"wins.",
+           true),
+       Key(SkinKey::Name, L"Name", A::Profile, V::Text, L"the skin cannot be described", L"",
+           L"The skin's name as the user sees it.", true),
+       Key(SkinKey::PreviewBmpFileName, L"PreviewBmpFileName", A::Profile, V::Picture, L"the skin cannot be described",
+           L"", L"A picture of the skin, shown while the user chooses a skin.", true),
+       Key(SkinKey::Copyright, L"Copyright", A::Profile, V::Text, L"empty", L"", L"The copyright notice of the skin.",
+           true),
+       Key(SkinKey::LogoBmpFileName, L"LogoBmpFileName", A::Profile, V::Picture, L"the skin cannot be described",
+           L"the file must exist", L"The skin's logo.", true),
+       Key(SkinKey::AboutBmpFileName, L"AboutBmpFileName", A::Profile, V::Picture, L"no picture", L"",
+           L"The background of the About box while the skin is in use.", true),
+       Key(SkinKey::CursorFileName, L"CursorFileName", A::Profile, V::CursorFile,
+           L"the system's hand cursor (else its arrow)", L"",
+           L"The cursor shown over buttons and sliders; read from the definition file in use, so a language's file "
+           L"gives its own (in its section \"SKININFO\")."),
+       Key(SkinKey::ImageList, L"ImageList", A::Profile, V::Picture, L"the image list is empty", L"",
+           L"The picture that [IMAGELISTINFO] cuts into named parts; always read from skin.ini.", true)},
+      L"Describes the skin to the list of installed skins. Its keys are read singly, in any case.",
+      {}};
+}
+
+SkinSectionRule DialogSection() {
+  return SkinSectionRule{
+      K::Dialog, L"", false, L"a dialog section", L::None, A::Exact, SkinLineKind::None, false,
+      {Key(SkinKey::Windowtype, L"Windowtype", A::Exact, V::Integer, L"0", L"0 or 1",
+           L"1: a window of fixed shape, cut out of its mask picture, showing its background unscaled; 0: a framed "
+           L"window whose border is drawn from pieces of Main and that is resized by its edges."),
+       Key(SkinKey::Main, L"Main", A::Exact, V::Picture, L"no picture: a framed window is filled with BKColor", L"",
+           L"The normal-state picture: the background of a fixed-shape window, the source of a framed window's frame "
+           L"pieces, and of every control's normal picture and background, cut at the control's rectangle."),
+       Key(SkinKey::Over, L"Over", A::Exact, V::Picture, L"Main", L"as large as Main",
+           L"The picture of controls under the pointer, cut at each control's rectangle."),
+       Key(SkinKey::Down, L"Down", A::Exact, V::Picture, L"Main", L"as large as Main",
+           L"The picture of pressed controls; also the filled part of sliders and progress bars that take their "
+           L"pictures from the dialog."),
+       Key(SkinKey::Disabled, L"Disabled", A::Exact, V::Picture, L"Main", L"as large as Main",
+           L"The picture of disabled buttons and combo boxes."),
+       Key(SkinKey::NormalNoAdvancedPanel, L"NormalNoAdvancedPanel", A::Exact, V::Picture, L"Main",
+           L"as large as Main",
+           L"The background of a fixed-shape window while its advanced panel is hidden (MaskNoAdvancedPanel "
+           L"applied)."),
+       Key(SkinKey::MaskNoAdvancedPanel, L"MaskNoAdvancedPanel", A::Profile, V::Picture,
+           L"the window keeps its shape and size", L"as large as Main",
+           L"The shape of a fixed-shape window: every pixel that is not pure white. The window becomes as large as "
+           L"the picture plus MaskOffsetSize, its shape moved by that offset."),
+       Key(SkinKey::MaskWithAdvancedPanel, L"MaskWithAdvancedPanel", A::Profile, V::Picture,
+           L"the window keeps its shape and size", L"as large as Main",
+           L"The shape of a fixed-shape window while its advanced panel shows; MaskOffsetSize adds to its size but "
+           L"does not move it."),
+       Key(SkinKey::MaskOffsetSize, L"MaskOffsetSize", A::Profile, V::IntegerPair, L"0, 0", L"",
+           L"dx, dy: moves the shape of MaskNoAdvancedPanel and adds to the size of a fixed-shape window."),
+       Key(SkinKey::InvalidteRect, L"InvalidteRect", A::Profile, V::OneOrTwoRects, L"none", L"",
+           L"The parts of a fixed-shape window repainted after its shape is applied (the key is spelt so)."),
+       Key(SkinKey::ResizingMask, L"ResizingMask", A::Profile, V::Picture, L"the window keeps a rectangular shape", L"",
+           L"The shape of a framed window: every pixel that is not pure white. The window takes the shape's size; "
+           L"when it is resized the shape stretches at the x of BottomParam's third value and the y of LeftParam's "
+           L"third value."),
+       Key(SkinKey::OtherColor, L"OtherColor", A::Exact, V::Colour, L"the area inside the frame is not filled", kByte,
+           L"A framed window: the fill of the area inside the frame."),
+       Key(SkinKey::BKColor, L"BKColor", A::Exact, V::Colour, L"0, 0, 0 (black)", kByte,
+           L"A framed window without a Main picture: the fill of the whole window."),
+       Key(SkinKey::TopParam, L"TopParam", A::Exact, V::FrameValues, L"no top strip", L"inside Main",
+           L"The frame's top strip: the picture's width W, the strip's height TH, the x where pattern 1 starts (the "
+           L"width of the top-left corner), pattern 1's length, the x where pattern 2 starts, pattern 2's length (0, "
+           L"0 for none). Patterns are tiled as the window widens; the piece between two patterns (an ornament) "
+           L"stays centred, and the rest of the strip is the top-right corner."),
+       Key(SkinKey::LeftParam, L"LeftParam", A::Exact, V::FrameValues, L"no left strip", L"inside Main",
+           L"The left strip: its width LW, the height LH of the side area between the top and bottom strips, the y "
+           L"where pattern 1 starts, its length, the y where pattern 2 starts, its length; y values count from the "
+           L"top of the picture, so they lie between TH and TH + LH."),
+       Key(SkinKey::BottomParam, L"BottomParam", A::Exact, V::FrameValues, L"no bottom strip", L"inside Main",
+           L"The bottom strip, at y = TH + LH: its width, its height BH, then the patterns as for TopParam."),
+       Key(SkinKey::RightParam, L"RightParam", A::Exact, V::FrameValues, L"no right strip", L"inside Main",
+           L"The right strip, at x = W - RW: its width RW, the height of its area, then the patterns as for "
+           L"LeftParam."),
+       Key(SkinKey::ButtonAlpha, L"ButtonAlpha", A::Profile, V::Integer, L"0", L"0 or 1",
+           L"Non-zero: buttons cross-fade between their state pictures."),
+       Key(SkinKey::InitSize, L"InitSize", A::Profile, V::Rect, L"the window keeps its template's size",
+           kInsideWindow,
+           L"x, y, width, height: a module window opens width x height large (x and y are not applied); previews "
+           L"show a framed dialog at this size.")},
+      L"One per window: the section named like the dialog (\"Player\") gives its pictures, shape and frame; the "
+      L"control sections named after it (\"Player/BUTTONS\") give its controls.",
+      {}};
+}
+
+SkinSectionRule ButtonsSection() {
+  return ControlSection(
+      K::Buttons, L"/BUTTONS", L"a button section", L::UntilGap, A::Exact, SkinLineKind::Button,
+      L"The dialog's buttons, one a line. Tabs count as spaces.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, 5, F::Rect, L"0", kInsideWindow,
+             L"The button's place; its state pictures are Main, Over, Down and Disabled cut at this rectangle"),
+       Field(6, F::TranslatedText, L"no tooltip", L"",
+             L"The tooltip; a leading \"group\" (any case) is removed and makes the button take one picture per "
+             L"state from its image enumeration"),
+       Field(7, F::LetterFlag, L"off", L"", L"\"T...\": the button latches and starts pressed"),
+       Field(8, F::ImagePart, L"rectangular", L"",
+             L"The button's shape: the part's pixels that are not red (255, 0, 0, within 16 per component)"),
+       Field(9, F::Enumeration, L"none", L"",
+             L"Maps the value of the button's command to image-list parts shown as its pictures"),
+       Field(10, F::Enumeration, L"none", L"", L"Maps the value of the button's command to its tooltip"),
+       Field(11, F::TranslatedText, L"no caption", L"", L"The caption drawn on the button"),
+       Field(12, F::FontName, L"the button's own text style", L"",
+             L"The [FONTSINFO] entry of the caption: font, colours, shadow, format, margins and offsets"),
+       Field(13, F::Enumeration, L"none", L"", L"Maps the value of the button's command to its caption")});
+}
+
+SkinSectionRule LabelsSection() {
+  return ControlSection(
+      K::Labels, L"/TEXTINFO", L"a label section", L::OnePerLine, A::Exact, SkinLineKind::Label,
+      L"The dialog's labels: texts drawn on a piece of the skin, which tell the dialog when they are clicked.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, F::Text, L"the system's font", L"", L"The font's face name"),
+       Field(3, F::IntegerFlag, L"0", L"0 or 1", L"Bold"),
+       Field(4, F::IntegerFlag, L"0", L"0 or 1", L"Italic"),
+       Field(5, F::Integer, L"0", L"", L"The font's size in points"),
+       Field(6, F::PrefixedNumber, L"0", L"drawing flags",
+             L"The text format: DrawText flags (0x24: left, vertically centred, one line)"),
+       Field(7, 9, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
+       Field(10, 13, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(14, F::TranslatedText, L"empty", L"", L"The text; \\n (backslash, n) breaks the line"),
+       Field(15, F::TranslatedText, L"no tooltip", L"", L"The tooltip, set when the skin is refreshed"),
+       Field(16, F::Enumeration, L"Main at the label's rectangle", L"",
+             L"The background: the enumeration's text for the value 0 names the image-list part the label is drawn "
+             L"on"),
+       Field(17, F::Integer, L"1", L"0 or 1",
+             L"0: text too long for the label is cut; otherwise it scrolls sideways")});
+}
+
+SkinSectionRule SlidersSection() {
+  return ControlSection(
+      K::Sliders, L"/TRACKBARINFO", L"a slider section", L::OnePerLine, A::Exact, SkinLineKind::Slider,
+      L"The dialog's sliders: a track, its filled part, an optional marked range and a thumb.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, 5, F::ImagePart, L"", L"all four",
+             L"The thumb in the states normal, pressed, hover and disabled; one column and one row less than the "
+             L"normal thumb are shown. Without all four the slider has no pictures"),
+       Field(6, 9, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(10, F::Orientation, L"vertical", L"\"H\" or \"h\"", L"Horizontal when it begins with \"H\" or \"h\""),
+       Field(11, F::Integer, L"0", L"", L"The position at the start"),
+       Field(12, F::TranslatedText, L"no tooltip", L"", kTip),
+       Field(13, F::Integer, L"0", L"", L"The lowest position"),
+       Field(14, F::Integer, L"0: the range stays 0-100", L"", L"The highest position"),
+       Field(15, F::Enumeration, L"Main, Down and Over at the slider's rectangle", L"",
+             L"The track: the enumeration's texts for the values 0, 1 and 2 name the parts for the track, its "
+             L"filled part and the marked range")});
+}
+
+SkinSectionRule ProgressSection() {
+  return ControlSection(
+      K::ProgressBars, L"/PROGRESSINFO", L"a progress bar section", L::OnePerLine, A::Exact, SkinLineKind::Progress,
+      L"The dialog's progress bars, which can also be clicked and dragged to seek.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, F::TranslatedText, L"no tooltip", L"", kTip),
+       Field(3, 6, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(7, F::Orientation, L"vertical", L"\"H\"", L"Horizontal when it begins with \"H\" (upper case only)"),
+       Field(8, F::ImagePart, L"rectangular", L"", L"The bar's shape, as a button's"),
+       Field(9, F::Enumeration, L"Main, Down and Over at the bar's rectangle", L"",
+             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the background, the "
+             L"filled part, the limit bar and the thumb"),
+       Field(10, F::Text, L"every step", L"",
+             L"Beginning with \"0\": a drag reports only where it ends, not each step"),
+       Field(11, F::Integer, L"0", L"", L"0: clicking the bar seeks; any other value: it cannot be clicked")});
+}
+
+SkinSectionRule EditsSection() {
+  return ControlSection(
+      K::Edits, L"/EDITS", L"an edit box section", L::OnePerLine, A::Exact, SkinLineKind::Edit,
+      L"The dialog's edit boxes, drawn by the system.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(6, 8, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
+       Field(9, F::Text, L"empty", L"", L"The text at the start; also the tooltip once the skin is refreshed"),
+       Field(10, F::IntegerFlag, L"0", L"0 or 1", L"Read-only"),
+       Field(11, F::Integer, L"1", L"", L"Kept on the edit box; nothing uses it"),
+       Field(12, F::IntegerFlag, L"0", L"0 or 1", L"Digits only"),
+       Field(13, F::IntegerFlag, L"0", L"0 or 1", L"A password box"),
+       Field(14, F::Integer, L"0", L"window style bits", L"Further window style bits, added as they are")});
+}
+
+SkinSectionRule ListBoxesSection() {
+  return ControlSection(
+      K::ListBoxes, L"/LISTBOXS", L"a list box section", L::OnePerLine, A::Exact, SkinLineKind::ListBox,
+      L"The dialog's list boxes, drawn on the skin with sorted items (the section's name is spelt so).",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(6, 8, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
+       Field(9, F::TranslatedText, L"no tooltip", L"", L"The tooltip, set when the skin is refreshed")});
+}
+
+SkinSectionRule ComboBoxesSection() {
+  return ControlSection(
+      K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box section", L::OnePerLine, A::Exact, SkinLineKind::Combo,
+      L"The dialog's combo boxes: a button that opens a list drawn in the skin's colours; with \"group\" before "
+      L"the tooltip, a box to type in that offers matching items and keeps what was typed.",
+      {Field(1, F::Name, L"", L"", kControlName),
+       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
+       Field(6, F::TranslatedText, L"no tooltip", L"",
+             L"The tooltip; a leading \"group\" (any case) is removed and makes the box one to type in, with the "
+             L"fields 26 to 30"),
+       Field(7, 24, F::Colour, L"0, 0, 0", kByte,
+             L"Six colours: the caption, the list's text, the list's background, the highlighted text, the "
+             L"highlight and the list's border"),
+       Field(25, F::IntegerFlag, L"0", L"0 or 1", L"A translucent list"),
+       Field(26, F::Enumeration, L"Main, Over, Down and Disabled at the box's rectangle", L"with \"group\" only",
+             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the four states"),
+       Field(27, 30, F::Rect, L"0", L"with \"group\" only", L"The place of the typing field inside the box"),
+       Field(26, kRest, F::TranslatedText, L"no items", L"from field 31 with \"group\"",
+             L"The list's items, one a field, up to the first empty one")});
+}
+
+SkinSectionRule TextItemsSection() {
+  return ControlSection(
+      K::TextItems, L"/STRINGSINFO", L"a text section", L::OnePerLine, A::Exact, SkinLineKind::TextItem,
+      L"Texts painted straight onto the dialog, in the dialog's font.",
+      {Field(1, F::TranslatedText, L"empty", L"", L"The text"),
+       Field(2, 5, F::Rect, L"0", kInsideWindow, L"The text's place in the dialog's client area"),
+       Field(6, F::Integer, L"the dialog font's size", L"", L"The size in points; 0 or less keeps the dialog font's"),
+       Field(7, F::Integer, L"0", L"0-1000", L"The font weight (400 normal, 700 bold)"),
+       Field(8, F::Integer, L"0", L"drawing flags", L"The text format: DrawText flags"),
+       Field(9, 11, F::Colour, L"0, 0, 0", kByte, L"The text colour")});
+}
+
+SkinSectionRule ButtonsExtensionSection() {
+  return ControlSection(
+      K::ButtonsExtension, L"/BUTTONSEX", L"a button extension section", L::OnePerLine, A::Profile,
+      SkinLineKind::ButtonExtension,
+      L"Module windows only: text settings and a picture strip for the dialog's buttons, labels, progress bars "
+      L"and combo boxes, applied after the dialog is built. The first four fields are read in lower case.",
+      {Field(1, F::Name, L"", L"a control of the dialog",
+             L"The control, found by name among the buttons, labels, edit boxes, progress bars, sliders and combo "
+             L"boxes, in that order; edit boxes and sliders are left alone"),
+       Field(2, F::ExtensionImage, L"the control keeps its pictures", L"",
+             L"A picture of four state pictures side by side (normal, hover, pressed, disabled)"),
+       Field(3, F::ExtensionFolder, L"the Default skin's folder itself", L"", L"The picture's folder"),
+       Field(4, F::Text, L"not \"1\"", L"\"1\"",
+             L"\"1\": the picture holds four pictures per command value, shown by value"),
+       Field(5, F::Integer, L"the control's font size", L"", L"The font size in pixels"),
+       Field(6, F::Integer, L"the control's format", L"drawing flags", L"The text format: DrawText flags"),
+       Field(7, 10, F::EdgeRect, L"the control's margins", L"all four or none",
+             L"The text's margins inside the control"),
+       Field(11, 15, F::HexColour, L"the control's colours", L"all five or none",
+             L"The text colours normal, hover, pressed, disabled and of the shadow")});
+}
+
+SkinSectionRule ProgressExtensionSection() {
+  return ControlSection(
+      K::ProgressExtension, L"/PROGRESSINFOEX", L"a progress bar extension section", L::OnePerLine, A::Profile,
+      SkinLineKind::ProgressExtension,
+      L"Module windows only: a picture for the dialog's progress bars, applied after the dialog is built. The "
+      L"fields are read in lower case.",
+      {Field(1, F::Name, L"", L"a progress bar of the dialog", L"The progress bar"),
+       Field(2, F::ExtensionImage, L"the bar keeps its pictures", L"",
+             L"A picture of two halves: the top is the bar's background, the bottom its filled part"),
+       Field(3, F::ExtensionFolder, L"the Default skin's folder itself", L"", L"The picture's folder")});
+}
+
+SkinSectionRule FontsSection() {
+  return SharedTable(
+      K::Fonts, L"FONTSINFO", L"the font table", SkinLineKind::Font, false,
+      L"Named text styles that button lines refer to (field 12); names are compared in their exact case.",
+      {Field(1, F::Name, L"", L"at most 259 characters", L"The style's name"),
+       Field(2, F::Integer, L"0: the dialog's font", L"", L"The font's size in points"),
+       Field(3, F::Integer, L"0", L"0-1000", L"The font weight (400 normal, 700 bold)"),
+       Field(4, F::Text, L"the system's font", L"", L"The font's face name"),
+       Field(5, F::IntegerFlag, L"0", L"0 or 1", L"Underlined"),
+       Field(6, F::IntegerFlag, L"0", L"0 or 1", L"Italic"),
+       Field(7, F::Integer, L"0", L"drawing flags", L"The text format: DrawText flags"),
+       Field(8, F::IntegerFlag, L"0", L"0 or 1", L"A shadow under the text of enabled buttons"),
+       Field(9, 11, F::Colour, L"0, 0, 0", kByte, L"The shadow's colour"),
+       Field(12, F::Integer, L"0", L"", L"The shadow's offset to the right"),
+       Field(13, F::Integer, L"0", L"", L"The shadow's offset downwards"),
+       Field(14, 17, F::EdgeRect, L"0", L"", L"The text's margins inside the button"),
+       Field(18, 20, F::Colour, L"0, 0, 0", kByte, L"The text colour of the normal state"),
+       Field(21, 23, F::Colour, L"0, 0, 0", kByte, L"The text colour under the pointer"),
+       Field(24, 26, F::Colour, L"0, 0, 0", kByte, L"The text colour while pressed"),
+       Field(27, 29, F::Colour, L"0, 0, 0", kByte, L"The text colour while disabled"),
+       Field(30, 33, F::EdgeRect, L"0", L"", L"Moves the text's edges under the pointer"),
+       Field(34, 37, F::EdgeRect, L"0", L"", L"Moves the text's edges while pressed")});
+}
+
+SkinSectionRule ImageListSection() {
+  return SharedTable(
+      K::ImageList, L"IMAGELISTINFO", L"the image list", SkinLineKind::ImagePart, true,
+      L"Named parts of the picture that \"ImageList\" names. Lines are split at every comma, without quotes or "
+      L"escapes.",
+      {Field(1, F::Name, L"", L"",
+             L"The part's name, compared in any case by the lines that refer to it"),
+       Field(2, F::Integer, L"0", L"inside the picture", L"The part's left edge"),
+       Field(3, F::Integer, L"0", L"inside the picture", L"The part's top edge"),
+       Field(4, F::Integer, L"0", L"inside the picture", L"The part's width"),
+       Field(5, F::Integer, L"0", L"inside the picture", L"The part's height")});
+}
+
+SkinSectionRule EnumsSection() {
+  return SharedTable(
+      K::Enums, L"ENUMS", L"the enumerations", SkinLineKind::Enumeration, false,
+      L"Enumerations: texts chosen by a small integer, such as a command's value. Lines are split at every comma, "
+      L"without quotes or escapes.",
+      {Field(1, F::Name, L"", L"", L"The enumeration's name, compared in any case by the lines that refer to it"),
+       Field(2, F::Integer, L"0", L"", L"The first value"),
+       Field(3, F::Integer, L"0", L"at least the first value", L"The last value"),
+       Field(4, F::Integer, L"0: every value gives an empty text", L"1 or more",
+             L"How many consecutive values each text answers"),
+       Field(5, kRest, F::Text, L"empty texts", L"at most 4096 in all",
+             L"One text for each value from the first to the last")});
+}
+
+SkinSectionRule ScrollBarSection() {
+  // Read by the scroll-bar library, singly, pictures through the image-file loader.
+  return SkinSectionRule{
+      K::ScrollBar, L"SCROLLBAR", false, L"the scroll-bar section", L::None, A::Profile, SkinLineKind::None, false,
+      {Key(SkinKey::Track, L"Track", A::Profile, V::BitmapFile, L"not drawn", L"",
+           L"The track of the window scroll bars, stretched to their length."),
+       Key(SkinKey::Thumb, L"Thumb", A::Profile, V::BitmapFile, L"not drawn", L"",
+           L"The scroll bars' thumb, stretched to its size."),
+       Key(SkinKey::ArrowUp, L"ArrowUp", A::Profile, V::BitmapFile, L"not drawn", L"",
+           L"The arrow button at the top (or left)."),
+       Key(SkinKey::ArrowDown, L"ArrowDown", A::Profile, V::BitmapFile, L"not drawn", L"",
+           L"The arrow button at the bottom (or right).")},
+      L"The pictures of the scroll bars of the program's windows, read by the scroll-bar library; without any of "
+      L"them the system draws the scroll bars. Its keys are read singly, in any case.",
+      {}};
 }
 
 std::vector<SkinSectionRule> MakeRules() {
-  std::vector<SkinSectionRule> rules;
-  // The catalogue reads "SkinInfo" of skin.ini; dialogs read the cursor from
-  // the same section ("SKININFO": the platform ignores the case) of their
-  // definition file, the image list its picture from skin.ini.
-  rules.push_back(SkinSectionRule{K::SkinInfo, L"SkinInfo", false, L"the skin's information section", L::None,
-                                  A::Profile, SkinLineKind::None, false,
-                                  {{L"SpecVersion", A::Profile, V::Text, true},
-                                   {L"IsDefaultSkin", A::Profile, V::Text, true},
-                                   {L"Name", A::Profile, V::Text, true},
-                                   {L"PreviewBmpFileName", A::Profile, V::Picture, true},
-                                   {L"Copyright", A::Profile, V::Text, true},
-                                   {L"LogoBmpFileName", A::Profile, V::Picture, true},
-                                   {L"AboutBmpFileName", A::Profile, V::Picture, true},
-                                   {L"CursorFileName", A::Profile, V::CursorFile},
-                                   {L"ImageList", A::Profile, V::Picture, true}}});
-  rules.push_back(SkinSectionRule{K::Dialog, L"", false, L"a dialog section", L::None, A::Exact, SkinLineKind::None,
-                                  false,
-                                  {{L"Windowtype", A::Exact, V::Integer},
-                                   {L"Main", A::Exact, V::Picture},
-                                   {L"Over", A::Exact, V::Picture},
-                                   {L"Down", A::Exact, V::Picture},
-                                   {L"Disabled", A::Exact, V::Picture},
-                                   {L"NormalNoAdvancedPanel", A::Exact, V::Picture},
-                                   {L"MaskNoAdvancedPanel", A::Profile, V::Picture},
-                                   {L"MaskWithAdvancedPanel", A::Profile, V::Picture},
-                                   {L"MaskOffsetSize", A::Profile, V::IntegerPair},
-                                   {L"InvalidteRect", A::Profile, V::OneOrTwoRects},
-                                   {L"ResizingMask", A::Profile, V::Picture},
-                                   {L"OtherColor", A::Exact, V::Colour},
-                                   {L"BKColor", A::Exact, V::Colour},
-                                   {L"TopParam", A::Exact, V::FrameValues},
-                                   {L"LeftParam", A::Exact, V::FrameValues},
-                                   {L"BottomParam", A::Exact, V::FrameValues},
-                                   {L"RightParam", A::Exact, V::FrameValues},
-                                   {L"ButtonAlpha", A::Profile, V::Integer},
-                                   {L"InitSize", A::Profile, V::Rect}}});
-  rules.push_back(ControlSection(K::Buttons, L"/BUTTONS", L"a button section", L::UntilGap, A::Exact,
-                                 SkinLineKind::Button));
-  rules.push_back(ControlSection(K::Labels, L"/TEXTINFO", L"a label section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::Label));
-  rules.push_back(ControlSection(K::Sliders, L"/TRACKBARINFO", L"a slider section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::Slider));
-  rules.push_back(ControlSection(K::ProgressBars, L"/PROGRESSINFO", L"a progress bar section", L::OnePerLine,
-                                 A::Exact, SkinLineKind::Progress));
-  rules.push_back(ControlSection(K::Edits, L"/EDITS", L"an edit box section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::Edit));
-  rules.push_back(ControlSection(K::ListBoxes, L"/LISTBOXS", L"a list box section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::ListBox));
-  rules.push_back(ControlSection(K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::Combo));
-  rules.push_back(ControlSection(K::TextItems, L"/STRINGSINFO", L"a text section", L::OnePerLine, A::Exact,
-                                 SkinLineKind::TextItem));
-  rules.push_back(ControlSection(K::ButtonsExtension, L"/BUTTONSEX", L"a button extension section", L::OnePerLine,
-                                 A::Profile, SkinLineKind::ButtonExtension));
-  rules.push_back(ControlSection(K::ProgressExtension, L"/PROGRESSINFOEX", L"a progress bar extension section",
-                                 L::OnePerLine, A::Profile, SkinLineKind::ProgressExtension));
-  rules.push_back(SharedTable(K::Fonts, L"FONTSINFO", L"the font table", SkinLineKind::Font, false));
-  rules.push_back(SharedTable(K::ImageList, L"IMAGELISTINFO", L"the image list", SkinLineKind::ImagePart, true));
-  rules.push_back(SharedTable(K::Enums, L"ENUMS", L"the enumerations", SkinLineKind::Enumeration, false));
-  // Read by the scroll-bar library, singly, pictures through the image-file loader.
-  rules.push_back(SkinSectionRule{K::ScrollBar, L"SCROLLBAR", false, L"the scroll-bar section", L::None, A::Profile,
-                                  SkinLineKind::None, false,
-                                  {{L"Track", A::Profile, V::BitmapFile},
-                                   {L"Thumb", A::Profile, V::BitmapFile},
-                                   {L"ArrowUp", A::Profile, V::BitmapFile},
-                                   {L"ArrowDown", A::Profile, V::BitmapFile}}});
-  return rules;
+  return {SkinInfoSection(),     DialogSection(),           ButtonsSection(),   LabelsSection(),
+          SlidersSection(),      ProgressSection(),         EditsSection(),     ListBoxesSection(),
+          ComboBoxesSection(),   TextItemsSection(),        ButtonsExtensionSection(),
+          ProgressExtensionSection(), FontsSection(),       ImageListSection(), EnumsSection(),
+          ScrollBarSection()};
 }
 
 bool EndsWithIgnoringCase(const std::wstring& text, const std::wstring& end) {
@@ -107,6 +408,86 @@ const SkinSectionRule& SkinSectionRuleOf(SkinSectionKind kind) {
     if (rule.kind == kind) return rule;
   }
   return SkinSectionRules().front();  // every kind has a rule
+}
+
+const SkinKeyRule& SkinKeyRuleOf(SkinKey key) {
+  static const std::vector<const SkinKeyRule*> byKey = [] {
+    std::vector<const SkinKeyRule*> rules(kSkinKeyCount, nullptr);
+    for (const SkinSectionRule& section : SkinSectionRules()) {
+      for (const SkinKeyRule& rule : section.keys) rules[static_cast<std::size_t>(rule.id)] = &rule;
+    }
+    return rules;
+  }();
+  // Every key has a row: the table's tests see to it.
+  return *byKey[static_cast<std::size_t>(key)];
+}
+
+const std::wstring& SkinKeyName(SkinKey key) { return SkinKeyRuleOf(key).name; }
+
+SkinSyntaxText SkinValueKindText(SkinValueKind kind) {
+  switch (kind) {
+    case V::Text:
+      return {L"text", L"the value as written"};
+    case V::Integer:
+      return {L"integer", L"decimal digits with an optional sign; reading stops at the first other character"};
+    case V::IntegerPair:
+      return {L"two integers", L"two integer fields"};
+    case V::Colour:
+      return {L"colour", L"three integer fields red, green, blue; each counts by its low 8 bits"};
+    case V::Rect:
+      return {L"rectangle", L"four integer fields x, y, width, height"};
+    case V::OneOrTwoRects:
+      return {L"one or two rectangles", L"a rectangle, optionally followed by the four fields of a second"};
+    case V::FrameValues:
+      return {L"frame strip", L"six integer fields"};
+    case V::Picture:
+      return {L"picture", L"a BMP, JPEG or GIF file, named relative to the skin folder"};
+    case V::BitmapFile:
+      return {L"bitmap file", L"a BMP file, named relative to the skin folder"};
+    case V::CursorFile:
+      return {L"cursor file", L"a .cur or .ani file, named relative to the skin folder"};
+  }
+  return {};
+}
+
+SkinSyntaxText SkinFieldKindText(SkinFieldKind kind) {
+  switch (kind) {
+    case F::Name:
+      return {L"name", L"text that names the thing for others"};
+    case F::Text:
+      return {L"text", L"the field as written"};
+    case F::TranslatedText:
+      return {L"translated text", L"text that module windows pass through their translator"};
+    case F::Integer:
+      return {L"integer", L"decimal digits with an optional sign"};
+    case F::IntegerFlag:
+      return {L"0 or 1", L"an integer: any value but 0 is on"};
+    case F::LetterFlag:
+      return {L"T or F", L"on when the field begins with \"T\" (upper case)"};
+    case F::PrefixedNumber:
+      return {L"number", L"hexadecimal after \"0x\", octal after a leading \"0\", else decimal"};
+    case F::Orientation:
+      return {L"orientation", L"\"H\" for horizontal, anything else for vertical"};
+    case F::Rect:
+      return {L"rectangle", L"four integer fields x, y, width, height"};
+    case F::EdgeRect:
+      return {L"edges", L"four integer fields left, top, right, bottom"};
+    case F::Colour:
+      return {L"colour", L"three integer fields red, green, blue"};
+    case F::HexColour:
+      return {L"hexadecimal colour", L"up to four pairs of hexadecimal digits, the first pair red (\"FF8000\")"};
+    case F::ImagePart:
+      return {L"image part", L"the name of an [IMAGELISTINFO] part, in any case"};
+    case F::Enumeration:
+      return {L"enumeration", L"the name of an [ENUMS] line, in any case"};
+    case F::FontName:
+      return {L"font", L"the name of a [FONTSINFO] line, in its exact case"};
+    case F::ExtensionImage:
+      return {L"Default skin bitmap", L"a BMP file in the Default skin's folder (or the folder of the next field)"};
+    case F::ExtensionFolder:
+      return {L"Default skin folder", L"a folder inside the Default skin's folder"};
+  }
+  return {};
 }
 
 SkinSectionKind SkinSectionKindOf(const std::wstring& sectionName) {

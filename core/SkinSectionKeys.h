@@ -1,12 +1,55 @@
-// The keys the skin engine reads, by kind of section: one table for the tools
-// that check skins. The bundled skins use these keys and must lint clean, so a
-// key the engine reads and this table lacks shows up as an unknown key there.
+// The keys the skin engine reads, by kind of section: one table for the
+// engine, the tools that check skins and the reference of the skin format
+// (docs/skin-format.md, generated from it). The engine reads keys only by
+// their SkinKey, whose name and meaning this table holds, so a key it reads
+// is always a key the reference describes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace core {
+
+// Every key the engine reads by name (the numbered keys of lists aside).
+enum class SkinKey {
+  // [SkinInfo]
+  SpecVersion,
+  IsDefaultSkin,
+  Name,
+  PreviewBmpFileName,
+  Copyright,
+  LogoBmpFileName,
+  AboutBmpFileName,
+  CursorFileName,
+  ImageList,
+  // a dialog section
+  Windowtype,
+  Main,
+  Over,
+  Down,
+  Disabled,
+  NormalNoAdvancedPanel,
+  MaskNoAdvancedPanel,
+  MaskWithAdvancedPanel,
+  MaskOffsetSize,
+  InvalidteRect,
+  ResizingMask,
+  OtherColor,
+  BKColor,
+  TopParam,
+  LeftParam,
+  BottomParam,
+  RightParam,
+  ButtonAlpha,
+  InitSize,
+  // [SCROLLBAR]
+  Track,
+  Thumb,
+  ArrowUp,
+  ArrowDown,
+};
+inline constexpr int kSkinKeyCount = static_cast<int>(SkinKey::ArrowDown) + 1;
 
 // How the engine reads a key.
 enum class SkinKeyAccess {
@@ -14,7 +57,7 @@ enum class SkinKeyAccess {
   Profile,  // read singly through the platform: any case, quotes removed
 };
 
-// The syntax of a value as the engine reads it.
+// The syntax of a key's value as the engine reads it.
 enum class SkinValueKind {
   Text,
   Integer,
@@ -26,6 +69,27 @@ enum class SkinValueKind {
   Picture,        // a picture file decoded with the system picture decoder
   BitmapFile,     // a bitmap file loaded with the image-file loader
   CursorFile,
+};
+
+// The syntax of one field (or group of fields) of a numbered list's line.
+enum class SkinFieldKind {
+  Name,            // a name others refer to
+  Text,            // text taken as written
+  TranslatedText,  // text passed through the module's translator
+  Integer,
+  IntegerFlag,     // an integer: non-zero is on
+  LetterFlag,      // on when the first character is "T"
+  PrefixedNumber,  // hexadecimal after "0x", octal after "0", else decimal
+  Orientation,     // "H" for horizontal
+  Rect,            // four fields x, y, width, height
+  EdgeRect,        // four fields left, top, right, bottom
+  Colour,          // three fields red, green, blue
+  HexColour,       // hexadecimal bytes red, green, blue
+  ImagePart,       // the name of a part of the image list
+  Enumeration,     // the name of an enumeration
+  FontName,        // the name of a font table entry
+  ExtensionImage,  // a bitmap file below the Default skin's folder
+  ExtensionFolder, // a folder below the Default skin's folder
 };
 
 // How the numbered keys "1", "2", ... of a list section are read.
@@ -73,11 +137,28 @@ enum class SkinSectionKind {
 };
 
 struct SkinKeyRule {
+  SkinKey id;
   std::wstring name;
   SkinKeyAccess access;
   SkinValueKind value;
   // Read from "skin.ini" only, never from a language's skin file.
   bool skinIniOnly = false;
+  // For the reference: what an absent or empty value means, the values that
+  // make sense, and what the key does.
+  std::wstring absent;
+  std::wstring range;
+  std::wstring meaning;
+};
+
+// A field of a list line, or a group of fields read as one value.
+struct SkinFieldRule {
+  static constexpr std::size_t kEveryFurther = 0;  // `last` of a field that repeats to the line's end
+  std::size_t first = 0;  // from 1
+  std::size_t last = 0;
+  SkinFieldKind kind = SkinFieldKind::Text;
+  std::wstring absent;
+  std::wstring range;
+  std::wstring meaning;
 };
 
 struct SkinSectionRule {
@@ -93,12 +174,28 @@ struct SkinSectionRule {
   SkinLineKind lines = SkinLineKind::None;
   bool skinIniOnly = false;  // the whole section
   std::vector<SkinKeyRule> keys;
+  // For the reference: what the section is for, and the fields of its lines
+  // in order (lists only).
+  std::wstring meaning;
+  std::vector<SkinFieldRule> fields;
 };
 
 // Every kind, the dialog section's control sections in the order the dialog
 // builds them.
 const std::vector<SkinSectionRule>& SkinSectionRules();
 const SkinSectionRule& SkinSectionRuleOf(SkinSectionKind kind);
+
+// The key's rule, and its name as skins write it.
+const SkinKeyRule& SkinKeyRuleOf(SkinKey key);
+const std::wstring& SkinKeyName(SkinKey key);
+
+// The syntaxes, as the reference names and explains them.
+struct SkinSyntaxText {
+  std::wstring name;
+  std::wstring form;
+};
+SkinSyntaxText SkinValueKindText(SkinValueKind kind);
+SkinSyntaxText SkinFieldKindText(SkinFieldKind kind);
 
 // The kind of a section by its name, compared as the platform compares names:
 // a fixed name, or a name ending in a control section's suffix (the dialog's

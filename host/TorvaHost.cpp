@@ -2,10 +2,12 @@
 // library named with --library), drives its life and prints what it did.
 //
 //   TorvaHost [--library PATH] [--set-int NAME=VALUE]... [--get-int NAME]... [--get-string NAME]...
-//             [--no-player] [--interactive]
+//             [--no-player] [--interactive] [--live-skin]
 //
 // --set-int values are stored before Initialize; the --get values are printed
 // after it. Without --get options a standard set of parameters is printed.
+// --live-skin opens the player for a person, as --interactive does, and
+// applies its skin again whenever a file of the skin folder changes.
 #include <windows.h>
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "ILanguageTranslater.h"
 #include "ITorvaAppModule.h"
 #include "ModalSnapshot.h"
+#include "PlayerRunMode.h"
 #include "SampleModuleHost.h"
 #include "TorvaIds.h"
 
@@ -30,7 +33,7 @@ struct Options {
   std::vector<std::wstring> getInts;
   std::vector<std::wstring> getStrings;
   bool player = true;        // --no-player leaves the sample player out
-  bool interactive = false;  // --interactive: the player waits for a person
+  PlayerRunMode playerMode = kPlayerScripted;
 };
 
 Options ParseOptions(int argc, wchar_t** argv) {
@@ -41,8 +44,8 @@ Options ParseOptions(int argc, wchar_t** argv) {
       options.player = false;
       continue;
     }
-    if (option == L"--interactive") {
-      options.interactive = true;
+    if (option == L"--interactive" || option == L"--live-skin") {
+      options.playerMode = option == L"--interactive" ? kPlayerInteractive : kPlayerLiveSkin;
       continue;
     }
     if (i + 1 >= argc) break;
@@ -122,11 +125,11 @@ void ShowAboutBox(IConfigEx* config, const std::wstring& folder) {
   std::fflush(stdout);
 }
 
-using PFN_RunPlayer = int(WINAPI*)(ITorvaAppModule* module, LPCWSTR folder, BOOL interactive);
+using PFN_RunPlayer = int(WINAPI*)(ITorvaAppModule* module, LPCWSTR folder, int mode);
 
 // The sample player module: a person uses it, or its scripted session runs
 // and leaves its pictures and the commands it received in "screenshots".
-void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, bool interactive) {
+void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, PlayerRunMode mode) {
   HMODULE player = LoadLibraryW((folder + L"TorvaPlayer.dll").c_str());
   auto run = player != nullptr ? reinterpret_cast<PFN_RunPlayer>(reinterpret_cast<void*>(GetProcAddress(player, "RunPlayer")))
                                : nullptr;
@@ -137,8 +140,8 @@ void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, bool i
   }
   const std::wstring screenshots = folder + L"screenshots\\";
   CreateDirectoryW(screenshots.c_str(), nullptr);
-  const int commands = run(module, screenshots.c_str(), interactive ? TRUE : FALSE);
-  std::printf("player           %d commands%s\n", commands, interactive ? "" : ", screenshots\\commands.txt");
+  const int commands = run(module, screenshots.c_str(), mode);
+  std::printf("player           %d commands%s\n", commands, mode != kPlayerScripted ? "" : ", screenshots\\commands.txt");
   std::fflush(stdout);
   FreeLibrary(player);
 }
@@ -237,7 +240,7 @@ int wmain(int argc, wchar_t** argv) {
     PrintParameters(config, options);
     PrintTranslation(module);
     ShowAboutBox(config, folder);
-    if (options.player) RunSamplePlayer(module, folder, options.interactive);
+    if (options.player) RunSamplePlayer(module, folder, options.playerMode);
     PrintReachability(config);
     PrintUpdaterLog(folder);
 

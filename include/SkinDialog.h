@@ -48,6 +48,9 @@ class TORVA_API CSkinDialog : public CDialog {
   // that does not load) is refused while another skin is applied: the
   // current skin file stays the one applied.
   void SetSkinFile(const std::wstring& path, const std::wstring& section);
+  // Whether a dialog can use the section of the definition file: the file
+  // exists, holds the section, and every state picture the section names loads.
+  static bool CanUseSkin(const std::wstring& path, const std::wstring& section);
   // Reads the key's mask picture and makes it the window's shape and size;
   // false when the key has no value.
   bool ApplyMaskKey(const wchar_t* key);
@@ -146,9 +149,6 @@ class TORVA_API CSkinDialog : public CDialog {
   CSkinDialogParts& Parts() const { return *m_parts; }
   // The skinned controls and texts are deleted, with their windows and tooltip tools.
   void DeleteControls();
-  // Whether the definition file exists, holds the section and every state
-  // picture the section names loads.
-  static bool CanUseSkin(const std::wstring& path, const std::wstring& section);
   // The text as TranslateText gives it.
   std::wstring Translated(std::wstring text);
   // The tooltip's tool for the control's client area, replacing an older one.

@@ -39,9 +39,9 @@ void PrintWindowTree(HWND window, HDC dc, const POINT& captureOrigin) {
   }
 }
 
-}  // namespace
+enum class CaptureSource { Screen, Print };
 
-CBitmap CaptureWindow(HWND window) {
+CBitmap Capture(HWND window, CaptureSource source) {
   if (!::IsWindow(window)) return CBitmap();
   RECT rect = {};
   ::GetWindowRect(window, &rect);
@@ -53,7 +53,7 @@ CBitmap CaptureWindow(HWND window) {
   CMemoryDC dc;
   if (picture.IsNull() || dc.IsNull()) return CBitmap();
   CDCSelection selection(dc, picture);
-  if (::IsWindowVisible(window)) {
+  if (source == CaptureSource::Screen) {
     // What the screen shows, freshly painted.
     ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CWindowDC screen(window);
@@ -73,6 +73,14 @@ CBitmap CaptureWindow(HWND window) {
   ::GdiFlush();
   return picture;
 }
+
+}  // namespace
+
+CBitmap CaptureWindow(HWND window) {
+  return Capture(window, ::IsWindowVisible(window) ? CaptureSource::Screen : CaptureSource::Print);
+}
+
+CBitmap PrintWindowPicture(HWND window) { return Capture(window, CaptureSource::Print); }
 
 bool SaveBitmapFile(HBITMAP bitmap, const std::wstring& path) {
   const SIZE size = BitmapSize(bitmap);

@@ -14,6 +14,10 @@
 // window's region are white. None for no window.
 CBitmap CaptureWindow(HWND window);
 
+// The same, always printed: what the window would show on a screen large
+// enough for it, visible or not, wherever it lies.
+CBitmap PrintWindowPicture(HWND window);
+
 // Writes a bitmap as a 24-bit BMP file (bottom-up rows, no alpha channel, so
 // every viewer shows it alike). False when the bitmap or the file fails.
 bool SaveBitmapFile(HBITMAP bitmap, const std::wstring& path);

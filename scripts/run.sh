@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 build_windows x86_64
 # A person uses the player on the display they have; a headless run gets an
 # X server of its own (the Wine runner starts one).
-if [[ " $* " == *" --interactive "* && -n "${DISPLAY:-}" ]]; then
+if [[ ( " $* " == *" --interactive "* || " $* " == *" --live-skin "* ) && -n "${DISPLAY:-}" ]]; then
   export TORVA_SHARED_DISPLAY=1
 fi
 # A fresh copy of the installation, so the files a run leaves (the updater's

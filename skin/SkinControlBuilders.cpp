@@ -67,7 +67,7 @@ std::vector<std::wstring> CSkinDialogParts::ControlSectionLines(const CSkinIniFi
   skin.ReadSection((m_sectionName + suffix).c_str(), sectionLines);
   std::vector<std::wstring> lines;
   for (std::size_t key = 1; untilGap || key <= sectionLines.size(); ++key) {
-    std::wstring line = CSkinIniFile::FindValue(sectionLines, std::to_wstring(key).c_str());
+    std::wstring line = CSkinIniFile::FindListEntry(sectionLines, key);
     if (line.empty()) {
       if (untilGap) break;
       continue;
@@ -117,7 +117,7 @@ void CSkinDialogParts::ApplyButtonCaption(CSkinButton& button, const core::Butto
 // ---- the builders, in the order ApplySkin runs them
 
 void CSkinDialogParts::BuildButtons(const CSkinIniFile& skin) {
-  const bool fade = core::ParseInteger(skin.ReadString(m_sectionName.c_str(), L"ButtonAlpha", L"0")) != 0;
+  const bool fade = core::ParseInteger(skin.ReadString(m_sectionName.c_str(), core::SkinKey::ButtonAlpha, L"0")) != 0;
   for (const std::wstring& text : ControlSectionLines(skin, L"/BUTTONS", true)) {
     const core::ButtonLine line = core::ParseButtonLine(text);
     const RECT rect = ScaledRect(line.rect);
@@ -374,7 +374,7 @@ void CSkinDialogParts::RefreshControls(const std::wstring& section) {
   const CSkinIniFile skin(CurrentSkinFile());
   // The line of a control: key index + 1 of the kind's section, read singly.
   const auto lineOf = [&skin, &section](const wchar_t* suffix, const CSkinControlInfo& control) {
-    return skin.ReadString((section + suffix).c_str(), std::to_wstring(control.m_index + 1).c_str());
+    return skin.ReadListEntry((section + suffix).c_str(), static_cast<std::size_t>(control.m_index) + 1);
   };
   // The translated tip; a button's carries the dialog's suffix, as at creation.
   const auto retip = [this](CSkinControlInfo& control, const std::wstring& tip, LONG role,

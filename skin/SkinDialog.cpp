@@ -41,7 +41,7 @@ RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}
 // The cursor of the skin's "CursorFileName", else the hand, else the arrow.
 HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
   HCURSOR cursor = nullptr;
-  const std::wstring file = skin.ReadString(L"SKININFO", L"CursorFileName");
+  const std::wstring file = skin.ReadString(L"SKININFO", core::SkinKey::CursorFileName);
   if (!file.empty()) cursor = LoadSkinCursorFile(GetSkinFolder(skin.Path()) + file);
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_HAND);
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_ARROW);
@@ -100,14 +100,14 @@ void CSkinDialog::ApplySkin() {
 
   std::vector<std::wstring> lines;
   skin.ReadSection(parts.m_sectionName.c_str(), lines);
-  std::wstring otherColour = CSkinIniFile::FindValue(lines, L"OtherColor");
+  std::wstring otherColour = CSkinIniFile::FindValue(lines, core::SkinKey::OtherColor);
   if (!otherColour.empty()) parts.m_centreColour = core::ParseColor(otherColour);
-  std::wstring backgroundColour = CSkinIniFile::FindValue(lines, L"BKColor");
+  std::wstring backgroundColour = CSkinIniFile::FindValue(lines, core::SkinKey::BKColor);
   if (!backgroundColour.empty()) parts.m_backgroundColour = core::ParseColor(backgroundColour);
-  parts.m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, L"Windowtype"));
+  parts.m_windowType = core::ParseInteger(CSkinIniFile::FindValue(lines, core::SkinKey::Windowtype));
 
   for (const CSkinDialogParts::StateImageKey& key : CSkinDialogParts::StateImageKeys()) {
-    parts.LoadStateImage(parts.*key.image, folder, CSkinIniFile::FindValue(lines, key.name));
+    parts.LoadStateImage(parts.*key.image, folder, CSkinIniFile::FindValue(lines, key.key));
   }
 
   // Strips the new skin does not name must not keep the old skin's pieces.
@@ -125,7 +125,9 @@ void CSkinDialog::ApplySkin() {
   parts.BuildTextItems(skin);
 
   if (parts.m_windowType == kFixedShapeWindow) {
-    ApplyMaskKey(parts.m_advancedPanel ? L"MaskWithAdvancedPanel" : L"MaskNoAdvancedPanel");
+    ApplyMaskKey(core::SkinKeyName(parts.m_advancedPanel ? core::SkinKey::MaskWithAdvancedPanel
+                                                          : core::SkinKey::MaskNoAdvancedPanel)
+                     .c_str());
   }
   parts.ApplyResizingMask(skin);
   if (!lines.empty()) parts.m_appliedSkinFile = CurrentSkinFile();
@@ -134,11 +136,11 @@ void CSkinDialog::ApplySkin() {
 
 const std::array<CSkinDialogParts::StateImageKey, 5>& CSkinDialogParts::StateImageKeys() {
   static const std::array<StateImageKey, 5> keys = {
-      {{L"Main", &CSkinDialogParts::m_mainImage},
-       {L"Over", &CSkinDialogParts::m_overImage},
-       {L"Down", &CSkinDialogParts::m_downImage},
-       {L"Disabled", &CSkinDialogParts::m_disabledImage},
-       {L"NormalNoAdvancedPanel", &CSkinDialogParts::m_normalNoAdvancedPanelImage}}};
+      {{core::SkinKey::Main, &CSkinDialogParts::m_mainImage},
+       {core::SkinKey::Over, &CSkinDialogParts::m_overImage},
+       {core::SkinKey::Down, &CSkinDialogParts::m_downImage},
+       {core::SkinKey::Disabled, &CSkinDialogParts::m_disabledImage},
+       {core::SkinKey::NormalNoAdvancedPanel, &CSkinDialogParts::m_normalNoAdvancedPanelImage}}};
   return keys;
 }
 
@@ -169,13 +171,21 @@ bool CSkinDialog::CanUseSkin(const std::wstring& path, const std::wstring& secti
   const CPictureDecodeScope decodeOnce;
   const std::wstring folder = GetSkinFolder(skin.Path());
   for (const CSkinDialogParts::StateImageKey& key : CSkinDialogParts::StateImageKeys()) {
-    const std::wstring name = CSkinIniFile::FindValue(lines, key.name);
+    const std::wstring name = CSkinIniFile::FindValue(lines, key.key);
     if (!name.empty() && LoadPictureFile(folder + name).IsNull()) return false;
   }
   return true;
 }
 
-bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
+bool CSkinDialog::ApplyMaskKey(const wchar_t* keyName) {
+  // Only the two mask keys name a shape; the key is matched as the platform reads it.
+  core::SkinKey key = core::SkinKey::MaskNoAdvancedPanel;
+  if (keyName == nullptr) return false;
+  if (core::EqualsIgnoringCase(keyName, core::SkinKeyName(core::SkinKey::MaskWithAdvancedPanel))) {
+    key = core::SkinKey::MaskWithAdvancedPanel;
+  } else if (!core::EqualsIgnoringCase(keyName, core::SkinKeyName(key))) {
+    return false;
+  }
   const CSkinIniFile skin(CurrentSkinFile());
   const std::wstring file = skin.ReadString(m_parts->m_sectionName.c_str(), key);
   if (file.empty()) return false;
@@ -183,11 +193,11 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   const CBitmap mask = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, m_parts->m_dpi, PictureUse::kShape, &size);
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
-  m_parts->m_advancedPanel = std::wstring(key) != L"MaskNoAdvancedPanel";
+  m_parts->m_advancedPanel = key != core::SkinKey::MaskNoAdvancedPanel;
   m_parts->InvalidateBackground();
 
   POINT offset = {0, 0};
-  std::wstring offsetText = skin.ReadString(m_parts->m_sectionName.c_str(), L"MaskOffsetSize");
+  std::wstring offsetText = skin.ReadString(m_parts->m_sectionName.c_str(), core::SkinKey::MaskOffsetSize);
   if (!offsetText.empty()) {
     offset.x = m_parts->Scaled(core::NextInteger(offsetText));
     offset.y = m_parts->Scaled(core::NextInteger(offsetText));
@@ -201,7 +211,7 @@ bool CSkinDialog::ApplyMaskKey(const wchar_t* key) {
   SetWindowPos(nullptr, 0, 0, extent(static_cast<std::int64_t>(size.cx) + offset.x),
                extent(static_cast<std::int64_t>(size.cy) + offset.y), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  std::wstring invalid = skin.ReadString(m_parts->m_sectionName.c_str(), L"InvalidteRect");
+  std::wstring invalid = skin.ReadString(m_parts->m_sectionName.c_str(), core::SkinKey::InvalidteRect);
   if (!invalid.empty()) {
     const RECT first = m_parts->ScaledRect(core::ParseRect(invalid));
     InvalidateRect(&first, TRUE);
@@ -222,7 +232,7 @@ void CSkinDialog::SetWindowMask(HBITMAP mask, POINT offset) {
 }
 
 void CSkinDialogParts::ApplyResizingMask(const CSkinIniFile& skin) {
-  const std::wstring file = skin.ReadString(m_sectionName.c_str(), L"ResizingMask");
+  const std::wstring file = skin.ReadString(m_sectionName.c_str(), core::SkinKey::ResizingMask);
   if (file.empty()) {
     // The old skin's outline goes with it.
     if (m_resizingMask) {

@@ -60,22 +60,24 @@ void CSkinDialogParts::CutFrame(const std::vector<std::wstring>& lines) {
   CClientDC dc(m_dialog.m_hWnd);
   // Every value is a length or position in the Main picture, which is at the
   // same scale.
-  const auto values = [this, &lines](const wchar_t* key) {
+  const auto values = [this, &lines](core::SkinKey key) {
     core::FrameValues frameValues = core::ParseFrameValues(CSkinIniFile::FindValue(lines, key));
     for (std::int32_t& value : frameValues) value = Scaled(value);
     return frameValues;
   };
-  const std::wstring top = CSkinIniFile::FindValue(lines, L"TopParam");
-  if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(values(L"TopParam")), dc);
-  const std::wstring left = CSkinIniFile::FindValue(lines, L"LeftParam");
-  if (!left.empty()) CutStripPieces(core::kLeftStrip, core::CutLeftStrip(values(L"LeftParam"), m_frame), dc);
-  const std::wstring bottom = CSkinIniFile::FindValue(lines, L"BottomParam");
-  if (!bottom.empty()) {
-    CutStripPieces(core::kBottomStrip, core::CutBottomStrip(values(L"BottomParam"), m_frame), dc);
+  const std::wstring top = CSkinIniFile::FindValue(lines, core::SkinKey::TopParam);
+  if (!top.empty()) CutStripPieces(core::kTopStrip, core::CutTopStrip(values(core::SkinKey::TopParam)), dc);
+  const std::wstring left = CSkinIniFile::FindValue(lines, core::SkinKey::LeftParam);
+  if (!left.empty()) {
+    CutStripPieces(core::kLeftStrip, core::CutLeftStrip(values(core::SkinKey::LeftParam), m_frame), dc);
   }
-  const std::wstring right = CSkinIniFile::FindValue(lines, L"RightParam");
+  const std::wstring bottom = CSkinIniFile::FindValue(lines, core::SkinKey::BottomParam);
+  if (!bottom.empty()) {
+    CutStripPieces(core::kBottomStrip, core::CutBottomStrip(values(core::SkinKey::BottomParam), m_frame), dc);
+  }
+  const std::wstring right = CSkinIniFile::FindValue(lines, core::SkinKey::RightParam);
   if (!right.empty()) {
-    CutStripPieces(core::kRightStrip, core::CutRightStrip(values(L"RightParam"), m_frame), dc);
+    CutStripPieces(core::kRightStrip, core::CutRightStrip(values(core::SkinKey::RightParam), m_frame), dc);
     const RECT centre = ToRect(core::FrameCentrePiece(m_frame));
     CBitmap piece;
     if (CopyBitmapPart(dc, &piece, m_mainImage, &centre)) m_framePieces[core::kFrameCentrePiece] = std::move(piece);

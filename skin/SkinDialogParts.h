@@ -25,6 +25,7 @@
 #include "SkinLabel.h"
 #include "SkinListBox.h"
 #include "SkinProgress.h"
+#include "SkinSectionKeys.h"
 #include "SkinSlider.h"
 #include "SkinStringInfo.h"
 #include "ToolTipCtrl.h"
@@ -71,7 +72,7 @@ class CSkinDialogParts {
 
   // A state image key of the dialog section and the image it loads.
   struct StateImageKey {
-    const wchar_t* name;
+    core::SkinKey key;
     CBitmap CSkinDialogParts::*image;
   };
   static const std::array<StateImageKey, 5>& StateImageKeys();

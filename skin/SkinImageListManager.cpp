@@ -23,7 +23,7 @@ bool CSkinImageListManager::LoadImageList(const std::wstring& path) {
   m_parts.clear();
 
   const CSkinIniFile skin(m_folder + L"\\skin.ini");
-  const std::wstring pictureName = skin.ReadString(L"SKININFO", L"ImageList");
+  const std::wstring pictureName = skin.ReadString(L"SKININFO", core::SkinKey::ImageList);
   if (pictureName.empty()) return true;
   CBitmap picture = LoadPictureFile(m_folder + L"\\" + pictureName);
   if (picture.IsNull()) return true;

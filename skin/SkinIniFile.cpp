@@ -22,10 +22,18 @@ bool CSkinIniFile::ReadSection(const wchar_t* section, std::vector<std::wstring>
   return !lines.empty();
 }
 
-std::wstring CSkinIniFile::ReadString(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText) const {
+std::wstring CSkinIniFile::ReadString(const wchar_t* section, core::SkinKey key, const wchar_t* defaultText) const {
+  return ReadKey(section, core::SkinKeyName(key).c_str(), defaultText);
+}
+
+std::wstring CSkinIniFile::ReadListEntry(const wchar_t* section, std::size_t number) const {
+  return ReadKey(section, std::to_wstring(number).c_str(), L"");
+}
+
+std::wstring CSkinIniFile::ReadKey(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText) const {
   const wchar_t* fallback = defaultText != nullptr ? defaultText : L"";
-  // A null section or key would list names instead of reading a value.
-  if (section == nullptr || key == nullptr || m_path.empty()) return fallback;
+  // A null section would list names instead of reading a value.
+  if (section == nullptr || m_path.empty()) return fallback;
   std::vector<wchar_t> buffer(kValueBufferChars, L'\0');
   const DWORD count =
       GetPrivateProfileStringW(section, key, fallback, buffer.data(), kValueBufferChars, m_path.c_str());
@@ -38,11 +46,13 @@ std::vector<std::wstring> CSkinIniFile::ReadNumberedList(const wchar_t* section)
   return core::ReadNumberedList(lines);
 }
 
-std::wstring CSkinIniFile::FindValue(const std::vector<std::wstring>& lines, const wchar_t* key,
+std::wstring CSkinIniFile::FindValue(const std::vector<std::wstring>& lines, core::SkinKey key,
                                      const wchar_t* defaultText) {
-  const wchar_t* fallback = defaultText != nullptr ? defaultText : L"";
-  if (key == nullptr) return fallback;
-  return core::FindValue(lines, key, fallback);
+  return core::FindValue(lines, core::SkinKeyName(key), defaultText != nullptr ? defaultText : L"");
+}
+
+std::wstring CSkinIniFile::FindListEntry(const std::vector<std::wstring>& lines, std::size_t number) {
+  return core::FindValue(lines, std::to_wstring(number), L"");
 }
 
 std::wstring GetSkinFolder(const std::wstring& definitionFile) {

@@ -2,12 +2,16 @@
 // lines, single keys through the platform's profile rules, and the process-wide
 // name of the current definition file. Nothing is cached: every read goes to
 // the file, so edits show at once. Missing files, sections and keys read as
-// empty; the reader reports no errors.
+// empty; the reader reports no errors. Keys are named by the table of keys
+// (core::SkinKey) or by their number in a list, never by text: whatever the
+// engine reads, the reference of the skin format describes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "SkinSectionKeys.h"
 
 namespace nsSkin {
 
@@ -30,17 +34,23 @@ class CSkinIniFile {
 
   // One key with the platform's rules: keys match without regard to case and
   // enclosing quotes and spaces are removed. The default for a missing key.
-  std::wstring ReadString(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText = L"") const;
+  std::wstring ReadString(const wchar_t* section, core::SkinKey key, const wchar_t* defaultText = L"") const;
+  // The same for the key "number" of a numbered list.
+  std::wstring ReadListEntry(const wchar_t* section, std::size_t number) const;
 
   // The values of the keys "1", "2", ... of a section, up to the first missing
   // or empty one.
   std::vector<std::wstring> ReadNumberedList(const wchar_t* section) const;
 
   // The text after "key=" in the first line that starts with exactly that.
-  static std::wstring FindValue(const std::vector<std::wstring>& lines, const wchar_t* key,
+  static std::wstring FindValue(const std::vector<std::wstring>& lines, core::SkinKey key,
                                 const wchar_t* defaultText = L"");
+  // The same for the key "number" of a numbered list; empty when it is not there.
+  static std::wstring FindListEntry(const std::vector<std::wstring>& lines, std::size_t number);
 
  private:
+  std::wstring ReadKey(const wchar_t* section, const wchar_t* key, const wchar_t* defaultText) const;
+
   std::wstring m_path;
 };
 

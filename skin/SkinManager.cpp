@@ -73,8 +73,10 @@ bool CSkinManager::EnumerateSkins(const wchar_t* root) {
     const std::wstring definition = FindDefinitionFile(folder);
     if (definition.empty()) continue;
     const CSkinIniFile file(definition);
-    if (file.ReadString(kInfoSection, L"SpecVersion") != kSupportedVersion) continue;
-    if (IsTrueIgnoringCase(file.ReadString(kInfoSection, L"IsDefaultSkin", L"F"))) m_defaultIndex = SkinCount();
+    if (file.ReadString(kInfoSection, core::SkinKey::SpecVersion) != kSupportedVersion) continue;
+    if (IsTrueIgnoringCase(file.ReadString(kInfoSection, core::SkinKey::IsDefaultSkin, L"F"))) {
+      m_defaultIndex = SkinCount();
+    }
     m_folders.push_back(folder);
   }
   return !m_folders.empty();
@@ -90,21 +92,23 @@ bool CSkinManager::GetSkinInfo(int index, SkinCatalogEntry* entry) const {
   if (definition.empty()) definition = folder + L"\\skin.ini";  // gone since the scan: reads as empty
   const CSkinIniFile file(definition);
 
-  const std::wstring name = file.ReadString(kInfoSection, L"Name");
+  const std::wstring name = file.ReadString(kInfoSection, core::SkinKey::Name);
   core::CopyCutText(entry->name, name);
   if (name.empty()) return false;
 
-  const std::wstring preview = file.ReadString(kInfoSection, L"PreviewBmpFileName");
+  const std::wstring preview = file.ReadString(kInfoSection, core::SkinKey::PreviewBmpFileName);
   if (preview.empty()) return false;
   if (!core::CopyWholeText(entry->preview, core::JoinFolderAndName(folder, preview))) return false;
 
-  core::CopyCutText(entry->copyright, file.ReadString(kInfoSection, L"Copyright"));
+  core::CopyCutText(entry->copyright, file.ReadString(kInfoSection, core::SkinKey::Copyright));
 
   // The logo must be a file: an empty name would join to the skin folder itself.
-  const std::wstring logo = core::JoinFolderAndName(folder, file.ReadString(kInfoSection, L"LogoBmpFileName"));
+  const std::wstring logo =
+      core::JoinFolderAndName(folder, file.ReadString(kInfoSection, core::SkinKey::LogoBmpFileName));
   if (!core::CopyWholeText(entry->logo, logo) || !IsFile(logo)) return false;
 
-  const std::wstring about = core::JoinFolderAndName(folder, file.ReadString(kInfoSection, L"AboutBmpFileName"));
+  const std::wstring about =
+      core::JoinFolderAndName(folder, file.ReadString(kInfoSection, core::SkinKey::AboutBmpFileName));
   return core::CopyWholeText(entry->aboutPicture, about);
 }
 

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "ControlLines.h"
 #include "DebugOutput.h"
-#include "ExtensionLines.h"
+#include "ExtensionSections.h"
 #include "FrameworkModule.h"
 #include "FrameSizing.h"
 #include "HexColor.h"
@@ -15,10 +14,8 @@
 #include "LanguageSkinFiles.h"
 #include "SkinDialogParts.h"
 #include "SkinIniFile.h"
-#include "SkinPaths.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
-#include "TextCase.h"
 
 namespace {
 
@@ -54,50 +51,8 @@ std::string ReadWholeFile(const std::wstring& path, bool* opened) {
   return bytes;
 }
 
-// The values of an extension section's keys 1 to N (N lines), empty ones skipped.
-std::vector<std::wstring> ExtensionLines(const std::wstring& section) {
-  const nsSkin::CSkinIniFile skin(nsSkin::CurrentSkinFile());
-  std::vector<std::wstring> lines;
-  skin.ReadSection(section.c_str(), lines);
-  std::vector<std::wstring> values;
-  for (std::size_t key = 1; key <= lines.size(); ++key) {
-    std::wstring value = skin.ReadString(section.c_str(), std::to_wstring(key).c_str());
-    if (!value.empty()) values.push_back(std::move(value));
-  }
-  return values;
-}
-
-// The image of an extension line below the program's "Skins\Default\"; empty
-// when its fields would leave that folder. Without an image the entry names
-// the folder itself: its control gets a record and, the folder being no
-// picture, keeps the images it has.
-std::wstring ExtensionImageFile(const std::wstring& image, const std::wstring& imageFolder) {
-  const std::wstring base = ProgramFolder() + L"Skins\\Default\\";
-  if (image.empty()) {
-    if (imageFolder.empty()) return base;
-    return core::IsPlainRelativePath(imageFolder) ? base + imageFolder + L"\\" : std::wstring();
-  }
-  const std::wstring relative = core::ExtensionImagePath(image, imageFolder);
-  return relative.empty() ? relative : base + relative;
-}
-
-// The button-family control that found is, or null (an edit box or slider).
-nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogParts& parts, const nsSkin::CSkinControl* found) {
-  if (found == nullptr) return nullptr;
-  for (const auto& button : parts.m_buttons) {
-    if (button.get() == found) return button.get();
-  }
-  for (const auto& label : parts.m_labels) {
-    if (label.get() == found) return label.get();
-  }
-  for (const auto& bar : parts.m_progressBars) {
-    if (bar.get() == found) return bar.get();
-  }
-  for (const auto& combo : parts.m_comboBoxes) {
-    if (combo.get() == found) return combo.get();
-  }
-  return nullptr;
-}
+// The extension pictures lie in the program's "Skins\Default\", whatever the skin.
+std::wstring ExtensionImageFolder() { return ProgramFolder() + L"Skins\\Default\\"; }
 
 // The scroll-bar library takes an 8-bit path in the Macintosh code page,
 // characters it lacks as blanks; empty when the path cannot be converted.
@@ -176,7 +131,8 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
     DebugMessageFormat(L"Skin section %ls is not in %ls\n", section.c_str(), nsSkin::CurrentSkinFile().c_str());
   }
 
-  const std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
+  const std::wstring initSize =
+      nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   if (!initSize.empty()) {
     std::wstring text = initSize;
     const core::SkinRect size = Parts().Scaled(core::ParseRect(text));
@@ -217,59 +173,13 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
 
 // ---- the extension sections
 
-void CSkinDialogEx::DropOrphanedExtensions() {
-  // A record lives while a control's user data points at it; the controls of
-  // an earlier skin took theirs with them.
-  std::vector<const ButtonExtension*> inUse;
-  Parts().ForEachControlList([&inUse](const auto& list) {
-    for (const auto& control : list) {
-      const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
-      if (window == nullptr) continue;
-      inUse.push_back(reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
-    }
-  });
-  m_buttonExtensions.erase(std::remove_if(m_buttonExtensions.begin(), m_buttonExtensions.end(),
-                                          [&inUse](const std::unique_ptr<ButtonExtension>& record) {
-                                            return std::find(inUse.begin(), inUse.end(), record.get()) == inUse.end();
-                                          }),
-                           m_buttonExtensions.end());
-}
+void CSkinDialogEx::DropOrphanedExtensions() { ::DropOrphanedExtensions(Parts(), m_buttonExtensions); }
 
 void CSkinDialogEx::ApplyButtonsExtension() {
-  DropOrphanedExtensions();
-  for (const std::wstring& line : ExtensionLines(SectionName() + L"/BUTTONSEX")) {
-    const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
-    nsSkin::CBitmapBtn* control = AsBitmapButton(Parts(), FindControl(extension.control));
-    if (control == nullptr) continue;
-    if (extension.fontSize) control->SetFontSize(Parts().Scaled(*extension.fontSize));
-    if (extension.textFormat) control->SetTextFormat(*extension.textFormat);
-    if (const auto& m = extension.textMargins) control->SetTextMargins(Parts().ScaledRect(*m));
-    if (const auto& c = extension.textColours) control->SetTextColors((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4]);
-    const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
-    if (path.empty() || ::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
-    auto record = std::make_unique<ButtonExtension>();
-    record->multiState = extension.multiState;
-    record->imagePath = path;
-    ::SetWindowLongPtrW(*control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record.get()));
-    control->LoadImageStrip(record->imagePath);
-    m_buttonExtensions.push_back(std::move(record));
-  }
+  ::ApplyButtonsExtension(*this, Parts(), ExtensionImageFolder(), m_buttonExtensions);
 }
 
-void CSkinDialogEx::ApplyProgressExtension() {
-  for (const std::wstring& line : ExtensionLines(SectionName() + L"/PROGRESSINFOEX")) {
-    const core::ProgressExtensionLine extension = core::ParseProgressExtensionLine(line);
-    if (AsBitmapButton(Parts(), FindControl(extension.control)) == nullptr) continue;
-    const std::wstring path = ExtensionImageFile(extension.image, extension.imageFolder);
-    if (path.empty()) continue;
-    for (const auto& bar : Parts().m_progressBars) {
-      if (core::EqualsIgnoringCase(bar->m_name, extension.control)) {
-        bar->LoadProgressImage(path);
-        break;
-      }
-    }
-  }
-}
+void CSkinDialogEx::ApplyProgressExtension() { ::ApplyProgressExtension(*this, Parts(), ExtensionImageFolder()); }
 
 std::uint32_t CSkinDialogEx::ParseHexColor(const std::wstring& text) { return core::ParseHexColor(text); }
 
@@ -278,13 +188,7 @@ std::wstring CSkinDialogEx::GetCurrentSkinFile() { return nsSkin::CurrentSkinFil
 void CSkinDialogEx::ChooseSkinFileAgain() { nsSkin::CurrentSkinFile().clear(); }
 
 nsSkin::CSkinControl* CSkinDialogEx::FindControl(const std::wstring& name) const {
-  using nsSkin::SkinControlKind;
-  for (const SkinControlKind kind : {SkinControlKind::kButton, SkinControlKind::kLabel, SkinControlKind::kEdit,
-                                     SkinControlKind::kProgressBar, SkinControlKind::kSlider,
-                                     SkinControlKind::kComboBox}) {
-    if (nsSkin::CSkinControl* found = FindControl(kind, name)) return found;
-  }
-  return nullptr;
+  return FindModuleControl(*this, name);
 }
 
 // ---- translation
@@ -412,17 +316,7 @@ LRESULT CSkinDialogEx::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&)
 
 LRESULT CSkinDialogEx::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
   // The records go; no control's user data may point at them afterwards.
-  Parts().ForEachControlList([this](auto& list) {
-    for (const auto& control : list) {
-      const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
-      if (window == nullptr) continue;
-      const auto* data = reinterpret_cast<const ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-      for (const auto& record : m_buttonExtensions) {
-        if (record.get() == data) ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      }
-    }
-  });
-  m_buttonExtensions.clear();
+  ReleaseExtensions(Parts(), m_buttonExtensions);
   handled = FALSE;  // the skinned dialog's destroy handling follows
   return 0;
 }

@@ -45,6 +45,9 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
   void Stop();
   // Shows the mini player and hides this window, or the other way round.
   void ShowMiniPlayer(bool mini);
+  // The skin, its files or the language changed: the skin file is found again
+  // and every control rebuilt and set from the commands.
+  void Reskin();
 
   // ---- command handlers
   HRESULT OnPlay(LPCWSTR name, LONG type, CommandContext* context);
@@ -72,9 +75,6 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
   END_MSG_MAP()
 
  private:
-  // The skin or language changed: the skin file is found again and every
-  // control rebuilt and set from the commands.
-  void Reskin();
   void FillTracks();
   // Puts the playlists the combo box lacks into it and shows the current one.
   void FillPlaylists();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "CommandLog.h"
 #include "IConfig.h"
@@ -12,8 +13,10 @@
 #include "ITorvaAppModule.h"
 #include "MiniPlayerDialog.h"
 #include "PlayerDialog.h"
+#include "PlayerRunMode.h"
 #include "PlayerSession.h"
 #include "RealInput.h"
+#include "SkinLiveReload.h"
 #include "TorvaIds.h"
 
 namespace {
@@ -47,13 +50,30 @@ void RunInteractively(CPlayerDialog& player) {
   }
 }
 
+// One line of the live skin's report on the standard output, as UTF-8.
+void PrintLine(const std::wstring& line) {
+  const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string text(bytes > 0 ? static_cast<std::size_t>(bytes) : 1u, '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, text.data(), bytes, nullptr, nullptr);
+  std::printf("skin             %s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+// As RunInteractively, while the skin follows the edits of its files.
+void RunWithLiveSkin(CPlayerDialog& player) {
+  CSkinLiveReload live(player, [&player] { player.Reskin(); }, PrintLine);
+  if (!live.Start()) PrintLine(L"the skin folder cannot be watched: the skin stays as it is");
+  RunInteractively(player);
+}
+
 }  // namespace
 
-// Shows the player: for a person when interactive, else the scripted session,
+// Shows the player (mode: a PlayerRunMode): for a person, its skin following
+// the edits of its files in kPlayerLiveSkin, else the scripted session,
 // which writes its pictures and "commands.txt" to folder (trailing backslash).
 // The number of commands the executives received; -1 when the player could
 // not be made.
-extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, BOOL interactive) {
+extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, int mode) {
   if (module == nullptr || folder == nullptr) return -1;
   IConfigEx* config = nullptr;
   void* translator = nullptr;
@@ -68,7 +88,9 @@ extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, BOOL in
     if (!player.CreateModeless()) return -1;
     g_player = &player;
     SetPreTranslation(&PreTranslateForViews);
-    if (interactive) {
+    if (mode == kPlayerLiveSkin) {
+      RunWithLiveSkin(player);
+    } else if (mode == kPlayerInteractive) {
       RunInteractively(player);
     } else {
       CPlayerSession session(player, log, folder);

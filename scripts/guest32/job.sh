@@ -5,6 +5,9 @@
 # /job/out/results: NAME EXIT_STATUS SECONDS.
 set -u
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin
+# The locale the 64-bit tests run in: without one Wine cannot give a file a
+# name beyond ASCII (a skin folder "Grün").
+export LANG=C.UTF-8
 # The prefix copies hard-link the template's Windows folder: same disk.
 export TMPDIR=/var/tmp
 template=/opt/torva/wine-template

@@ -28,22 +28,27 @@ class SkinIniFileTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SkinIniFileTest, SectionKeysAreCaseSensitiveButSingleReadsAreNot) {
-  const CSkinIniFile file(Write(L"[Window]\r\nMain=a.bmp\r\nmain=b.bmp\r\nOver=c.bmp\r\n"));
-  Lines lines;
-  ASSERT_TRUE(file.ReadSection(L"Window", lines));
+  using core::SkinKey;
   const struct {
-    const wchar_t* key;
+    const wchar_t* lines;
+    SkinKey key;
     std::wstring found, read;
   } cases[] = {
-      {L"Main", L"a.bmp", L"a.bmp"},
-      {L"main", L"b.bmp", L"a.bmp"},  // the single read takes the first key that matches in any case
-      {L"MAIN", L"none", L"a.bmp"},
-      {L"OVER", L"none", L"c.bmp"},
-      {L"Down", L"none", L"none"},
+      {L"Main=a.bmp\r\nmain=b.bmp\r\n", SkinKey::Main, L"a.bmp", L"a.bmp"},
+      // the single read takes the first key in any case
+      {L"main=b.bmp\r\nMain=a.bmp\r\n", SkinKey::Main, L"a.bmp", L"b.bmp"},
+      {L"MAIN=a.bmp\r\n", SkinKey::Main, L"none", L"a.bmp"},
+      {L"OVER=c.bmp\r\n", SkinKey::Over, L"none", L"c.bmp"},
+      {L"Main = a.bmp\r\n", SkinKey::Main, L"a.bmp", L"a.bmp"},  // the section read trims around "="
+      {L"Main=\"a.bmp\"\r\n", SkinKey::Main, L"\"a.bmp\"", L"a.bmp"},  // only the single read drops quotes
+      {L"Over=c.bmp\r\n", SkinKey::Down, L"none", L"none"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CSkinIniFile::FindValue(lines, c.key, L"none"), c.found) << Narrow(c.key);
-    EXPECT_EQ(file.ReadString(L"Window", c.key, L"none"), c.read) << Narrow(c.key);
+    const CSkinIniFile file(Write(std::wstring(L"[Window]\r\n") + c.lines));
+    Lines lines;
+    ASSERT_TRUE(file.ReadSection(L"Window", lines));
+    EXPECT_EQ(CSkinIniFile::FindValue(lines, c.key, L"none"), c.found) << Narrow(c.lines);
+    EXPECT_EQ(file.ReadString(L"Window", c.key, L"none"), c.read) << Narrow(c.lines);
   }
 }
 
@@ -73,11 +78,11 @@ TEST_F(SkinIniFileTest, MissingFileOrSectionReadsAsEmpty) {
     Lines lines = {L"stale=1"};
     EXPECT_FALSE(file.ReadSection(c.section, lines)) << c.what;
     EXPECT_TRUE(lines.empty()) << c.what;
-    EXPECT_EQ(file.ReadString(c.section, L"Main", L"fallback"), L"fallback") << c.what;
+    EXPECT_EQ(file.ReadString(c.section, core::SkinKey::Main, L"fallback"), L"fallback") << c.what;
+    EXPECT_EQ(file.ReadListEntry(c.section, 1), L"") << c.what;
     EXPECT_TRUE(file.ReadNumberedList(c.section).empty()) << c.what;
   }
-  EXPECT_EQ(CSkinIniFile(existing).ReadString(L"Window", nullptr, L"fallback"), L"fallback");
-  EXPECT_EQ(CSkinIniFile(existing).ReadString(L"Window", L"Absent", nullptr), L"");
+  EXPECT_EQ(CSkinIniFile(existing).ReadString(L"Window", core::SkinKey::Over, nullptr), L"");
 }
 
 TEST_F(SkinIniFileTest, NumberedListsEndAtTheFirstGap) {
@@ -98,9 +103,10 @@ TEST_F(SkinIniFileTest, NumberedListsEndAtTheFirstGap) {
 TEST_F(SkinIniFileTest, LongValueIsCutTo4095Characters) {
   std::wstring value;
   for (int i = 0; i < 5000; ++i) value.push_back(static_cast<wchar_t>(L'a' + i % 26));
-  const CSkinIniFile file(Write(L"[Window]\r\nLong=" + value + L"\r\nNext=1\r\n"));
-  EXPECT_EQ(file.ReadString(L"Window", L"Long"), value.substr(0, 4095));
-  EXPECT_EQ(file.ReadString(L"Window", L"Next"), L"1");
+  const CSkinIniFile file(Write(L"[Window]\r\nMain=" + value + L"\r\nOver=1\r\n2=" + value + L"\r\n"));
+  EXPECT_EQ(file.ReadString(L"Window", core::SkinKey::Main), value.substr(0, 4095));
+  EXPECT_EQ(file.ReadString(L"Window", core::SkinKey::Over), L"1");
+  EXPECT_EQ(file.ReadListEntry(L"Window", 2), value.substr(0, 4095));
 }
 
 TEST_F(SkinIniFileTest, LongSectionLosesWholeLinesAtItsTail) {
@@ -110,7 +116,7 @@ TEST_F(SkinIniFileTest, LongSectionLosesWholeLinesAtItsTail) {
     written.push_back(std::to_wstring(i) + L"=value number " + std::to_wstring(i));
     text += written.back() + L"\r\n";
   }
-  text += L"[After]\r\nKey=x\r\n";
+  text += L"[After]\r\nMain=x\r\n";
   const CSkinIniFile file(Write(text));
   Lines lines;
   ASSERT_TRUE(file.ReadSection(L"Big", lines));
@@ -122,8 +128,10 @@ TEST_F(SkinIniFileTest, LongSectionLosesWholeLinesAtItsTail) {
     EXPECT_EQ(lines[i], written[i]) << "line " << i;  // the platform cuts the last line it delivers
   }
   EXPECT_LE(characters, CSkinIniFile::kSectionBufferChars);
-  EXPECT_EQ(CSkinIniFile::FindValue(lines, std::to_wstring(lines.size() + 1).c_str(), L"none"), L"none");
-  EXPECT_EQ(file.ReadString(L"After", L"Key"), L"x");
+  EXPECT_EQ(CSkinIniFile::FindListEntry(lines, lines.size()), written[lines.size() - 1].substr(
+                                                                 written[lines.size() - 1].find(L'=') + 1));
+  EXPECT_EQ(CSkinIniFile::FindListEntry(lines, lines.size() + 1), L"");
+  EXPECT_EQ(file.ReadString(L"After", core::SkinKey::Main), L"x");
 }
 
 TEST(GetSkinFolder, IsTheAbsoluteFolderWithOneTrailingBackslash) {

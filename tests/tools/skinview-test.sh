@@ -46,6 +46,9 @@ for skin in "$bundled"/*/; do
   done
 done
 ("${run[@]}" "$tool" --size "$size" "$fixtures/broken" "$out/broken" >"$out/broken.log" 2>&1; echo $? >"$out/broken.rc") &
+# Larger than the 1280 x 1024 screen it runs on: the frame still closes the picture.
+large=1700x1300
+("${run[@]}" "$tool" --size "$large" "$bundled/Default" "$out/large" >"$out/large.log" 2>&1; echo $? >"$out/large.rc") &
 wait
 
 for job in "${jobs_[@]}"; do
@@ -80,9 +83,17 @@ for scale in 1.5:720x480:360x144 2:960x640:480x192; do
   check_png "$dest/Mini.png" "$mini" || failed=1
 done
 
+# The bottom edge's right end is the frame's, as in the picture at the usual size.
+bottom_right() { convert "$1" -gravity SouthEast -crop 40x4+0+0 +repage rgb:- | sha256sum; }
+if [ "$(cat "$out/large.rc")" != 0 ] || ! check_png "$out/large/Player.$large.png" "$large"; then
+  echo "FAIL large: exit $(cat "$out/large.rc")"; cat "$out/large.log"; failed=1
+elif [ "$(bottom_right "$out/large/Player.$large.png")" != "$(bottom_right "$out/Default-skin/Player.$size.png")" ]; then
+  echo "FAIL large: $out/large/Player.$large.png is not whole beyond the screen"; failed=1
+fi
+
 # Every bundled picture as it was, at 150 % and 200 % too: a list of
 # "hash  skin-file/picture".
-pictures=$(cd "$out" && find . -path ./broken -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
+pictures=$(cd "$out" && find . \( -path ./broken -o -path ./large \) -prune -o -name '*.png' -print | sed 's|^\./||' | LC_ALL=C sort |
            xargs sha256sum)
 if [ "${TORVA_UPDATE_GOLDEN:-0}" = 1 ]; then
   printf '%s\n' "$pictures" >"$golden"

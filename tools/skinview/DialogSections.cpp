@@ -15,7 +15,10 @@ std::vector<std::wstring> ListDialogSections(const std::wstring& skinFile) {
   for (const std::wstring& name : core::SplitSectionBuffer(names.data(), count)) {
     std::vector<std::wstring> lines;
     if (!skin.ReadSection(name.c_str(), lines)) continue;
-    if (core::FindValueLine(lines, L"Windowtype") < lines.size() || core::FindValueLine(lines, L"Main") < lines.size()) {
+    const auto has = [&lines](core::SkinKey key) {
+      return core::FindValueLine(lines, core::SkinKeyName(key)) < lines.size();
+    };
+    if (has(core::SkinKey::Windowtype) || has(core::SkinKey::Main)) {
       dialogs.push_back(name);
     }
   }

@@ -8,6 +8,7 @@
 #include "MessageLoop.h"
 #include "SkinDialogParts.h"
 #include "SkinIniFile.h"
+#include "SkinLint.h"
 #include "SkinValueSyntax.h"
 #include "WindowCapture.h"
 
@@ -41,15 +42,15 @@ ButtonRow CaptureStates(nsSkin::CSkinButton& button) {
   ButtonRow row;
   row.name = button.m_name;
   button.SetFadeEnabled(FALSE);  // each state at once, not a blend on its way
-  row.states[0] = CaptureWindow(button);
+  row.states[0] = PrintWindowPicture(button);
   button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
-  row.states[1] = CaptureWindow(button);
+  row.states[1] = PrintWindowPicture(button);
   button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
-  row.states[2] = CaptureWindow(button);
+  row.states[2] = PrintWindowPicture(button);
   button.SendMessage(WM_KILLFOCUS, 0, 0);  // back to normal without a click
   if (::GetCapture() == button.m_hWnd) ::ReleaseCapture();
   button.EnableWindow(FALSE);
-  row.states[3] = CaptureWindow(button);
+  row.states[3] = PrintWindowPicture(button);
   button.EnableWindow(TRUE);
   return row;
 }
@@ -76,10 +77,12 @@ bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& se
   SetSkinFile(skinFile, section);
   Parts().m_requestedDpi = dpi;
   ApplySkin();
+  ApplyExtensions();
   if (!IsFramed()) return true;  // as large as its mask
   // A framed dialog opens as a module window does: at "InitSize", else as
   // large as its Main picture.
-  std::wstring initSize = nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), L"InitSize");
+  std::wstring initSize =
+      nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   SIZE size = BitmapSize(MainImage());
   if (!initSize.empty()) {
     const core::SkinRect rect = Parts().Scaled(core::ParseRect(initSize));
@@ -89,6 +92,23 @@ bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& se
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return true;
+}
+
+void CSkinViewDialog::Reapply(const std::wstring& skinFile, const std::wstring& section) {
+  // Forgetting the file makes the switch read the shared tables again.
+  nsSkin::CurrentSkinFile().clear();
+  SetSkinFile(skinFile, section);
+  ApplySkin();
+  ApplyExtensions();
+}
+
+void CSkinViewDialog::ApplyExtensions() {
+  // The extension pictures lie in the program's "Skins\Default\": beside the
+  // skin folder when the skin is installed.
+  const std::wstring folder = nsSkin::GetSkinFolder(nsSkin::GetSkinFolder(nsSkin::CurrentSkinFile()) +
+                                                    core::kExtensionImageFolder);
+  ApplyButtonsExtension(*this, Parts(), folder, m_extensions);
+  ApplyProgressExtension(*this, Parts(), folder);
 }
 
 CBitmap CSkinViewDialog::RenderButtonSheet() {

@@ -1,11 +1,14 @@
 // A skinned dialog built from one section of a skin for its pictures: the
-// dialog itself and each of its buttons in its four states.
+// dialog itself and each of its buttons in its four states, as a module
+// window shows them. Its pictures are printed, not copied from the screen, so
+// a dialog larger than the screen shows whole.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "ExtensionSections.h"
 #include "GdiObjects.h"
 #include "SkinDialog.h"
 
@@ -19,9 +22,13 @@ class CSkinViewDialog : public nsSkin::CSkinDialog {
     return CanUseSkin(skinFile, section);
   }
 
-  // Creates the window hidden and applies the section laid out for dpi (0:
-  // the window's); false when the window fails.
+  // Creates the window hidden and applies the section as a module window
+  // does, with its extension sections, laid out for dpi (0: the window's);
+  // false when the window fails.
   bool Build(const std::wstring& skinFile, const std::wstring& section, int dpi = 0);
+  // Applies the skin file again, shared tables and extension sections
+  // included, keeping the window's size.
+  void Reapply(const std::wstring& skinFile, const std::wstring& section);
   bool IsFramed() const { return WindowType() == kFramedWindow; }
   bool HasButtons() const { return GetControlCount(nsSkin::SkinControlKind::kButton) > 0; }
 
@@ -29,4 +36,9 @@ class CSkinViewDialog : public nsSkin::CSkinDialog {
   // disabled. The window is shown and activated on the way: a button takes the
   // hover state only in an active window.
   CBitmap RenderButtonSheet();
+
+ private:
+  void ApplyExtensions();
+
+  ButtonExtensionRecords m_extensions;
 };
