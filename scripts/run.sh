@@ -21,7 +21,8 @@ cp -a "$build/x86_64/installation" "$build/main-job"
 # pictures. It starts from a fresh installation too (the first session's
 # history must not show in its lists); its pictures go to screenshots-192dpi,
 # so that the 96 DPI folder stays what scripts/test32.sh compares.
-if [[ " $* " != *" --interactive "* ]]; then
+# A person's session (--interactive, --live-skin) runs once.
+if [[ " $* " != *" --interactive "* && " $* " != *" --live-skin "* ]]; then
   echo "At 192 DPI:"
   rm -rf "$build/main-job-192dpi" "$build/main-job/screenshots-192dpi"
   cp -a "$build/x86_64/installation" "$build/main-job-192dpi"
