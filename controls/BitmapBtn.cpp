@@ -131,7 +131,7 @@ void CBitmapBtn::SetWindowRegion(CRgn region, BOOL redraw) {
 void CBitmapBtn::SetChecked(BOOL checked) {
   const bool check = checked != FALSE;
   if (check == m_checked) return;
-  m_animating = false;  // a running fade timer goes on, to no effect
+  m_animating = false;  // a running fade timer goes on, blending into the new state
   if (check) {
     m_previousState = m_state;
     m_state = core::kButtonPressed;
