@@ -11,6 +11,7 @@
 #include "DeviceContexts.h"
 #include "PictureHeader.h"
 #include "ScopedHandles.h"
+#include "SharedBitmaps.h"
 
 namespace nsSkin {
 
@@ -56,14 +57,9 @@ bool BitmapFileHeaderIsSound(const std::wstring& path) {
   return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
 }
 
-// What a file was when it was decoded: a file that changed is decoded again.
-struct FileStamp {
-  ULONGLONG size = 0;
-  ULONGLONG written = 0;
-  bool operator==(const FileStamp& other) const { return size == other.size && written == other.written; }
-};
+}  // namespace
 
-bool ReadStamp(const std::wstring& path, FileStamp* stamp) {
+bool ReadFileStamp(const std::wstring& path, FileStamp* stamp) {
   WIN32_FILE_ATTRIBUTE_DATA data = {};
   if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
   stamp->size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -71,6 +67,10 @@ bool ReadStamp(const std::wstring& path, FileStamp* stamp) {
   return true;
 }
 
+namespace {
+
+// A decoded picture and what its file was then: a file that changed is
+// decoded again.
 struct DecodedPicture {
   FileStamp stamp;
   CBitmap bitmap;  // none: the file could not be decoded (kept only inside a scope)
@@ -147,7 +147,7 @@ CPictureDecodeScope::~CPictureDecodeScope() {
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
   auto& decoded = DecodedPictures();
   FileStamp stamp;
-  const bool stamped = ReadStamp(path, &stamp);
+  const bool stamped = ReadFileStamp(path, &stamp);
   const auto found = decoded.find(path);
   // Inside a scope the first result answers, whatever the file does meanwhile.
   if (found != decoded.end() && (g_decodeScopes > 0 || (stamped && found->second.stamp == stamp))) {
@@ -213,17 +213,11 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
 }  // namespace
 
 CBitmap* GetCachedBitmap(const std::wstring& path) {
-  static std::unordered_map<std::wstring, std::unique_ptr<CBitmap>> cache;
-  const auto found = cache.find(path);
-  if (found != cache.end()) return found->second.get();
-
-  if (!BitmapFileHeaderIsSound(path)) return nullptr;
-  auto bitmap = std::make_unique<CBitmap>(
-      static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  if (bitmap->IsNull()) return nullptr;
-  CBitmap* shared = bitmap.get();
-  cache.emplace(path, std::move(bitmap));
-  return shared;
+  static CSharedBitmaps<std::wstring> cache;
+  return cache.Get(path, path, [&path] {
+    if (!BitmapFileHeaderIsSound(path)) return CBitmap();
+    return CBitmap(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  });
 }
 
 }  // namespace nsSkin

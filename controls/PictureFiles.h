@@ -32,10 +32,11 @@ class CPictureDecodeScope {
   CPictureDecodeScope& operator=(const CPictureDecodeScope&) = delete;
 };
 
-// The bitmap loaded from path (exact, case-sensitive) on its first use, shared
-// by every caller and owned by the cache until the module unloads; callers
-// never delete it. None for a file that cannot be loaded; nothing is cached
-// then, so a later call tries again.
+// The bitmap loaded from path (exact, case-sensitive) on its first use, and
+// again once the file changed, shared by every caller and owned by the cache
+// until the module unloads (earlier ones too); callers never delete it. None
+// for a file that cannot be loaded; nothing is cached then, so a later call
+// tries again.
 CBitmap* GetCachedBitmap(const std::wstring& path);
 
 }  // namespace nsSkin

@@ -10,6 +10,7 @@
 #include "PictureFiles.h"
 #include "PictureHeader.h"
 #include "PixelScaling.h"
+#include "SharedBitmaps.h"
 
 namespace nsSkin {
 
@@ -93,17 +94,12 @@ CBitmap LoadPictureFileAt(const std::wstring& path, int dpi, PictureUse use, SIZ
 
 CBitmap* GetCachedBitmapAt(const std::wstring& path, int dpi) {
   if (dpi == core::kDefaultDpi) return GetCachedBitmap(path);
-  static std::map<std::pair<std::wstring, int>, std::unique_ptr<CBitmap>> cache;
-  const auto key = std::make_pair(path, dpi);
-  const auto found = cache.find(key);
-  if (found != cache.end()) return found->second.get();
-  // The picture itself goes through the image-file loader's checks first.
-  if (GetCachedBitmap(path) == nullptr) return nullptr;
-  auto bitmap = std::make_unique<CBitmap>(LoadPictureFileAt(path, dpi, PictureUse::kShown));
-  if (bitmap->IsNull()) return nullptr;
-  CBitmap* shared = bitmap.get();
-  cache.emplace(key, std::move(bitmap));
-  return shared;
+  static CSharedBitmaps<std::pair<std::wstring, int>> cache;
+  return cache.Get(std::make_pair(path, dpi), path, [&path, dpi] {
+    // The picture itself goes through the image-file loader's checks first.
+    if (GetCachedBitmap(path) == nullptr) return CBitmap();
+    return LoadPictureFileAt(path, dpi, PictureUse::kShown);
+  });
 }
 
 }  // namespace nsSkin

@@ -190,6 +190,25 @@ TEST(GetCachedBitmap, OnePathOneSharedBitmap) {
   EXPECT_NE(otherCase, first) << "the path in another case is another entry";
 }
 
+// A skin edited while shown: the next use takes the new picture, and what
+// was given out before stays drawable.
+TEST(GetCachedBitmap, AChangedFileIsLoadedAgain) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"strip.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3, 2, Numbered), path));
+  CBitmap* first = GetCachedBitmap(path);
+  ASSERT_NE(first, nullptr);
+
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(4, 2, [](int, int) { return RGB(0, 0, 255); }), path));
+  CBitmap* second = GetCachedBitmap(path);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->GetSize().cx, 4);
+  EXPECT_EQ(BitmapPixel(*second, 3, 1), RGB(0, 0, 255));
+  EXPECT_EQ(GetCachedBitmap(path), second) << "unchanged since, the same object";
+  EXPECT_EQ(BitmapPixel(*first, 2, 1), Numbered(2, 1)) << "the earlier bitmap is still there";
+}
+
 TEST(GetCachedBitmap, FailureIsNotCached) {
   ScratchFolder folder;
   const std::wstring path = folder.Path() + L"later.bmp";

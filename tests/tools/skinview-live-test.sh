@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # skinview-live-test.sh SKINVIEW BUNDLED-SKINS OUT WINE-RUN TEMPLATE
 # skinview --live on a copy of the Default skin's player: a colour edited in
-# skin.ini changes the window; a picture broken afterwards (the image list's,
+# skin.ini changes the window, so does a button strip repainted (pictures of
+# the extension sections are shared by every dialog); a picture broken afterwards (the image list's,
 # which the dialog could be built without) leaves the window as it was, and
 # the linter's message names the file and line. Every wait has
-# an end: skinview stops by itself after two checks or 60 seconds.
+# an end: skinview stops by itself after three checks or 60 seconds.
 set -u
 tool=$1 bundled=$2 out=$3; shift 3
 run=("$@")
@@ -13,7 +14,7 @@ cp -r "$bundled/Default" "$out/Skins/Default"
 skin=$out/Skins/Default shots=$out/snapshots log=$out/live.log
 failed=0
 
-"${run[@]}" "$tool" --live --snapshots "$shots" --exit-after 2 --timeout 60 "$skin" Player >"$log" 2>&1 &
+"${run[@]}" "$tool" --live --snapshots "$shots" --exit-after 3 --timeout 60 "$skin" Player >"$log" 2>&1 &
 viewer=$!
 
 # Waits up to 60 s for a file; false when it does not come or skinview ended without it.
@@ -35,12 +36,19 @@ if await "$shots/0.png"; then
   elif same "$shots/0.png" "$shots/1.png"; then
     echo "FAIL the window did not change with OtherColor"; failed=1
   else
-    # The image list's picture broken: a text file under its name.
-    echo "not a picture" >"$skin/player_parts.bmp"
+    convert "$skin/mute_strip.bmp" -negate "BMP3:$skin/mute_strip.bmp"
     if ! await "$shots/2.png"; then
-      echo "FAIL no check after player_parts.bmp broke"; failed=1
-    elif ! same "$shots/1.png" "$shots/2.png"; then
-      echo "FAIL the window changed with a skin it cannot use"; failed=1
+      echo "FAIL no check after mute_strip.bmp changed"; failed=1
+    elif same "$shots/1.png" "$shots/2.png"; then
+      echo "FAIL the window did not change with the mute button's strip"; failed=1
+    else
+      # The image list's picture broken: a text file under its name.
+      echo "not a picture" >"$skin/player_parts.bmp"
+      if ! await "$shots/3.png"; then
+        echo "FAIL no check after player_parts.bmp broke"; failed=1
+      elif ! same "$shots/2.png" "$shots/3.png"; then
+        echo "FAIL the window changed with a skin it cannot use"; failed=1
+      fi
     fi
   fi
 else
