@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DisplayScale.h"
 #include "PictureHeader.h"
 #include "SkinLint.h"
 #include "SkinSectionKeys.h"
@@ -203,6 +204,28 @@ void WriteEnumerationRules(std::string& out) {
          "for 0 and 1, B for 2 and 3 (C and D are never given).\n\n";
 }
 
+void WriteDisplayScales(std::string& out) {
+  std::string names;
+  for (const int dpi : kVariantDpis) {
+    names += (names.empty() ? "" : ", ") + Code(VariantFileName(L"main.bmp", dpi));
+  }
+  out += "### Display scales\n\n";
+  out += "A skin is drawn for " + Number(kDefaultDpi) +
+         " DPI (100 %). A window at another DPI gets every rectangle, size, offset, margin, frame value, region "
+         "and font size of its skin scaled by DPI / " +
+         Number(kDefaultDpi) +
+         ", each edge rounded half away from zero, so rectangles that touch still touch.\n\n";
+  out += "- A picture may have variants beside it, drawn for a scale and named after its factor before the "
+         "extension: for `main.bmp` they are " +
+         names + ".\n";
+  out += "- A variant has exactly the picture's size scaled by its factor (each side rounded as a length); one of "
+         "another size is never used, and `skinlint` reports it.\n";
+  out += "- At a scale the variant drawn for it is used as it is; else the nearest larger variant, else the "
+         "nearest smaller one, resampled; without a variant the picture itself is resampled smoothly. Masks and "
+         "region pictures are resampled by nearest neighbour, so shapes stay exact, and take only the variant "
+         "drawn for the scale.\n\n";
+}
+
 void WritePictureRules(std::string& out) {
   out += "## Pictures\n\n";
   out += "- A picture is named relative to the skin folder (the folder of skin.ini) and opened as that folder "
@@ -229,6 +252,7 @@ void WritePictureRules(std::string& out) {
          "` seen from an installed skin), whichever skin is in use.\n";
   out += "- The engine decodes a picture again when its file's size or time of writing changes, so an edited "
          "picture shows the next time the skin is applied.\n\n";
+  WriteDisplayScales(out);
 }
 
 void WriteKeys(std::string& out, const SkinSectionRule& rule) {
