@@ -11,7 +11,7 @@
 #include "Benchmarks.h"
 #include "DialogTemplate.h"
 #include "MessageLoop.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 #include "SkinFixture.h"
 #include "SkinIniFile.h"
 
@@ -96,13 +96,13 @@ namespace {
 class CountedDialog : public nsSkin::CSkinDialog {
  public:
   explicit CountedDialog(const DLGTEMPLATE* layout) : CSkinDialog(layout) {}
-  std::size_t ComposedBytes() const { return Parts().ComposedPictureBytes(); }
+  std::size_t ComposedBytes() const { return nsSkin::CSkinDialogAccess(*this).ComposedPictureBytes(); }
   // Shows the dialog at width x height and brings every button through
   // hover and press, as a user's mouse would: each keeps three pictures.
   void ShowAndUseEveryButton(int width, int height) {
     SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    for (const auto& button : Parts().m_buttons) {
+    for (const auto& button : nsSkin::CSkinDialogAccess(*this).Controls().Buttons()) {
       button->SetFadeEnabled(FALSE);
       button->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
       button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));

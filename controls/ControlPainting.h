@@ -1,19 +1,16 @@
 // Painting steps shared by the bitmap-drawn controls: parts of skin bitmaps
 // copied (plain, stretched or colour-keyed) without ever reading outside the
-// bitmap, a control's region as clip, and rectangles between the GDI and the
-// geometry of core/.
+// bitmap, and a control's region as clip.
 #pragma once
 
 #include <windows.h>
 
 #include "BlitClip.h"
 #include "GdiObjects.h"
+#include "SkinRectConversion.h"
 #include "Window.h"
 
 namespace nsSkin {
-
-inline RECT ToRect(const core::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-inline core::SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // Copies the blit's source part of bitmap (borrowed) onto dc, stretched when
 // the sizes differ. Only the part inside the bitmap is read, and it lands

@@ -1,8 +1,6 @@
 #include "SkinButton.h"
 
 #include "MessagePoint.h"
-#include "SkinControlParent.h"
-#include "SkinDialog.h"
 
 namespace nsSkin {
 
@@ -11,7 +9,7 @@ LRESULT CSkinButton::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOO
   const POINT point = PointFromPacked(lParam);
   const RECT client = GetClientRect();
   if (!::PtInRect(&client, point)) return result;
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnButtonClickedAt(m_index);
+  if (ISkinControlEvents* events = Events()) events->ButtonClicked(m_index);
   return result;
 }
 
@@ -24,7 +22,7 @@ LRESULT CSkinButton::OnRButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
 LRESULT CSkinButton::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   const LRESULT result = CBitmapBtn::OnMouseMove(message, wParam, lParam, handled);
   const POINT point = PointFromPacked(lParam);
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnControlMouseMove(m_name, point.x, point.y);
+  if (ISkinControlEvents* events = Events()) events->ControlMouseMove(m_name, point.x, point.y);
   return result;
 }
 

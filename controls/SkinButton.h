@@ -13,10 +13,8 @@
 
 namespace nsSkin {
 
-class CSkinButton : public CBitmapBtn, public CSkinControlInfo {
+class CSkinButton : public CSkinControlT<CBitmapBtn, SkinControlKind::kButton> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kButton; }
 
   // Index, name and rectangle come from CSkinControlInfo.
   int m_lastValue = -1;  // the value the module dialog applied last

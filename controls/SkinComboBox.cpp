@@ -1,7 +1,5 @@
 #include "SkinComboBox.h"
 
-#include "SkinControlParent.h"
-#include "SkinDialog.h"
 
 namespace nsSkin {
 
@@ -13,14 +11,14 @@ int CSkinComboBox::GetSelectedItem(std::wstring* text) const {
 HRESULT CSkinComboBox::SelectItem(int index) {
   const HRESULT result = CBitmapComboBox::SelectItem(index);
   if (FAILED(result)) return result;
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnComboSelChangedAt(m_index);
+  if (ISkinControlEvents* events = Events()) events->ComboSelectionChanged(m_index);
   return result;
 }
 
 LRESULT CSkinComboBox::OnTextChosen(UINT, WPARAM, LPARAM lParam, BOOL&) {
   const wchar_t* text = reinterpret_cast<const wchar_t*>(lParam);
   if (text == nullptr || *text == L'\0') return 0;
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnEditTextChanged(m_name, text);
+  if (ISkinControlEvents* events = Events()) events->EditTextChanged(m_name, text);
   return 0;
 }
 

@@ -15,10 +15,8 @@
 
 namespace nsSkin {
 
-class CSkinComboBox : public CBitmapComboBox, public CSkinControlInfo {
+class CSkinComboBox : public CSkinControlT<CBitmapComboBox, SkinControlKind::kComboBox> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kComboBox; }
   std::vector<std::wstring> GetItemTexts() const override { return GetItems(); }
   bool AppendItem(const std::wstring& text) override {
     AddItem(text);

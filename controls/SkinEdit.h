@@ -14,10 +14,8 @@
 
 namespace nsSkin {
 
-class CSkinEdit : public CBitmapEdit, public CSkinControlInfo {
+class CSkinEdit : public CSkinControlT<CBitmapEdit, SkinControlKind::kEdit> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kEdit; }
   // The text as of the last change.
   const std::wstring& GetCurrentText() const { return m_currentText; }
 

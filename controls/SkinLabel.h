@@ -11,10 +11,8 @@
 
 namespace nsSkin {
 
-class CSkinLabel : public CAnimatedLabel, public CSkinControlInfo {
+class CSkinLabel : public CSkinControlT<CAnimatedLabel, SkinControlKind::kLabel> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kLabel; }
   // The text the label draws.
   std::wstring GetText() const override { return CAnimatedLabel::GetText(); }
 

@@ -13,10 +13,8 @@
 
 namespace nsSkin {
 
-class CSkinListBox : public CBitmapListBox, public CSkinControlInfo {
+class CSkinListBox : public CSkinControlT<CBitmapListBox, SkinControlKind::kListBox> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kListBox; }
   std::vector<std::wstring> GetItemTexts() const override;
   bool AppendItem(const std::wstring& text) override;
   bool RemoveAllItems() override;

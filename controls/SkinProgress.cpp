@@ -1,13 +1,10 @@
 #include "SkinProgress.h"
 
-#include "SkinControlParent.h"
-#include "SkinDialog.h"
 
 namespace nsSkin {
 
 void CSkinProgress::NotifyPosition() {
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd))
-    dialog->OnProgressChangedAt(m_index, static_cast<int>(m_position));
+  if (ISkinControlEvents* events = Events()) events->ProgressChanged(m_index, static_cast<int>(m_position));
 }
 
 LRESULT CSkinProgress::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {

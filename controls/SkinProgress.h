@@ -12,10 +12,8 @@
 
 namespace nsSkin {
 
-class CSkinProgress : public CBitmapProgress, public CSkinControlInfo {
+class CSkinProgress : public CSkinControlT<CBitmapProgress, SkinControlKind::kProgressBar> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kProgressBar; }
 
   BEGIN_MSG_MAP(CSkinProgress)
     MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)

@@ -1,8 +1,6 @@
 #include "SkinSlider.h"
 
 #include "MessagePoint.h"
-#include "SkinControlParent.h"
-#include "SkinDialog.h"
 
 namespace nsSkin {
 
@@ -19,13 +17,13 @@ void CSkinSlider::SetSliderImages(HBITMAP background, const RECT& part, HBITMAP 
 }
 
 void CSkinSlider::NotifyChange(int code) {
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnSliderChangedAt(m_index, code, GetPos());
+  if (ISkinControlEvents* events = Events()) events->SliderChanged(m_index, code, GetPos());
 }
 
 LRESULT CSkinSlider::OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   const int position = GetPos();
   DefWindowProc(message, wParam, lParam);
-  if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) dialog->OnSliderChangedAt(m_index, LOWORD(wParam), position);
+  if (ISkinControlEvents* events = Events()) events->SliderChanged(m_index, LOWORD(wParam), position);
   return 0;
 }
 
@@ -40,9 +38,9 @@ LRESULT CSkinSlider::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOO
   CBitmapSlider::OnMouseMove(message, wParam, lParam, handled);
   if (m_pressed) {
     NotifyChange(kThumbPosition);
-  } else if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) {
+  } else if (ISkinControlEvents* events = Events()) {
     const POINT point = PointFromPacked(lParam);
-    dialog->OnControlMouseMove(m_name, point.x, point.y);
+    events->ControlMouseMove(m_name, point.x, point.y);
   }
   return 0;
 }

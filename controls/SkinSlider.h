@@ -12,10 +12,8 @@
 
 namespace nsSkin {
 
-class CSkinSlider : public CBitmapSlider, public CSkinControlInfo {
+class CSkinSlider : public CSkinControlT<CBitmapSlider, SkinControlKind::kSlider> {
  public:
-  HWND ControlWindow() const override { return m_hWnd; }
-  SkinControlKind ControlKind() const override { return SkinControlKind::kSlider; }
   bool IsPressed() const { return m_pressed; }
 
   // As CBitmapSlider's, and the slider is no longer pressed.

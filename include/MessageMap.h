@@ -94,6 +94,12 @@
     return TRUE;                                                            \
   }
 
+// A member's map (a CMessageMapPart) tried at this place of the map.
+#define CHAIN_MSG_MAP_MEMBER(theMember)                                        \
+  if ((theMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) { \
+    return TRUE;                                                               \
+  }
+
 #define END_MSG_MAP() \
   return FALSE;       \
   }

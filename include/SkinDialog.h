@@ -21,12 +21,12 @@
 
 namespace nsSkin {
 
-class CSkinDialogParts;
+class CSkinDialogAccess;
+class CSkinDialogEngine;
 
 class TORVA_API CSkinDialog : public CDialog {
  public:
   static constexpr COLORREF kNoColour = 0xFFFFFFFF;
-  static constexpr LONG kNoCursorPosition = 0xFFFFFF;
   // "Windowtype" values.
   static constexpr int kFramedWindow = 0;
   static constexpr int kFixedShapeWindow = 1;
@@ -114,81 +114,14 @@ class TORVA_API CSkinDialog : public CDialog {
   // The dialog's pre-translation, then every message goes to the tooltip.
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  // ---- frame
-  // Draws the frame pieces for the window's current size on dc (null: the
-  // window's own DC).
-  void DrawFrame(HDC dc);
-  // The frame's hit code (0 or 10-17) of a screen point.
-  int FrameHitTest(POINT screenPoint) const;
-  // Moves the skinned controls for the window's current size.
-  void LayOutControls();
-
-  BEGIN_MSG_MAP(CSkinDialog)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    MESSAGE_HANDLER(WM_PAINT, OnPaint)
-    MESSAGE_HANDLER(WM_NCPAINT, OnNcPaint)
-    MESSAGE_HANDLER(WM_NCACTIVATE, OnNcActivate)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-    MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRButtonDown)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnButtonUp)
-    MESSAGE_HANDLER(WM_NCLBUTTONUP, OnButtonUp)
-    MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
-    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
-    MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
-    MESSAGE_HANDLER(WM_SIZE, OnSize)
-    MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
-    MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
-    MESSAGE_HANDLER(kDpiChangedMessage, OnDpiChanged)
-    CHAIN_MSG_MAP(CDialog)
-  END_MSG_MAP()
-
- protected:
-  // The skin engine's own parts of the dialog: pictures, frame, controls,
-  // tooltip. Defined inside the library only.
-  CSkinDialogParts& Parts() const { return *m_parts; }
-  // The skinned controls and texts are deleted, with their windows and tooltip tools.
-  void DeleteControls();
-  // The text as TranslateText gives it.
-  std::wstring Translated(std::wstring text);
-  // The tooltip's tool for the control's client area, replacing an older one.
-  void SetControlTip(HWND control, const std::wstring& text);
-  // Takes the DPI of a WM_DPICHANGED's wParam: the skin is laid out for it
-  // from the next ApplySkin on.
-  void TakeAnnouncedDpi(WPARAM wParam);
-  // After a DPI change: a framed window takes the rectangle the platform
-  // suggests, a shaped one (sized by its mask) only its place.
-  void MoveToSuggestedRect(const RECT* suggested);
+  // The skin engine's message handling, then the dialog's.
+  BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  // The background drawn straight onto dc, for a window of width x height;
-  // composing: dc holds a picture that drawing may read back.
-  void DrawBackground(HDC dc, int width, int height, bool composing);
-  // The frame pieces for the window's size; readBack as for DrawBackground.
-  void DrawFrameOnto(HDC dc, bool readBack);
-  void DrawTextItemsDirectly(HDC dc);
-  void DrawTextItemsOnBackgrounds(HDC dc);
-  void StretchResizingRegion();
-  MINMAXINFO AskTrackingSizes();
-
-  // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
-  LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnPaint(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnNcPaint(UINT, WPARAM, LPARAM, BOOL&) { return 0; }
-  LRESULT OnNcActivate(UINT, WPARAM, LPARAM, BOOL&) { return TRUE; }
-  LRESULT OnLButtonDown(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnRButtonDown(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnMouseMove(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnButtonUp(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnNcHitTest(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnNcLButtonDown(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnSetCursor(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnSize(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnShowWindow(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL&);
-  LRESULT OnDpiChanged(UINT, WPARAM, LPARAM, BOOL&);
-
-  std::unique_ptr<CSkinDialogParts> m_parts;
+  // The skin engine's own state of the dialog: pictures, frame, controls,
+  // background, tooltip. Defined inside the library only.
+  std::unique_ptr<CSkinDialogEngine> m_engine;
+  friend class CSkinDialogAccess;  // the library's own windows and tools
 };
 
 }  // namespace nsSkin

@@ -46,6 +46,18 @@ std::vector<std::wstring> CSkinIniFile::ReadNumberedList(const wchar_t* section)
   return core::ReadNumberedList(lines);
 }
 
+std::vector<std::wstring> CSkinIniFile::ReadList(const wchar_t* section, core::SkinListReading reading) const {
+  if (reading == core::SkinListReading::UntilGap) return ReadNumberedList(section);
+  std::vector<std::wstring> lines;
+  ReadSection(section, lines);
+  std::vector<std::wstring> values;
+  for (std::size_t key = 1; key <= lines.size(); ++key) {
+    std::wstring value = FindListEntry(lines, key);
+    if (!value.empty()) values.push_back(std::move(value));
+  }
+  return values;
+}
+
 std::wstring CSkinIniFile::FindValue(const std::vector<std::wstring>& lines, core::SkinKey key,
                                      const wchar_t* defaultText) {
   return core::FindValue(lines, core::SkinKeyName(key), defaultText != nullptr ? defaultText : L"");

@@ -41,6 +41,10 @@ class CSkinIniFile {
   // The values of the keys "1", "2", ... of a section, up to the first missing
   // or empty one.
   std::vector<std::wstring> ReadNumberedList(const wchar_t* section) const;
+  // The values of a list section as its kind reads them: up to the first
+  // missing or empty key, or keys 1 to N (N the section's lines) without the
+  // empty ones.
+  std::vector<std::wstring> ReadList(const wchar_t* section, core::SkinListReading reading) const;
 
   // The text after "key=" in the first line that starts with exactly that.
   static std::wstring FindValue(const std::vector<std::wstring>& lines, core::SkinKey key,

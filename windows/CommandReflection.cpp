@@ -1,7 +1,7 @@
 // The executive's command records set the controls of the same names.
 #include "SkinDialogEx.h"
 
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 #include "SkinEnumManager.h"
 #include "SkinFields.h"
 #include "SkinImageListManager.h"
@@ -41,8 +41,7 @@ std::wstring NextListPiece(std::wstring& list) {
 }
 
 // The button's images, tooltip and caption for the command value.
-void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinDialogParts& parts, nsSkin::CSkinButton& button,
-                  LONG_PTR value) {
+void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinButton& button, LONG_PTR value) {
   const int index = static_cast<int>(value);
   const auto* record = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(button, GWLP_USERDATA));
   if (!button.m_imageEnumName.empty()) {
@@ -54,8 +53,8 @@ void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinDialogParts& parts, nsSkin
     const bool allFour = button.m_group && !names[1].empty() && !names[2].empty() && !names[3].empty();
     if (names[0].empty()) {
       const RECT r = {button.m_skinRect.left, button.m_skinRect.top, button.m_skinRect.right, button.m_skinRect.bottom};
-      button.SetStateBitmaps(r.left, r.top, r.right, r.bottom, parts.MainImage(), parts.OverImage(), parts.DownImage(),
-                             parts.DisabledImage());
+      button.SetStateBitmaps(r.left, r.top, r.right, r.bottom, dialog.MainImage(), dialog.OverImage(),
+                             dialog.DownImage(), dialog.DisabledImage());
     } else {
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
@@ -81,7 +80,7 @@ void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinDialogParts& parts, nsSkin
     if (!tip.empty()) {
       dialog.TranslateText(tip, 0);
       button.m_tipText = tip + dialog.GetButtonTipSuffix(button.m_name);
-      parts.SetControlTip(button, button.m_tipText);
+      nsSkin::CSkinDialogAccess(dialog).Controls().SetTip(button, button.m_tipText);
     }
   }
   if (!button.m_captionEnumName.empty()) {
@@ -111,12 +110,13 @@ void STDMETHODCALLTYPE CSkinDialogEx::RefreshCommandUI(LPCWSTR names) {
         UpdateControl(control->m_name);
       }
     };
-    const nsSkin::CSkinDialogParts& parts = Parts();
-    refreshAll(parts.m_buttons, false), refreshAll(parts.m_sliders, false), refreshAll(parts.m_comboBoxes, false);
-    refreshAll(parts.m_progressBars, false), refreshAll(parts.m_labels, false), refreshAll(parts.m_edits, true);
+    const nsSkin::CSkinDialogControls& controls = nsSkin::CSkinDialogAccess(*this).Controls();
+    refreshAll(controls.Buttons(), false), refreshAll(controls.Sliders(), false);
+    refreshAll(controls.ComboBoxes(), false), refreshAll(controls.ProgressBars(), false);
+    refreshAll(controls.Labels(), false), refreshAll(controls.Edits(), true);
     return;
   }
-  const nsSkin::CSkinDialogParts& parts = Parts();
+  const nsSkin::CSkinDialogControls& controls = nsSkin::CSkinDialogAccess(*this).Controls();
   while (!list.empty()) {
     const std::wstring piece = NextListPiece(list);
     const LONG state = m_executive->GetCommandState(piece.c_str());
@@ -126,15 +126,15 @@ void STDMETHODCALLTYPE CSkinDialogEx::RefreshCommandUI(LPCWSTR names) {
       }
       return nullptr;
     };
-    if (auto* button = first(parts.m_buttons)) FollowState(button->ControlWindow(), state);
-    if (auto* slider = first(parts.m_sliders)) FollowState(slider->ControlWindow(), state);
+    if (auto* button = first(controls.Buttons())) FollowState(button->ControlWindow(), state);
+    if (auto* slider = first(controls.Sliders())) FollowState(slider->ControlWindow(), state);
     const auto enableAll = [&piece, state](const auto& controls) {
       for (const auto& control : controls) {
         if (SameName(*control, piece)) ::EnableWindow(control->ControlWindow(), state != 0);
       }
     };
-    enableAll(parts.m_comboBoxes), enableAll(parts.m_progressBars), enableAll(parts.m_labels);
-    for (const auto& edit : parts.m_edits) {
+    enableAll(controls.ComboBoxes()), enableAll(controls.ProgressBars()), enableAll(controls.Labels());
+    for (const auto& edit : controls.Edits()) {
       if (SameName(*edit, piece)) SetReadOnly(edit->ControlWindow(), state);
     }
     UpdateControl(piece);
@@ -145,15 +145,15 @@ void STDMETHODCALLTYPE CSkinDialogEx::RefreshCommandUI(LPCWSTR names) {
 void CSkinDialogEx::UpdateControl(const std::wstring& name) {
   if (m_executive == nullptr) return;
   const LONG_PTR value = m_executive->GetCommandValue(name.c_str(), 0);
-  const nsSkin::CSkinDialogParts& parts = Parts();
-  for (const auto& button : parts.m_buttons) {
+  const nsSkin::CSkinDialogControls& controls = nsSkin::CSkinDialogAccess(*this).Controls();
+  for (const auto& button : controls.Buttons()) {
     if (!SameName(*button, name)) continue;
     if (button->m_lastValue == static_cast<int>(value)) break;
-    UpdateButton(*this, Parts(), *button, value);
+    UpdateButton(*this, *button, value);
     button->m_lastValue = static_cast<int>(value);
     return;
   }
-  for (const auto& slider : parts.m_sliders) {
+  for (const auto& slider : controls.Sliders()) {
     if (!SameName(*slider, name)) continue;
     if (slider->GetPos() != static_cast<int>(value)) {
       slider->SetPosition(static_cast<int>(value));
@@ -161,7 +161,7 @@ void CSkinDialogEx::UpdateControl(const std::wstring& name) {
     }
     return;
   }
-  for (const auto& combo : parts.m_comboBoxes) {
+  for (const auto& combo : controls.ComboBoxes()) {
     if (!SameName(*combo, name)) continue;
     if (combo->GetCurSel() != static_cast<int>(value)) {
       combo->SelectItem(static_cast<int>(value));
@@ -169,7 +169,7 @@ void CSkinDialogEx::UpdateControl(const std::wstring& name) {
     }
     return;
   }
-  for (const auto& bar : parts.m_progressBars) {
+  for (const auto& bar : controls.ProgressBars()) {
     if (!SameName(*bar, name)) continue;
     const LONG packed = static_cast<LONG>(value);
     const LONG high = packed >> 16;
@@ -179,12 +179,12 @@ void CSkinDialogEx::UpdateControl(const std::wstring& name) {
     bar->Invalidate();
     return;
   }
-  for (const auto& label : parts.m_labels) {
+  for (const auto& label : controls.Labels()) {
     if (!SameName(*label, name)) continue;
     const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
     if (text != nullptr && !core::EqualsIgnoringCase(label->GetWindowText(), text)) label->SetText(text);
   }
-  for (const auto& edit : parts.m_edits) {
+  for (const auto& edit : controls.Edits()) {
     if (!SameName(*edit, name)) continue;
     const wchar_t* text = CommandText(m_executive->GetCommandValue(name.c_str(), 2));
     if (text == nullptr) continue;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ExtensionLines.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 #include "SkinIniFile.h"
 #include "SkinPaths.h"
 #include "TextCase.h"
@@ -37,21 +37,16 @@ std::wstring ExtensionImageFile(const std::wstring& base, const std::wstring& im
 }
 
 // The button-family control that found is, or null (an edit box or slider).
-nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogParts& parts, const nsSkin::CSkinControl* found) {
+nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogControls& controls, const nsSkin::CSkinControl* found) {
   if (found == nullptr) return nullptr;
-  for (const auto& button : parts.m_buttons) {
-    if (button.get() == found) return button.get();
-  }
-  for (const auto& label : parts.m_labels) {
-    if (label.get() == found) return label.get();
-  }
-  for (const auto& bar : parts.m_progressBars) {
-    if (bar.get() == found) return bar.get();
-  }
-  for (const auto& combo : parts.m_comboBoxes) {
-    if (combo.get() == found) return combo.get();
-  }
-  return nullptr;
+  nsSkin::CBitmapBtn* button = nullptr;
+  const auto take = [found, &button](const auto& list) {
+    for (const auto& control : list) {
+      if (control.get() == found) button = control.get();
+    }
+  };
+  take(controls.Buttons()), take(controls.Labels()), take(controls.ProgressBars()), take(controls.ComboBoxes());
+  return button;
 }
 
 }  // namespace
@@ -66,11 +61,11 @@ nsSkin::CSkinControl* FindModuleControl(const nsSkin::CSkinDialog& dialog, const
   return nullptr;
 }
 
-void DropOrphanedExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionRecords& records) {
+void DropOrphanedExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRecords& records) {
   // A record lives while a control's user data points at it; the controls of
   // an earlier skin took theirs with them.
   std::vector<const CSkinDialogEx::ButtonExtension*> inUse;
-  parts.ForEachControlList([&inUse](const auto& list) {
+  nsSkin::CSkinDialogAccess(dialog).Controls().ForEachList([&inUse](const auto& list) {
     for (const auto& control : list) {
       const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
       if (window == nullptr) continue;
@@ -84,8 +79,8 @@ void DropOrphanedExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionReco
                 records.end());
 }
 
-void ReleaseExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionRecords& records) {
-  parts.ForEachControlList([&records](auto& list) {
+void ReleaseExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRecords& records) {
+  nsSkin::CSkinDialogAccess(dialog).Controls().ForEachList([&records](const auto& list) {
     for (const auto& control : list) {
       const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
       if (window == nullptr) continue;
@@ -98,16 +93,18 @@ void ReleaseExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionRecords& 
   records.clear();
 }
 
-void ApplyButtonsExtension(const nsSkin::CSkinDialog& dialog, nsSkin::CSkinDialogParts& parts,
-                           const std::wstring& imageFolder, ButtonExtensionRecords& records) {
-  DropOrphanedExtensions(parts, records);
+void ApplyButtonsExtension(const nsSkin::CSkinDialog& dialog, const std::wstring& imageFolder,
+                           ButtonExtensionRecords& records) {
+  const nsSkin::CSkinDialogAccess access(dialog);
+  const nsSkin::CSkinScale& scale = access.Scale();
+  DropOrphanedExtensions(dialog, records);
   for (const std::wstring& line : ExtensionLines(dialog.SectionName() + L"/BUTTONSEX")) {
     const core::ButtonExtensionLine extension = core::ParseButtonExtensionLine(line);
-    nsSkin::CBitmapBtn* control = AsBitmapButton(parts, FindModuleControl(dialog, extension.control));
+    nsSkin::CBitmapBtn* control = AsBitmapButton(access.Controls(), FindModuleControl(dialog, extension.control));
     if (control == nullptr) continue;
-    if (extension.fontSize) control->SetFontSize(parts.Scaled(*extension.fontSize));
+    if (extension.fontSize) control->SetFontSize(scale.Scaled(*extension.fontSize));
     if (extension.textFormat) control->SetTextFormat(*extension.textFormat);
-    if (const auto& m = extension.textMargins) control->SetTextMargins(parts.ScaledRect(*m));
+    if (const auto& m = extension.textMargins) control->SetTextMargins(scale.ScaledRect(*m));
     if (const auto& c = extension.textColours) control->SetTextColors((*c)[0], (*c)[1], (*c)[2], (*c)[3], (*c)[4]);
     const std::wstring path = ExtensionImageFile(imageFolder, extension.image, extension.imageFolder);
     if (path.empty() || ::GetWindowLongPtrW(*control, GWLP_USERDATA) != 0) continue;  // keeps its first record
@@ -120,14 +117,14 @@ void ApplyButtonsExtension(const nsSkin::CSkinDialog& dialog, nsSkin::CSkinDialo
   }
 }
 
-void ApplyProgressExtension(const nsSkin::CSkinDialog& dialog, nsSkin::CSkinDialogParts& parts,
-                            const std::wstring& imageFolder) {
+void ApplyProgressExtension(const nsSkin::CSkinDialog& dialog, const std::wstring& imageFolder) {
+  const nsSkin::CSkinDialogControls& controls = nsSkin::CSkinDialogAccess(dialog).Controls();
   for (const std::wstring& line : ExtensionLines(dialog.SectionName() + L"/PROGRESSINFOEX")) {
     const core::ProgressExtensionLine extension = core::ParseProgressExtensionLine(line);
-    if (AsBitmapButton(parts, FindModuleControl(dialog, extension.control)) == nullptr) continue;
+    if (AsBitmapButton(controls, FindModuleControl(dialog, extension.control)) == nullptr) continue;
     const std::wstring path = ExtensionImageFile(imageFolder, extension.image, extension.imageFolder);
     if (path.empty()) continue;
-    for (const auto& bar : parts.m_progressBars) {
+    for (const auto& bar : controls.ProgressBars()) {
       if (core::EqualsIgnoringCase(bar->m_name, extension.control)) {
         bar->LoadProgressImage(path);
         break;

@@ -11,10 +11,6 @@
 
 #include "SkinDialogEx.h"
 
-namespace nsSkin {
-class CSkinDialogParts;
-}
-
 using ButtonExtensionRecords = std::vector<std::unique_ptr<CSkinDialogEx::ButtonExtension>>;
 
 // A control by name as module windows find one: the buttons, labels, edit
@@ -24,12 +20,11 @@ nsSkin::CSkinControl* FindModuleControl(const nsSkin::CSkinDialog& dialog, const
 // imageFolder: the folder of the extension pictures (the program's
 // "Skins\Default\"), ending in a backslash. A control keeps the record (its
 // user data) of an earlier pass; records no control points at go first.
-void ApplyButtonsExtension(const nsSkin::CSkinDialog& dialog, nsSkin::CSkinDialogParts& parts,
-                           const std::wstring& imageFolder, ButtonExtensionRecords& records);
-void ApplyProgressExtension(const nsSkin::CSkinDialog& dialog, nsSkin::CSkinDialogParts& parts,
-                            const std::wstring& imageFolder);
+void ApplyButtonsExtension(const nsSkin::CSkinDialog& dialog, const std::wstring& imageFolder,
+                           ButtonExtensionRecords& records);
+void ApplyProgressExtension(const nsSkin::CSkinDialog& dialog, const std::wstring& imageFolder);
 
 // Deletes the records no control points at any more.
-void DropOrphanedExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionRecords& records);
+void DropOrphanedExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRecords& records);
 // Deletes every record, clearing the user data of the controls that point at one.
-void ReleaseExtensions(nsSkin::CSkinDialogParts& parts, ButtonExtensionRecords& records);
+void ReleaseExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRecords& records);

@@ -12,7 +12,7 @@
 #include "HexColor.h"
 #include "KnownFolders.h"
 #include "LanguageSkinFiles.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 #include "SkinIniFile.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
@@ -135,7 +135,7 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
       nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   if (!initSize.empty()) {
     std::wstring text = initSize;
-    const core::SkinRect size = Parts().Scaled(core::ParseRect(text));
+    const core::SkinRect size = nsSkin::CSkinDialogAccess(*this).Scale().Scaled(core::ParseRect(text));
     m_initSize = {size.left, size.top, size.right, size.bottom};
     SetWindowPos(nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -173,13 +173,13 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
 
 // ---- the extension sections
 
-void CSkinDialogEx::DropOrphanedExtensions() { ::DropOrphanedExtensions(Parts(), m_buttonExtensions); }
+void CSkinDialogEx::DropOrphanedExtensions() { ::DropOrphanedExtensions(*this, m_buttonExtensions); }
 
 void CSkinDialogEx::ApplyButtonsExtension() {
-  ::ApplyButtonsExtension(*this, Parts(), ExtensionImageFolder(), m_buttonExtensions);
+  ::ApplyButtonsExtension(*this, ExtensionImageFolder(), m_buttonExtensions);
 }
 
-void CSkinDialogEx::ApplyProgressExtension() { ::ApplyProgressExtension(*this, Parts(), ExtensionImageFolder()); }
+void CSkinDialogEx::ApplyProgressExtension() { ::ApplyProgressExtension(*this, ExtensionImageFolder()); }
 
 std::uint32_t CSkinDialogEx::ParseHexColor(const std::wstring& text) { return core::ParseHexColor(text); }
 
@@ -286,18 +286,19 @@ LRESULT CSkinDialogEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CSkinDialogEx::OnDpiChanged(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
-  TakeAnnouncedDpi(wParam);
+  const nsSkin::CSkinDialogAccess access(*this);
+  access.TakeAnnouncedDpi(wParam);
   LoadSkin(SectionName());
   ApplyButtonsExtension();
   ApplyProgressExtension();
-  MoveToSuggestedRect(reinterpret_cast<const RECT*>(lParam));
+  access.MoveToSuggestedRect(reinterpret_cast<const RECT*>(lParam));
   return 0;
 }
 
 LRESULT CSkinDialogEx::OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
   handled = FALSE;  // default handling follows
   if (WindowType() != kFramedWindow) return 0;
-  const core::FrameSize minimum = core::MinimumFrameTrackSize(Parts().Frame());
+  const core::FrameSize minimum = nsSkin::CSkinDialogAccess(*this).MinimumTrackSize();
   auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
   info->ptMinTrackSize.x = minimum.cx;
   info->ptMinTrackSize.y = minimum.cy;
@@ -316,7 +317,7 @@ LRESULT CSkinDialogEx::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&)
 
 LRESULT CSkinDialogEx::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
   // The records go; no control's user data may point at them afterwards.
-  ReleaseExtensions(Parts(), m_buttonExtensions);
+  ReleaseExtensions(*this, m_buttonExtensions);
   handled = FALSE;  // the skinned dialog's destroy handling follows
   return 0;
 }

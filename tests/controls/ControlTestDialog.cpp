@@ -21,10 +21,10 @@ void SendLeftButton(DWORD flag) {
 
 }  // namespace
 
-ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
+ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
 
 ControlTestDialog::~ControlTestDialog() {
-  DeleteControls();
+  nsSkin::CSkinDialogAccess(*this).DeleteControls();
   DestroyWindow();
   ParkMouse();
 }

@@ -32,6 +32,7 @@ class ControlTestDialog : public nsSkin::CSkinDialog, public SkinDialogPartNames
   Control* Adopt(List& list, std::unique_ptr<Control> control, const std::wstring& name) {
     control->m_index = static_cast<int>(list.size());
     control->m_name = name;
+    control->SetEvents(&m_events);
     Control* borrowed = control.get();
     list.push_back(std::move(control));
     return borrowed;

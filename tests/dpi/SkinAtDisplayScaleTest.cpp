@@ -37,14 +37,14 @@ const DLGTEMPLATE* PopupTemplate() {
 
 class ScaledDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  ScaledDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
+  ScaledDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
   bool Open(const std::wstring& skinFile, const std::wstring& section) {
     if (!Create(nullptr)) return false;
     SetSkinFile(skinFile, section);
     ApplySkin();
     return true;
   }
-  const core::FrameMetrics& Frame() const { return Parts().Frame(); }
+  const core::FrameMetrics& Frame() const { return nsSkin::CSkinDialogAccess(*this).FrameMetrics(); }
 };
 
 // The system DPI of the prefix, checked against the one the test run asked for.
@@ -171,9 +171,11 @@ TEST(SkinAtDisplayScale, FramedDialogGeometryHitZonesAndLimitsScale) {
   const RECT window = dialog.GetWindowRect();
   // The bottom-right corner zone is as wide and high as the scaled strips.
   const POINT corner = {window.right - S(10), window.bottom - S(10)};
-  EXPECT_EQ(dialog.FrameHitTest(corner), core::kHitBottomRight);
+  const auto hitTest = [&dialog](POINT p) { return dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)); };
+  EXPECT_EQ(hitTest(corner), core::kHitBottomRight);
+  // Inside the strips the frame leaves the point to the platform: the client area.
   const POINT inside = {window.right - S(10) - S(4), window.bottom - S(10) - S(4)};
-  EXPECT_EQ(dialog.FrameHitTest(inside), core::kHitNone);
+  EXPECT_EQ(hitTest(inside), HTCLIENT);
   dialog.DestroyWindow();
 }
 

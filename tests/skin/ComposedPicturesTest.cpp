@@ -21,8 +21,8 @@ const DLGTEMPLATE* PopupTemplate() {
 
 class ComposedDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  ComposedDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
-  std::size_t Bytes() const { return Parts().ComposedPictureBytes(); }
+  ComposedDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
+  std::size_t Bytes() const { return nsSkin::CSkinDialogAccess(*this).ComposedPictureBytes(); }
 };
 
 const wchar_t kSkin[] =

@@ -24,7 +24,7 @@ const DLGTEMPLATE* PopupTemplate() {
 
 class PartsDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  PartsDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
+  PartsDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
 };
 
 // The image list: a corner no part names, then four bar parts in colours of

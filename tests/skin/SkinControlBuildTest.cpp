@@ -37,7 +37,7 @@ const DLGTEMPLATE* PopupTemplate() {
 // Texts come back bracketed, so a translated text shows.
 class BuiltDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  BuiltDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
+  BuiltDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
   bool Open(const std::wstring& skinFile, const wchar_t* section) {
     if (!Create(nullptr)) return false;
     SetSkinFile(skinFile, section);

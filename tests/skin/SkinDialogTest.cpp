@@ -42,7 +42,7 @@ const DLGTEMPLATE* PopupTemplate() {
 
 class TestDialog : public CSkinDialog, public SkinDialogPartNames {
  public:
-  TestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(Parts()) {}
+  TestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
 
   // Creates the window and picks the skin section; ApplySkin is left to the test.
   bool Open(const std::wstring& skinFile, const std::wstring& section) {
@@ -79,7 +79,7 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
     if (!keepMask) CSkinDialog::SetWindowMask(mask, offset);
   }
 
-  const core::FrameMetrics& Frame() const { return Parts().Frame(); }
+  const core::FrameMetrics& Frame() const { return nsSkin::CSkinDialogAccess(*this).FrameMetrics(); }
 
   BEGIN_MSG_MAP(TestDialog)
     MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)
@@ -543,7 +543,7 @@ TEST(SkinDialogWindow, RightPressOpensTheContextMenuOnlyWithAMenuId) {
     TestDialog dialog;
     ASSERT_TRUE(dialog.Open(skin.file, L"Plain")) << c.name;
     dialog.SetWindowPos(nullptr, 10, 10, 100, 100, SWP_NOZORDER | SWP_SHOWWINDOW);
-    dialog.m_contextMenuId = c.menuId;
+    dialog.SetContextMenuId(c.menuId);
     // The menu's own loop is ended from a timer, so nothing waits for a user.
     const UINT_PTR timer = SetTimer(nullptr, 0, 300, &CloseMenuTimer);
     dialog.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 20));

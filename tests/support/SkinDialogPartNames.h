@@ -1,22 +1,23 @@
 // The skin engine's own parts of a test's skinned dialog under their own
 // names, for test dialogs that look at or fill the control lists. A test
-// dialog derives from this after the skinned dialog and passes it Parts().
+// dialog derives from this after the skinned dialog and passes it the
+// dialog's access.
 #pragma once
 
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 
 struct SkinDialogPartNames {
-  explicit SkinDialogPartNames(nsSkin::CSkinDialogParts& parts)
-      : m_buttons(parts.m_buttons),
-        m_sliders(parts.m_sliders),
-        m_labels(parts.m_labels),
-        m_progressBars(parts.m_progressBars),
-        m_edits(parts.m_edits),
-        m_listBoxes(parts.m_listBoxes),
-        m_comboBoxes(parts.m_comboBoxes),
-        m_textItems(parts.m_textItems),
-        m_toolTip(parts.m_toolTip),
-        m_contextMenuId(parts.m_contextMenuId) {}
+  explicit SkinDialogPartNames(const nsSkin::CSkinDialogAccess& access)
+      : m_buttons(access.Controls().Buttons()),
+        m_sliders(access.Controls().Sliders()),
+        m_labels(access.Controls().Labels()),
+        m_progressBars(access.Controls().ProgressBars()),
+        m_edits(access.Controls().Edits()),
+        m_listBoxes(access.Controls().ListBoxes()),
+        m_comboBoxes(access.Controls().ComboBoxes()),
+        m_textItems(access.TextItems()),
+        m_toolTip(access.Controls().ToolTip()),
+        m_events(access.Events()) {}
 
   nsSkin::ButtonList& m_buttons;
   nsSkin::SliderList& m_sliders;
@@ -27,5 +28,6 @@ struct SkinDialogPartNames {
   nsSkin::ComboBoxList& m_comboBoxes;
   nsSkin::TextItemList& m_textItems;
   CToolTipCtrl& m_toolTip;
-  WORD& m_contextMenuId;
+  // Where the dialog's controls report: a control a test adopts reports there too.
+  nsSkin::ISkinControlEvents& m_events;
 };

@@ -44,7 +44,7 @@ void TestModuleDialog::ResetTable() {
 }
 
 TestModuleDialog::TestModuleDialog(const wchar_t* section)
-    : CSkinDialogSysT(section, PopupTemplate()), SkinDialogPartNames(Parts()) {
+    : CSkinDialogSysT(section, PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {
   SetCommandExecutive(this);
 }
 

@@ -6,7 +6,7 @@
 #include "DeviceContexts.h"
 #include "DialogTemplate.h"
 #include "MessageLoop.h"
-#include "SkinDialogParts.h"
+#include "SkinDialogAccess.h"
 #include "SkinIniFile.h"
 #include "SkinLint.h"
 #include "SkinValueSyntax.h"
@@ -75,7 +75,7 @@ CSkinViewDialog::CSkinViewDialog() : CSkinDialog(ViewTemplate()) {}
 bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& section, int dpi) {
   if (!Create(nullptr)) return false;
   SetSkinFile(skinFile, section);
-  Parts().m_requestedDpi = dpi;
+  nsSkin::CSkinDialogAccess(*this).RequestDpi(dpi);
   ApplySkin();
   ApplyExtensions();
   if (!IsFramed()) return true;  // as large as its mask
@@ -85,7 +85,7 @@ bool CSkinViewDialog::Build(const std::wstring& skinFile, const std::wstring& se
       nsSkin::CSkinIniFile(nsSkin::CurrentSkinFile()).ReadString(section.c_str(), core::SkinKey::InitSize);
   SIZE size = BitmapSize(MainImage());
   if (!initSize.empty()) {
-    const core::SkinRect rect = Parts().Scaled(core::ParseRect(initSize));
+    const core::SkinRect rect = nsSkin::CSkinDialogAccess(*this).Scale().Scaled(core::ParseRect(initSize));
     size = SIZE{rect.right - rect.left, rect.bottom - rect.top};
   }
   if (size.cx > 0 && size.cy > 0) {
@@ -107,8 +107,8 @@ void CSkinViewDialog::ApplyExtensions() {
   // skin folder when the skin is installed.
   const std::wstring folder = nsSkin::GetSkinFolder(nsSkin::GetSkinFolder(nsSkin::CurrentSkinFile()) +
                                                     core::kExtensionImageFolder);
-  ApplyButtonsExtension(*this, Parts(), folder, m_extensions);
-  ApplyProgressExtension(*this, Parts(), folder);
+  ApplyButtonsExtension(*this, folder, m_extensions);
+  ApplyProgressExtension(*this, folder);
 }
 
 CBitmap CSkinViewDialog::RenderButtonSheet() {
@@ -118,7 +118,7 @@ CBitmap CSkinViewDialog::RenderButtonSheet() {
   Settle();
   std::vector<ButtonRow> rows;
   SIZE cell = {60, kCaptionHeight};
-  for (const auto& button : Parts().m_buttons) {
+  for (const auto& button : nsSkin::CSkinDialogAccess(*this).Controls().Buttons()) {
     if (button->m_hWnd == nullptr) continue;
     rows.push_back(CaptureStates(*button));
     for (const CBitmap& state : rows.back().states) {

@@ -1,7 +1,8 @@
 // What a skinned dialog knows of each of its skinned controls, whatever their
-// kind: the window, the index and name from its control line, and the skin
-// rectangle the frame layout starts from. Each control class derives from its
-// window class and from this; modules see the public face, CSkinControl.
+// kind: the window, the index and name from its control line, the skin
+// rectangle the frame layout starts from, and where the control reports its
+// user actions. Each control class derives from its window class and from
+// this (through CSkinControlT); modules see the public face, CSkinControl.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "SkinControl.h"
+#include "SkinControlEvents.h"
 #include "SkinValueSyntax.h"
 
 namespace nsSkin {
@@ -34,10 +36,26 @@ class CSkinControlInfo : public CSkinControl {
   // picture as large as their client area).
   virtual void BeforeFrameLayout() {}
 
+  // Where the control reports; borrowed, null for none. A report may destroy
+  // the control, so a handler makes it its last step.
+  void SetEvents(ISkinControlEvents* events) { m_events = events; }
+  ISkinControlEvents* Events() const { return m_events; }
+
   int m_index = 0;
   std::wstring m_name;
   core::SkinRect m_skinRect;  // dialog client coordinates, as the control line gives it
   std::wstring m_tipText;     // the tooltip's text, translated
+
+ private:
+  ISkinControlEvents* m_events = nullptr;
+};
+
+// A skinned control of one kind on its window class Base.
+template <class Base, SkinControlKind Kind>
+class CSkinControlT : public Base, public CSkinControlInfo {
+ public:
+  HWND ControlWindow() const override { return this->m_hWnd; }
+  SkinControlKind ControlKind() const override { return Kind; }
 };
 
 }  // namespace nsSkin
