@@ -11,8 +11,8 @@
 #include "FrameSizing.h"
 #include "HexColor.h"
 #include "KnownFolders.h"
-#include "LanguageSkinFiles.h"
 #include "SkinDialogAccess.h"
+#include "SkinFileChoice.h"
 #include "SkinIniFile.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
@@ -35,20 +35,6 @@ std::wstring CodeModuleFolder() {
   std::wstring folder(path, length < MAX_PATH ? length : 0);
   const std::size_t slash = folder.find_last_of(L'\\');
   return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
-}
-
-// A small text file's bytes (the first megabyte of a larger one).
-std::string ReadWholeFile(const std::wstring& path, bool* opened) {
-  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  *opened = file != INVALID_HANDLE_VALUE;
-  if (!*opened) return std::string();
-  std::string bytes(1 << 20, '\0');
-  DWORD read = 0;
-  ::ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
-  ::CloseHandle(file);
-  bytes.resize(read);
-  return bytes;
 }
 
 // The extension pictures lie in the program's "Skins\Default\", whatever the skin.
@@ -152,23 +138,14 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
     m_config->SetString(L"CurrentSkinPath", folder.c_str(), 0);
     m_config->SetString(L"SkinPath", folder.c_str(), 0);
   }
-  folder = WithBackslash(folder);
-
-  const std::wstring listFile = folder + L"LanguangeAssociatedFiles.ini";
-  if (m_translator != nullptr && PathExists(listFile)) {
-    ULONG language = 0;
-    m_translator->GetCurrentLanguage(&language, 0);
-    bool opened = false;
-    const std::string text = ReadWholeFile(listFile, &opened);
-    const std::string name = opened ? core::FindLanguageSkinFile(text, language) : std::string();
-    if (!name.empty()) {
-      const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
-      std::wstring wide(static_cast<std::size_t>(length), L'\0');
-      ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &wide[0], length);
-      if (PathExists(folder + wide)) return folder + wide;
-    }
-  }
-  return folder + L"skin.ini";
+  // The language is asked for only when the folder names files per language.
+  const auto language = [this]() -> std::optional<unsigned long> {
+    if (m_translator == nullptr) return std::nullopt;
+    ULONG current = 0;
+    m_translator->GetCurrentLanguage(&current, 0);
+    return current;
+  };
+  return nsSkin::ChooseDefinitionFile(WithBackslash(folder), language);
 }
 
 // ---- the extension sections
