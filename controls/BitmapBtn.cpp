@@ -77,8 +77,11 @@ bool CBitmapBtn::LoadImageStripFrame(const std::wstring& path, int frame) {
 }
 
 bool CBitmapBtn::LoadStrip(const std::wstring& path, int onlyFrame) {
-  const CBitmap* strip = GetCachedBitmapAt(path, m_layoutDpi);
+  std::shared_ptr<const CBitmap> strip = GetCachedBitmapAt(path, m_layoutDpi);
   if (strip == nullptr) return false;
+  // Pictures composed from the strip held before go with it: a new bitmap
+  // may get its handle.
+  if (strip != m_strip) DropComposedPictures();
   const SIZE size = strip->GetSize();
   const RECT client = GetClientRect();
   m_stateImages.fill(strip->Handle());
@@ -86,6 +89,7 @@ bool CBitmapBtn::LoadStrip(const std::wstring& path, int onlyFrame) {
     const int frame = onlyFrame >= 0 ? onlyFrame : state;
     m_stateRects[state] = ToRect(core::ImageStripFrame(size.cx, size.cy, client.right, client.bottom, frame));
   }
+  m_strip = std::move(strip);
   Invalidate();
   return true;
 }

@@ -187,6 +187,9 @@ class CBitmapBtn : public CButton {
   bool m_captionOn = true;
   bool m_skinCursorOn = true;
   std::array<HBITMAP, core::kButtonStateCount> m_stateImages{};  // borrowed
+  // The shared strip the state images were last taken from, held while the
+  // button may draw with it.
+  std::shared_ptr<const CBitmap> m_strip;
   std::array<RECT, core::kButtonStateCount> m_stateRects{};
   SkinFontKey m_fontKey;
   std::array<COLORREF, kTextColourCount> m_textColours{};

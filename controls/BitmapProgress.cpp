@@ -29,12 +29,14 @@ void CBitmapProgress::SetBarBitmaps(int left, int top, int right, int bottom, HB
 }
 
 bool CBitmapProgress::LoadProgressImage(const std::wstring& path) {
-  const CBitmap* picture = GetCachedBitmapAt(path, m_layoutDpi);
+  std::shared_ptr<const CBitmap> picture = GetCachedBitmapAt(path, m_layoutDpi);
   if (picture == nullptr) return false;
+  if (picture != m_picture) DropComposedPictures();
   const SIZE size = picture->GetSize();
   const core::ProgressImageHalves halves = core::SplitProgressImage(size.cx, size.cy, GetClientRect().bottom);
   m_stateImages.fill(picture->Handle());
   m_stateRects = {ToRect(halves.background), RECT{0, 0, 0, 0}, ToRect(halves.fill), RECT{0, 0, 0, 0}};
+  m_picture = std::move(picture);
   return true;
 }
 

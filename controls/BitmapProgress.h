@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "BitmapBtn.h"
@@ -84,6 +85,8 @@ class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgre
   bool m_dragging = false;
   bool m_accepted = true;  // the current press may change the position
   bool m_notifyWhileDragging = true;
+  // The shared picture of the extension section, held while the bar may draw with it.
+  std::shared_ptr<const CBitmap> m_picture;
 };
 
 }  // namespace nsSkin

@@ -212,7 +212,7 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
 
 }  // namespace
 
-CBitmap* GetCachedBitmap(const std::wstring& path) {
+std::shared_ptr<const CBitmap> GetCachedBitmap(const std::wstring& path) {
   static CSharedBitmaps<std::wstring> cache;
   return cache.Get(path, path, [&path] {
     if (!BitmapFileHeaderIsSound(path)) return CBitmap();

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "GdiObjects.h"
@@ -33,10 +34,10 @@ class CPictureDecodeScope {
 };
 
 // The bitmap loaded from path (exact, case-sensitive) on its first use, and
-// again once the file changed, shared by every caller and owned by the cache
-// until the module unloads (earlier ones too); callers never delete it. None
-// for a file that cannot be loaded; nothing is cached then, so a later call
-// tries again.
-CBitmap* GetCachedBitmap(const std::wstring& path);
+// again once the file changed, shared by every caller: the cache holds the
+// file's bitmap as it is now, a caller that draws with it later holds it too.
+// None for a file that cannot be loaded; nothing is cached then, so a later
+// call tries again.
+std::shared_ptr<const CBitmap> GetCachedBitmap(const std::wstring& path);
 
 }  // namespace nsSkin

@@ -92,7 +92,7 @@ CBitmap LoadPictureFileAt(const std::wstring& path, int dpi, PictureUse use, SIZ
   return Resampled(base, target, size);
 }
 
-CBitmap* GetCachedBitmapAt(const std::wstring& path, int dpi) {
+std::shared_ptr<const CBitmap> GetCachedBitmapAt(const std::wstring& path, int dpi) {
   if (dpi == core::kDefaultDpi) return GetCachedBitmap(path);
   static CSharedBitmaps<std::pair<std::wstring, int>> cache;
   return cache.Get(std::make_pair(path, dpi), path, [&path, dpi] {

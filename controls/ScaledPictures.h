@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "GdiObjects.h"
@@ -30,7 +31,7 @@ CBitmap LoadPictureFileAt(const std::wstring& path, int dpi, PictureUse use, SIZ
 CBitmap ScaledBitmap(HBITMAP bitmap, int dpi, PictureUse use);
 
 // Like GetCachedBitmap (the same bitmap at 96 DPI), for a window at dpi: the
-// scaled picture made once per path and DPI, shared and owned by the cache.
-CBitmap* GetCachedBitmapAt(const std::wstring& path, int dpi);
+// scaled picture made once per path and DPI, shared as GetCachedBitmap's.
+std::shared_ptr<const CBitmap> GetCachedBitmapAt(const std::wstring& path, int dpi);
 
 }  // namespace nsSkin

@@ -1,6 +1,7 @@
-// Bitmaps shared by every caller (button strips, progress pictures) and owned
-// until the module unloads, made again when their file changes: a skin edited
-// while it is shown takes the new picture on its next application.
+// Bitmaps shared by every caller (button strips, progress pictures), made
+// again when their file changes: a skin edited while it is shown takes the
+// new picture on its next application. The cache holds the bitmap of each
+// file as it is now; one it replaced lives while a caller still holds it.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "GdiObjects.h"
 
@@ -31,32 +31,29 @@ class CSharedBitmaps {
  public:
   // The bitmap of key, made by make() from the file at path on first use and
   // again once the file changed; none (nothing kept) when make() fails. A
-  // bitmap given out earlier stays valid: callers may still draw with it.
+  // caller that draws with the bitmap later holds it.
   template <typename Make>
-  CBitmap* Get(const Key& key, const std::wstring& path, Make make) {
+  std::shared_ptr<const CBitmap> Get(const Key& key, const std::wstring& path, Make make) {
     FileStamp stamp;
     const bool stamped = ReadFileStamp(path, &stamp);
     const auto found = m_entries.find(key);
-    if (found != m_entries.end() && (!stamped || found->second.stamp == stamp)) return found->second.bitmap.get();
-    auto bitmap = std::make_unique<CBitmap>(make());
+    if (found != m_entries.end() && (!stamped || found->second.stamp == stamp)) return found->second.bitmap;
+    auto bitmap = std::make_shared<const CBitmap>(make());
     if (bitmap->IsNull()) return nullptr;
-    CBitmap* shared = bitmap.get();
     if (found != m_entries.end()) {
-      m_retired.push_back(std::move(found->second.bitmap));
-      found->second = Entry{stamp, std::move(bitmap)};
+      found->second = Entry{stamp, bitmap};
     } else {
-      m_entries.emplace(key, Entry{stamp, std::move(bitmap)});
+      m_entries.emplace(key, Entry{stamp, bitmap});
     }
-    return shared;
+    return bitmap;
   }
 
  private:
   struct Entry {
     FileStamp stamp;
-    std::unique_ptr<CBitmap> bitmap;
+    std::shared_ptr<const CBitmap> bitmap;
   };
   std::map<Key, Entry> m_entries;
-  std::vector<std::unique_ptr<CBitmap>> m_retired;
 };
 
 }  // namespace nsSkin

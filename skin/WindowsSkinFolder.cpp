@@ -75,7 +75,7 @@ core::PictureFacts CWindowsSkinFolder::Picture(const std::wstring& path, core::P
       break;
     }
     case core::PictureLoader::ImageFile: {
-      const CBitmap* bitmap = nsSkin::GetCachedBitmap(full);
+      const std::shared_ptr<const CBitmap> bitmap = nsSkin::GetCachedBitmap(full);
       size = bitmap != nullptr ? bitmap->GetSize() : SIZE{-1, -1};
       break;
     }

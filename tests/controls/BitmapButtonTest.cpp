@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ControlTestDialog.h"
+#include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "SkinButton.h"
 #include "TestPaths.h"
@@ -405,6 +406,32 @@ TEST(BitmapButton, ImageStripsStackWhenAsWideAsTheButton) {
     EXPECT_EQ(Colour(ScreenPixel(button, 20, 20)), Colour(frames[2])) << c.what << ": every state shows frame 2";
     EXPECT_TRUE(EqualRect(&button.GetStateRect(0), &button.GetStateRect(3))) << c.what;
   }
+}
+
+// A button draws with the strip it loaded after the file changed, and lets
+// the old strip go once it loads the new one.
+TEST(BitmapButton, HoldsTheStripItDrawsWith) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"strip.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(160, 40, [](int, int) { return RGB(10, 0, 0); }), path));
+  ControlTestDialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  CBitmapBtn button;
+  ASSERT_TRUE(button.Create(L"", BS_OWNERDRAW | WS_VISIBLE, RectAt(10, 10, 40, 40), dialog, 0));
+  ASSERT_TRUE(button.LoadImageStrip(path));
+  const HBITMAP old = button.GetStateImage(0);
+
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(160, 40, [](int, int) { return RGB(20, 0, 0); }), path));
+  ASSERT_NE(nsSkin::GetCachedBitmap(path), nullptr);  // the cache takes the edited file
+  button.Invalidate();
+  button.UpdateWindow();
+  EXPECT_EQ(Colour(ScreenPixel(button, 20, 20)), Colour(RGB(10, 0, 0))) << "still the strip it loaded";
+  EXPECT_EQ(::GetObjectType(old), static_cast<DWORD>(OBJ_BITMAP));
+
+  ASSERT_TRUE(button.LoadImageStrip(path));
+  button.UpdateWindow();
+  EXPECT_EQ(Colour(ScreenPixel(button, 20, 20)), Colour(RGB(20, 0, 0)));
+  EXPECT_EQ(::GetObjectType(old), 0u) << "the old strip went with its last holder";
 }
 
 namespace {

@@ -181,11 +181,11 @@ TEST(GetCachedBitmap, OnePathOneSharedBitmap) {
   const std::wstring path = folder.Path() + L"Shared.bmp";
   ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3, 2, Numbered), path));
 
-  CBitmap* first = GetCachedBitmap(path);
+  const auto first = GetCachedBitmap(path);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GetCachedBitmap(path), first) << "same path, same object";
   EXPECT_EQ(BitmapPixel(*first, 2, 1), Numbered(2, 1));
-  CBitmap* otherCase = GetCachedBitmap(folder.Path() + L"SHARED.bmp");
+  const auto otherCase = GetCachedBitmap(folder.Path() + L"SHARED.bmp");
   ASSERT_NE(otherCase, nullptr) << "the file system finds the file";
   EXPECT_NE(otherCase, first) << "the path in another case is another entry";
 }
@@ -196,17 +196,35 @@ TEST(GetCachedBitmap, AChangedFileIsLoadedAgain) {
   ScratchFolder folder;
   const std::wstring path = folder.Path() + L"strip.bmp";
   ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3, 2, Numbered), path));
-  CBitmap* first = GetCachedBitmap(path);
+  const auto first = GetCachedBitmap(path);
   ASSERT_NE(first, nullptr);
 
   ASSERT_TRUE(SaveBitmapFile(MakeBitmap(4, 2, [](int, int) { return RGB(0, 0, 255); }), path));
-  CBitmap* second = GetCachedBitmap(path);
+  const auto second = GetCachedBitmap(path);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_EQ(second->GetSize().cx, 4);
   EXPECT_EQ(BitmapPixel(*second, 3, 1), RGB(0, 0, 255));
   EXPECT_EQ(GetCachedBitmap(path), second) << "unchanged since, the same object";
   EXPECT_EQ(BitmapPixel(*first, 2, 1), Numbered(2, 1)) << "the earlier bitmap is still there";
+}
+
+// Live reload rewrites a skin's pictures again and again: a replaced bitmap
+// lives while a caller holds it, and goes with its last holder.
+TEST(GetCachedBitmap, AReplacedBitmapGoesWithItsLastHolder) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Path() + L"edited.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3, 2, Numbered), path));
+  auto first = GetCachedBitmap(path);
+  ASSERT_NE(first, nullptr);
+  const HBITMAP firstHandle = first->Handle();
+  for (int edit = 1; edit <= 3; ++edit) {
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(3 + edit, 2, Numbered), path));
+    ASSERT_NE(GetCachedBitmap(path), nullptr) << "edit " << edit;
+  }
+  EXPECT_EQ(::GetObjectType(firstHandle), static_cast<DWORD>(OBJ_BITMAP)) << "held by its caller";
+  first.reset();
+  EXPECT_EQ(::GetObjectType(firstHandle), 0u) << "deleted with its last holder";
 }
 
 TEST(GetCachedBitmap, FailureIsNotCached) {
