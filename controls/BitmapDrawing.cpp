@@ -113,13 +113,7 @@ CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
 
   // A 32-bit bottom-up copy of the pixels, read in one call. The buffer is not
   // cleared first: every pixel is written by the read.
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = DibInfo(size.cx, size.cy, 32, false);
   ScratchPixels scratch;
   std::uint32_t* const pixels = scratch.Get(pixelCount);
   if (pixels == nullptr) return CRgn();

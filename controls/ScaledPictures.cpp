@@ -22,13 +22,7 @@ core::PixelBlock PixelsOf(HBITMAP bitmap) {
   if (!core::WithinPictureLimits(size.cx, size.cy)) return core::PixelBlock();
   core::PixelBlock block{size.cx, size.cy,
                          std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy)};
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDibInfo(size.cx, size.cy);
   CClientDC screen(nullptr);
   if (::GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.cy), block.pixels.data(), &info, DIB_RGB_COLORS) !=
       size.cy) {

@@ -60,17 +60,21 @@ class CBitmap : public CGdiObjectT<HBITMAP> {
 // A 32-bit top-down DIB section; *bits receives its pixels (BGRX, row 0 first).
 TORVA_API CBitmap CreateTopDownDib(int width, int height, void** bits);
 
-// The description of such a section, for the calls that read or write its pixels.
-inline BITMAPINFO TopDownDibInfo(int width, int height) {
+// The description of uncompressed pixels of width x height: rows bottom-up
+// as bitmap files keep them, or top-down (row 0 first).
+inline BITMAPINFO DibInfo(int width, int height, WORD bitsPerPixel, bool topDown) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biHeight = topDown ? -height : height;
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biBitCount = bitsPerPixel;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
 }
+
+// The description of such a section, for the calls that read or write its pixels.
+inline BITMAPINFO TopDownDibInfo(int width, int height) { return DibInfo(width, height, 32, true); }
 
 class CRgn : public CGdiObjectT<HRGN> {
  public:

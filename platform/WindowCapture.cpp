@@ -85,13 +85,7 @@ CBitmap PrintWindowPicture(HWND window) { return Capture(window, CaptureSource::
 bool SaveBitmapFile(HBITMAP bitmap, const std::wstring& path) {
   const SIZE size = BitmapSize(bitmap);
   if (size.cx <= 0 || size.cy <= 0) return false;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = size.cy;  // bottom-up, as BMP files usually are
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = DibInfo(size.cx, size.cy, 24, false);  // bottom-up, as BMP files usually are
   const size_t stride = (static_cast<size_t>(size.cx) * 3 + 3) & ~static_cast<size_t>(3);
   std::vector<BYTE> pixels(stride * static_cast<size_t>(size.cy));
   CMemoryDC dc;
