@@ -14,15 +14,6 @@ namespace nsSkin {
 
 namespace {
 
-constexpr DWORD kOwnerDrawnButton = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
-
-std::wstring UpperCase(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-  }
-  return text;
-}
-
 // Moves and sizes a control to rect (dialog client coordinates) when it is elsewhere.
 void MoveControl(HWND control, const RECT& rect) {
   RECT now = {};

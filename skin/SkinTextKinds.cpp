@@ -10,19 +10,6 @@
 
 namespace nsSkin {
 
-namespace {
-
-constexpr DWORD kOwnerDrawnButton = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
-
-std::wstring UpperCase(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-  }
-  return text;
-}
-
-}  // namespace
-
 // ---- edit boxes
 
 std::unique_ptr<CSkinEdit> EditKind::Build(const CSkinControlBuild& build, const core::EditLine& line, int index) {
