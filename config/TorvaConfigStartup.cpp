@@ -1,6 +1,7 @@
 // The module object's start-up: the installation's files, the start-up
 // defaults and the first-run handling.
 #include "DebugOutput.h"
+#include "FileSystem.h"
 #include "InstallationNames.h"
 #include "KnownFolders.h"
 #include "NameList.h"

@@ -3,8 +3,8 @@
 #include <cwchar>
 
 #include "DebugOutput.h"
+#include "FileSystem.h"
 #include "HelpPages.h"
-#include "KnownFolders.h"
 #include "LanguageStartup.h"
 #include "ScrambleKey.h"
 #include "TorvaIds.h"
