@@ -3,15 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "FileSystem.h"
 #include "FolderCreation.h"
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return std::wstring();
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
 
 std::wstring TempFolder() {
   wchar_t path[MAX_PATH + 1] = {};
@@ -43,8 +36,6 @@ std::wstring FirstCdRomRoot() {
   }
   return std::wstring();
 }
-
-bool PathExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool EnsureFolder(const std::wstring& path) {
   if (PathExists(path)) return true;

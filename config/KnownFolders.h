@@ -3,8 +3,6 @@
 
 #include <string>
 
-// The host executable's folder (not this library's), with a trailing backslash.
-std::wstring ProgramFolder();
 // The Windows temporary folder as Windows reports it (trailing backslash).
 std::wstring TempFolder();
 // The all-users application data folder, made when missing; empty when it
@@ -15,7 +13,6 @@ std::wstring UserVideoFolder();
 // "D:\" for the first drive from D to Z that is a CD-ROM; empty when none is.
 std::wstring FirstCdRomRoot();
 
-bool PathExists(const std::wstring& path);
 // Makes a folder and its missing parents; whether it exists afterwards. A last
 // name with a dot in it is taken for a file name: only its parent is made.
 bool EnsureFolder(const std::wstring& path);

@@ -7,17 +7,18 @@
 // side copy of the new ones, and every listed name has a value: a load prefers
 // a complete side copy. Once a save completes the side key is gone and the key
 // reads exactly as the plain layout says.
+#include "ParameterPersistence.h"
+
 #include <cwchar>
+#include <vector>
 
 #include "NameList.h"
 #include "RegistryKey.h"
 #include "TextCase.h"
-#include "TorvaConfig.h"
 
 namespace {
 
 constexpr wchar_t kPendingListsKey[] = L"PendingParameterLists";
-constexpr std::size_t kRegistryTextLimit = 1024;
 
 struct ListValueNames {
   const wchar_t* count;
@@ -73,48 +74,30 @@ bool HasCompleteLists(const CRegistryKey& key) {
 
 }  // namespace
 
-void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) {
-  if (load && useDefaults) {
-    m_parameters.RestoreDefaults();
-    return;
-  }
-  if (load) {
-    LoadPersistedParameters();
-  } else {
-    SavePersistedParameters(useDefaults ? 1 : 0);
-  }
-}
-
-void CTorvaConfig::LoadPersistedParameters() {
-  // Without a registry path nothing is persisted, so nothing is loaded.
-  if (m_registryPath.empty()) return;
-  m_parametersLoaded = true;
+void LoadPersistedParameters(const std::wstring& registryPath, core::ParameterMaps& parameters) {
   CRegistryKey key;
-  if (key.Open(HKEY_CURRENT_USER, m_registryPath, KEY_READ) != ERROR_SUCCESS) return;
+  if (key.Open(HKEY_CURRENT_USER, registryPath, KEY_READ) != ERROR_SUCCESS) return;
   CRegistryKey pending;
   pending.Open(key.Handle(), kPendingListsKey, KEY_READ);
   const CRegistryKey& lists = HasCompleteLists(pending) ? pending : key;
 
   for (const std::wstring& name : ReadNameList(lists, kStringList)) {
-    m_parameters.SetString(name, key.QueryString(name.c_str(), kRegistryTextLimit), 0);
+    parameters.SetString(name, key.QueryString(name.c_str(), kRegistryTextLimit), 0);
   }
   for (const std::wstring& name : ReadNameList(lists, kIntList)) {
     if (IsUnloadedIntName(name)) continue;
-    m_parameters.SetInt(name, static_cast<std::int32_t>(key.QueryDword(name.c_str())), 0);
+    parameters.SetInt(name, static_cast<std::int32_t>(key.QueryDword(name.c_str())), 0);
   }
 }
 
-void CTorvaConfig::SavePersistedParameters(int selector) {
-  // Maps that were never loaded would replace the persisted lists with a few
-  // start-up defaults: a failed start-up must not erase the user's settings.
-  if (!m_parametersLoaded || m_registryPath.empty()) return;
+void SavePersistedParameters(const std::wstring& registryPath, const core::ParameterMaps& parameters, int selector) {
   CRegistryKey key;
-  if (key.OpenOrCreate(HKEY_CURRENT_USER, m_registryPath, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
+  if (key.OpenOrCreate(HKEY_CURRENT_USER, registryPath, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
 
   // Names that cannot come back through the lists, or would overwrite them,
   // are not saved.
   std::vector<std::wstring> stringNames, intNames;
-  for (const auto& entry : m_parameters.Strings()) {
+  for (const auto& entry : parameters.Strings()) {
     if (!core::IsPersistableName(entry.first)) continue;
     const std::wstring& value = core::SelectedValue(entry.second, selector);
     if (value.size() > kRegistryTextLimit) {
@@ -124,7 +107,7 @@ void CTorvaConfig::SavePersistedParameters(int selector) {
     }
     stringNames.push_back(entry.first);
   }
-  for (const auto& entry : m_parameters.Ints()) {
+  for (const auto& entry : parameters.Ints()) {
     if (!core::IsPersistableName(entry.first)) continue;
     key.SetDword(entry.first.c_str(), static_cast<DWORD>(core::SelectedValue(entry.second, selector)));
     intNames.push_back(entry.first);

@@ -1,20 +1,13 @@
 #include "UpdaterLauncher.h"
 
+#include "FileSystem.h"
 #include "UpdaterCommandLine.h"
-
-CUpdaterLauncher::~CUpdaterLauncher() {
-  // Destruction forgets the process without ending it: only Uninitialize and a
-  // new launch end the updater.
-  if (m_process != nullptr) CloseHandle(m_process);
-}
 
 void CUpdaterLauncher::Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic) {
   Terminate();
-  wchar_t host[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, host, MAX_PATH);
   const std::wstring updater = programFolder + L"Ostrel.exe";
-  std::wstring commandLine =
-      core::BuildUpdaterCommandLine(updater, updateAddress, automatic, GetCurrentProcessId(), host);
+  std::wstring commandLine = core::BuildUpdaterCommandLine(updater, updateAddress, automatic, GetCurrentProcessId(),
+                                                           ModuleFilePath(nullptr));
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
@@ -22,13 +15,12 @@ void CUpdaterLauncher::Launch(const std::wstring& programFolder, const std::wstr
                       &process)) {
     return;
   }
-  CloseHandle(process.hThread);
-  m_process = process.hProcess;
+  const CFileHandle thread(process.hThread);
+  m_process = CFileHandle(process.hProcess);
 }
 
 void CUpdaterLauncher::Terminate() {
-  if (m_process == nullptr) return;
-  TerminateProcess(m_process, 0);
-  CloseHandle(m_process);
-  m_process = nullptr;
+  if (m_process.IsNull()) return;
+  TerminateProcess(m_process.Handle(), 0);
+  m_process.Close();
 }

@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "ScopedHandles.h"
+
 class CUpdaterLauncher {
  public:
+  // Destruction forgets the process without ending it: only Uninitialize and
+  // a new launch end the updater.
   CUpdaterLauncher() = default;
-  ~CUpdaterLauncher();
   CUpdaterLauncher(const CUpdaterLauncher&) = delete;
   CUpdaterLauncher& operator=(const CUpdaterLauncher&) = delete;
 
@@ -18,8 +21,8 @@ class CUpdaterLauncher {
   void Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic);
   // Ends the recorded updater process, if any, and forgets it.
   void Terminate();
-  HANDLE Process() const { return m_process; }
+  HANDLE Process() const { return m_process.Handle(); }
 
  private:
-  HANDLE m_process = nullptr;  // owned
+  CFileHandle m_process;
 };

@@ -5,24 +5,9 @@
 #include <cwchar>
 #include <vector>
 
+#include "FileSystem.h"
+#include "ScopedHandles.h"
 #include "VersionText.h"
-
-namespace {
-
-// A BSTR owned for the duration of one call.
-class CBstr {
- public:
-  explicit CBstr(const wchar_t* text) : m_text(SysAllocString(text)) {}
-  ~CBstr() { SysFreeString(m_text); }
-  CBstr(const CBstr&) = delete;
-  CBstr& operator=(const CBstr&) = delete;
-  BSTR Get() const { return m_text; }
-
- private:
-  BSTR m_text;
-};
-
-}  // namespace
 
 int CVersionInfo::Open(const std::wstring& path, IVersionInfo* versionInfo, ULONG key) {
   if (versionInfo == nullptr) return 0;
@@ -43,11 +28,10 @@ LONG CVersionInfo::VersionFlags() const {
 std::wstring CVersionInfo::InfoString(const wchar_t* name) const {
   if (m_versionInfo == nullptr || name == nullptr) return std::wstring();
   CBstr bstrName(name);
-  BSTR text = nullptr;
-  const HRESULT status = m_versionInfo->GetInfoString(bstrName.Get(), &text, 0);
+  CBstr text;
+  const HRESULT status = m_versionInfo->GetInfoString(bstrName.Get(), text.Receive(), 0);
   std::wstring result;
-  if (SUCCEEDED(status) && text != nullptr) result.assign(text, SysStringLen(text));
-  SysFreeString(text);
+  if (SUCCEEDED(status) && text.Get() != nullptr) result.assign(text.Get(), text.Length());
   // A BSTR may carry NULs; the text ends at the first.
   result.resize(wcslen(result.c_str()));
   return result;
@@ -56,9 +40,7 @@ std::wstring CVersionInfo::InfoString(const wchar_t* name) const {
 std::wstring CVersionInfo::AppVersion() const {
   std::wstring version = InfoString(L"AppVersion");
   if (!version.empty()) return version;
-  wchar_t executable[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, executable, MAX_PATH);
-  return core::DottedVersion(ExecutableFileVersion(executable));
+  return core::DottedVersion(ExecutableFileVersion(ModuleFilePath(nullptr).c_str()));
 }
 
 std::wstring ExecutableFileVersion(const wchar_t* executablePath) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "FileSystem.h"
 #include "HistoryList.h"
-#include "KnownFolders.h"
 #include "ScopedHandles.h"
 #include "UserTextCase.h"
 

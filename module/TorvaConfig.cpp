@@ -2,12 +2,16 @@
 
 #include <cwchar>
 
+#include "AboutDlg.h"
 #include "DebugOutput.h"
+#include "FileSystem.h"
 #include "HelpPages.h"
-#include "KnownFolders.h"
-#include "LanguageStartup.h"
+#include "InstallationStartup.h"
+#include "PathText.h"
 #include "ScrambleKey.h"
-#include "TorvaIds.h"
+#include "TextBuffer.h"
+#include "TextCase.h"
+#include "TorvaConfigApp.h"
 
 namespace {
 
@@ -19,9 +23,28 @@ bool IsNullIdentifier(const IID& iid) {
   return address == nullptr;
 }
 
+// Most names asked for are none of the computed ones: the first letter tells
+// without a call.
+bool IsName(const wchar_t* name, const wchar_t* wanted) { return name[0] == wanted[0] && wcscmp(name, wanted) == 0; }
+
+// A computed text always answers.
+int CopyComputed(const std::wstring& text, LPWSTR buffer, int size) {
+  CopyToBuffer(text, buffer, size);
+  return 1;
+}
+
+// This library's own file name, extension included; empty when it cannot be had.
+std::wstring LibraryFileName() {
+  bool complete = false;
+  const std::wstring path = ModuleFilePath(CTorvaConfigApp::ResourceInstance(), &complete);
+  return complete ? core::NamePart(path) : std::wstring();
+}
+
 }  // namespace
 
 CTorvaConfig::CTorvaConfig() = default;
+
+// ---- IUnknown, the lifecycle
 
 HRESULT STDMETHODCALLTYPE CTorvaConfig::QueryInterface(REFIID iid, void** object) {
   if (object == nullptr || IsNullIdentifier(iid)) return E_POINTER;
@@ -30,7 +53,7 @@ HRESULT STDMETHODCALLTYPE CTorvaConfig::QueryInterface(REFIID iid, void** object
   } else if (IsEqualGUID(iid, IID_IAppModuleAdaptor)) {
     *object = AdaptorFace();
   } else if (IsEqualGUID(iid, IID_ILanguageTranslater)) {
-    *object = m_translator.Interface();
+    *object = m_language.Translator();
   } else {
     return E_NOINTERFACE;
   }
@@ -55,16 +78,19 @@ HRESULT STDMETHODCALLTYPE CTorvaConfig::Initialize() {
 }
 
 HRESULT CTorvaConfig::RunStartupSteps() {
-  LoadStartupFiles();
+  CInstallationStartup startup(m_profiles, m_parameters, ProgramFolder(), LibraryFileName());
+  // A version file that cannot be used fails the start-up instead of filing
+  // settings under a wrong key.
+  const bool versionFileUsable = startup.LoadFiles();
   if (!BindVersionInformation()) {
     DebugMessage(L"Failed to init Config, query IVersionInfo failed.\n");
     return E_ABORT;
   }
-  if (!OpenVersionFileAndSkins()) {
+  if (!OpenVersionFileAndSkins(versionFileUsable)) {
     DebugMessage(L"Failed to init cfg file\n");
     return E_ABORT;
   }
-  StartParameters();
+  startup.StartParameters();
   if (!StartLanguage()) {
     DebugMessage(L"Failed to init mulit language\n");
     return E_ABORT;
@@ -86,41 +112,145 @@ bool CTorvaConfig::BindVersionInformation() {
   return m_versionInfo != nullptr;
 }
 
-bool CTorvaConfig::OpenVersionFileAndSkins() {
-  return m_versionFileUsable &&
-         m_versionInfoHolder.Open(m_versionFilePath, m_versionInfo, core::kScrambleMultiplier) != 0 &&
+bool CTorvaConfig::OpenVersionFileAndSkins(bool versionFileUsable) {
+  return versionFileUsable &&
+         m_versionInfoHolder.Open(m_profiles.VersionFile(), m_versionInfo, core::kScrambleMultiplier) != 0 &&
          m_skinManager.EnumerateSkins((ProgramFolder() + L"Skins").c_str());
 }
 
 bool CTorvaConfig::StartLanguage() {
-  return StartLanguageModule(m_translator, m_versionInfoHolder, ProgramFolder(), m_versionFilePath);
+  return m_language.Start(ProgramFolder(), m_profiles.VersionFile(),
+                          [this](const wchar_t* name) { return m_versionInfoHolder.InfoString(name); });
 }
+
+// ---- Slots 9 to 15
+
+std::wstring CTorvaConfig::ReadRegString(LPCWSTR name, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  return m_parameters.ReadRegString(name, toFile, subKey, keyPath, root);
+}
+
+int CTorvaConfig::ReadRegInt(LPCWSTR name, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  return m_parameters.ReadRegInt(name, toFile, subKey, keyPath, root);
+}
+
+LONG CTorvaConfig::WriteRegString(LPCWSTR name, LPCWSTR value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath,
+                                  HKEY root) {
+  return m_parameters.WriteRegString(name, value, toFile, subKey, keyPath, root);
+}
+
+LONG CTorvaConfig::WriteRegInt(LPCWSTR name, int value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
+  return m_parameters.WriteRegInt(name, value, toFile, subKey, keyPath, root);
+}
+
+int CTorvaConfig::ReadRegBinary(LPCWSTR name, BYTE* data, DWORD* size, LPCWSTR subKey, LPCWSTR keyPath) {
+  return m_parameters.ReadRegBinary(name, data, size, subKey, keyPath);
+}
+
+void CTorvaConfig::WriteRegBinary(LPCWSTR name, const BYTE* data, DWORD size, LPCWSTR subKey, LPCWSTR keyPath) {
+  m_parameters.WriteRegBinary(name, data, size, subKey, keyPath);
+}
+
+void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) { m_parameters.LoadSaveParameters(load, useDefaults); }
+
+// ---- IConfig: parameters by name. A few names are computed, not stored.
+
+int CTorvaConfig::GetIntParameter(LPCWSTR name, int selector) {
+  if (name == nullptr) return 0;
+  if (IsName(name, L"VersionFlags")) return m_versionInfoHolder.VersionFlags();
+  if (IsName(name, L"InternetStatus")) return ReachabilityStatus();
+  std::int32_t value = 0;
+  m_parameters.Maps().FindInt(name, selector, &value);
+  return value;
+}
+
+void CTorvaConfig::SetIntParameter(LPCWSTR name, int value, int selector) {
+  if (name == nullptr) return;
+  if (core::EqualsIgnoringCase(name, L"AutoUpdate")) {
+    m_autoUpdate = value != 0;
+    return;
+  }
+  m_shell.RunShellCommand(name, value);
+  m_parameters.Maps().SetInt(name, value, selector);
+}
+
+int CTorvaConfig::GetStringParameter(LPCWSTR name, LPWSTR buffer, int size, int selector) {
+  if (name == nullptr) return 0;
+  if (IsName(name, L"SkinPath")) return CopyComputed(CurrentSkinPath(false), buffer, size);
+  if (IsName(name, L"AboutBmpFileName")) return CopyComputed(CurrentSkinPath(true), buffer, size);
+  if (IsName(name, L"ConfigFilePath")) return CopyComputed(m_profiles.ConfigFile(), buffer, size);
+  if (IsName(name, L"AppVersion")) {
+    // An empty answer leaves the buffer as it was.
+    const std::wstring version = m_versionInfoHolder.AppVersion();
+    if (!version.empty()) CopyToBuffer(version, buffer, size);
+    return 1;
+  }
+  const std::wstring* text = m_parameters.Maps().FindString(name, selector);
+  if (text == nullptr) return 0;
+  CopyToBuffer(*text, buffer, size);
+  return 1;
+}
+
+void CTorvaConfig::SetStringParameter(LPCWSTR name, LPCWSTR value, int selector) {
+  if (name == nullptr || value == nullptr) return;
+  if (selector == 0 && !core::EqualsIgnoringCase(name, L"TempFolder")) {
+    WriteProfileString(name, L"1", value, 0);
+  }
+  m_parameters.Maps().SetString(name, value, selector);
+}
+
+std::wstring CTorvaConfig::CurrentSkinPath(bool aboutPicture) {
+  nsSkin::SkinCatalogEntry entry = {};
+  int index = GetIntParameter(L"CurrentSkinIndex", 0);
+  if (index == -1) {
+    index = m_skinManager.GetDefaultSkinIndex();
+    m_skinManager.GetSkinInfo(index, &entry);
+    SetIntParameter(L"CurrentSkinIndex", index, 0);
+  } else {
+    m_skinManager.GetSkinInfo(index, &entry);
+  }
+  // The entry's fields as they stand, complete or not.
+  return aboutPicture ? entry.aboutPicture : entry.folder;
+}
+
+int CTorvaConfig::ReachabilityStatus() {
+  return m_reachability.Status(
+      [this] { return m_profiles.ReadUnscrambledText(L"VersionInfo", L"NetStatAddress", m_profiles.VersionFile()); });
+}
+
+int CTorvaConfig::ShowConfigDialog(int kind) {
+  if (kind != ConfigDialogAbout) return 0;
+  CAboutDlg dialog(CTorvaConfigApp::ResourceInstance());
+  dialog.SetConfig(ConfigFace());
+  return static_cast<int>(dialog.DoModal());
+}
+
+int CTorvaConfig::SaveParameters() {
+  LoadSaveParameters(FALSE, FALSE);
+  return 1;
+}
+
+// ---- IConfigEx: profile files, help, the updater
+
+int CTorvaConfig::ReadProfileInt(LPCWSTR section, LPCWSTR key, LPCWSTR filePath) {
+  return m_profiles.ReadInt(section, key, filePath);
+}
+
+void CTorvaConfig::WriteProfileInt(LPCWSTR section, LPCWSTR key, UINT value, int fileSelector) {
+  m_profiles.WriteInt(section, key, value, fileSelector);
+}
+
+int CTorvaConfig::ReadProfileString(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size, LPCWSTR filePath) {
+  return m_profiles.ReadString(section, key, buffer, size, filePath);
+}
+
+BOOL CTorvaConfig::WriteProfileString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int fileSelector) {
+  return m_profiles.WriteString(section, key, value, fileSelector);
+}
+
+void CTorvaConfig::ShowHelpPages() { ::ShowHelpPages(ProgramFolder(), m_versionInfoHolder, m_language.Translator()); }
 
 void CTorvaConfig::LaunchUpdater(bool automatic) {
   m_updater.Launch(ProgramFolder(), m_versionInfoHolder.InfoString(L"WebCheckUpdateAddress"), automatic);
 }
 
 void CTorvaConfig::CheckForUpdateByUser() { LaunchUpdater(false); }
-
-int CTorvaConfig::ReachabilityStatus() {
-  return m_reachability.Status(
-      [this] { return ReadProfileUnscrambledText(L"VersionInfo", L"NetStatAddress", m_versionFilePath); });
-}
-
-void CTorvaConfig::ShowHelpPages() {
-  const std::wstring programFolder = ProgramFolder();
-  if (GetFileAttributesW((programFolder + L"Helps\\English.chm").c_str()) == INVALID_FILE_ATTRIBUTES) {
-    OpenWebPage(m_versionInfoHolder.InfoString(L"OnlineHelpURL"), programFolder);
-    return;
-  }
-  void* translator = nullptr;
-  if (FAILED(QueryInterface(IID_ILanguageTranslater, &translator)) || translator == nullptr) return;
-  IHelpDisplay* help = nullptr;
-  if (FAILED(static_cast<ILanguageTranslater*>(translator)->QueryInterface(IID_IHelpDisplay,
-                                                                          reinterpret_cast<void**>(&help))) ||
-      help == nullptr) {
-    return;
-  }
-  help->ShowHelpTopic(0, L"index.htm");
-  help->Release();
-}

@@ -1,21 +1,24 @@
-// The module object: the configuration service with its three faces.
+// The module object: the configuration service with its three faces. It owns
+// the services that do the work (the profile files, the parameter store, the
+// version information, the translation module, the shell integration, the
+// reachability probe, the updater) and wires them together.
 #pragma once
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include "AdaptorFace.h"
 #include "ConfigFace.h"
 #include "ILanguageTranslater.h"
 #include "IVersionInfo.h"
-#include "ModuleInterface.h"
-#include "ParameterMaps.h"
-#include "TorvaAppModuleBase.h"
+#include "ParameterStore.h"
+#include "ProfileFiles.h"
 #include "ReachabilityProbe.h"
 #include "ShellIntegration.h"
+#include "ShellRegistryAdaptor.h"
 #include "SkinManager.h"
+#include "TorvaAppModuleBase.h"
 #include "TorvaIds.h"
+#include "TranslationModule.h"
 #include "UpdaterLauncher.h"
 #include "VersionInfo.h"
 
@@ -71,45 +74,24 @@ class CTorvaConfig final : public CTorvaAppModuleBase, public CConfigFace<CTorva
 
   // Start-up steps; each failing step has already said why.
   HRESULT RunStartupSteps();
-  void LoadStartupFiles();
   bool BindVersionInformation();
-  bool OpenVersionFileAndSkins();
-  void StartParameters();
-  void StoreDiscCopyDefaults();
+  bool OpenVersionFileAndSkins(bool versionFileUsable);
   bool StartLanguage();
   void LaunchUpdater(bool automatic);
 
-  // Registry and profile helpers.
-  std::wstring ResolveKeyPath(LPCWSTR subKey, LPCWSTR keyPath) const;
-  void LoadPersistedParameters();
-  void SavePersistedParameters(int selector);
-  bool IsScrambledKey(LPCWSTR key) const;
-  // The profile read with unscrambling; the count the profile read reported.
-  int ReadProfileUnscrambled(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int size, const std::wstring& file);
-  std::wstring ReadProfileUnscrambledText(LPCWSTR section, LPCWSTR key, const std::wstring& file);
-  const std::wstring& ProfileFile(int fileSelector) const;
-  int GetComputedString(const std::wstring& text, LPWSTR buffer, int size) const;
   // "SkinPath" and "AboutBmpFileName" of the current skin.
   std::wstring CurrentSkinPath(bool aboutPicture);
   int ReachabilityStatus();
 
-  std::wstring m_registryPath;
-  std::wstring m_versionFilePath;
-  std::wstring m_configFilePath;
+  CProfileFiles m_profiles;
+  CParameterStore m_parameters{m_profiles};
   CVersionInfo m_versionInfoHolder;
   nsSkin::CSkinManager m_skinManager;
-  CModuleInterface<ILanguageTranslater> m_translator{IID_ILanguageTranslater};
-  core::ParameterMaps m_parameters;
-  std::set<std::wstring> m_scrambledKeys;
-  CShellIntegration m_shell{*this};
+  CTranslationModule m_language;
+  CShellRegistryAdaptor m_shellRegistry{m_parameters};
+  CShellIntegration m_shell{m_shellRegistry};
   IVersionInfo* m_versionInfo = nullptr;  // borrowed from the host's sibling module, never released
   bool m_autoUpdate = true;
-  // Whether the start-up load found a version file it can use; a failed one
-  // fails the start-up instead of filing settings under a wrong key.
-  bool m_versionFileUsable = false;
-  // Whether the persisted parameters were loaded: only then may a save
-  // replace the persisted lists.
-  bool m_parametersLoaded = false;
   CReachabilityProbe m_reachability;
   CUpdaterLauncher m_updater;
 };

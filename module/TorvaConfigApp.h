@@ -9,6 +9,4 @@ class CTorvaConfigApp {
   // The module that holds this code: the configuration library, or the program
   // that links its sources directly (tests).
   static HINSTANCE ResourceInstance();
-  // Full file name of that module.
-  static bool ModuleFileName(wchar_t* buffer, DWORD size);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <oleauto.h>
 #include <unknwn.h>
 
 #include <utility>
@@ -108,6 +109,72 @@ class CLibraryHandle {
 
  private:
   HMODULE m_module = nullptr;
+};
+
+// A BSTR (SysFreeString): one made from a text, or one a call hands out
+// through an out parameter (Receive).
+class CBstr {
+ public:
+  CBstr() = default;
+  explicit CBstr(const wchar_t* text) : m_text(::SysAllocString(text)) {}
+  ~CBstr() { Free(); }
+  CBstr(const CBstr&) = delete;
+  CBstr& operator=(const CBstr&) = delete;
+  CBstr(CBstr&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
+  CBstr& operator=(CBstr&& other) noexcept {
+    if (this != &other) {
+      Free();
+      m_text = std::exchange(other.m_text, nullptr);
+    }
+    return *this;
+  }
+
+  BSTR Get() const { return m_text; }
+  // Characters, NULs inside included; 0 for none.
+  UINT Length() const { return ::SysStringLen(m_text); }
+  BSTR* Receive() {
+    Free();
+    return &m_text;
+  }
+  void Free() {
+    ::SysFreeString(m_text);
+    m_text = nullptr;
+  }
+
+ private:
+  BSTR m_text = nullptr;
+};
+
+// A block of the process heap (HeapAlloc / HeapFree).
+class CHeapBlock {
+ public:
+  CHeapBlock() = default;
+  // Zero-filled; null when the heap refuses.
+  explicit CHeapBlock(SIZE_T bytes) : m_block(::HeapAlloc(::GetProcessHeap(), HEAP_ZERO_MEMORY, bytes)) {}
+  ~CHeapBlock() { Free(); }
+  CHeapBlock(const CHeapBlock&) = delete;
+  CHeapBlock& operator=(const CHeapBlock&) = delete;
+  CHeapBlock(CHeapBlock&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+  CHeapBlock& operator=(CHeapBlock&& other) noexcept {
+    if (this != &other) {
+      Free();
+      m_block = std::exchange(other.m_block, nullptr);
+    }
+    return *this;
+  }
+
+  template <class T>
+  T* As() const {
+    return static_cast<T*>(m_block);
+  }
+  bool IsNull() const { return m_block == nullptr; }
+  void Free() {
+    if (m_block != nullptr) ::HeapFree(::GetProcessHeap(), 0, m_block);
+    m_block = nullptr;
+  }
+
+ private:
+  void* m_block = nullptr;
 };
 
 // One reference to a COM interface, released with the owner.

@@ -19,25 +19,23 @@ CPing::~CPing() { Close(); }
 
 int CPing::Open(const char* host, int sendTimeoutSeconds, int receiveTimeoutSeconds) {
   if (m_ready || host == nullptr || *host == '\0' || sendTimeoutSeconds <= 0 || receiveTimeoutSeconds <= 0) return -1;
-  WSADATA data;
-  if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return -1;
-  m_winsockStarted = true;
+  if (!m_winsock.Start()) return -1;
   m_sequence = 0;
   m_sourceLength = sizeof(sockaddr_in);
 
-  m_socket = WSASocketW(AF_INET, SOCK_RAW, IPPROTO_ICMP, nullptr, 0, WSA_FLAG_OVERLAPPED);
-  if (m_socket == INVALID_SOCKET) {
+  m_socket = CSocketHandle(WSASocketW(AF_INET, SOCK_RAW, IPPROTO_ICMP, nullptr, 0, WSA_FLAG_OVERLAPPED));
+  if (m_socket.IsNull()) {
     Close();
     return -1;
   }
   const DWORD receiveMs = static_cast<DWORD>(receiveTimeoutSeconds) * 1000;
   const DWORD sendMs = static_cast<DWORD>(sendTimeoutSeconds) * 1000;
-  m_lastResult = setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveMs), sizeof(receiveMs));
+  m_lastResult = setsockopt(m_socket.Handle(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveMs), sizeof(receiveMs));
   if (m_lastResult == SOCKET_ERROR) {
     Close();
     return -1;
   }
-  m_lastResult = setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendMs), sizeof(sendMs));
+  m_lastResult = setsockopt(m_socket.Handle(), SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendMs), sizeof(sendMs));
   if (m_lastResult == SOCKET_ERROR) {
     Close();
     return -1;
@@ -58,14 +56,13 @@ int CPing::Open(const char* host, int sendTimeoutSeconds, int receiveTimeoutSeco
     m_destination.sin_family = AF_INET;
   }
 
-  HANDLE heap = GetProcessHeap();
-  m_receiveBuffer = static_cast<std::uint8_t*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, kBufferSize));
-  m_sendBuffer = static_cast<std::uint8_t*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, kBufferSize));
-  if (m_receiveBuffer == nullptr || m_sendBuffer == nullptr) {
+  m_receiveBuffer = CHeapBlock(kBufferSize);
+  m_sendBuffer = CHeapBlock(kBufferSize);
+  if (m_receiveBuffer.IsNull() || m_sendBuffer.IsNull()) {
     Close();
     return -1;
   }
-  core::BuildEchoTemplate(m_sendBuffer, ProcessIdentifier());
+  core::BuildEchoTemplate(m_sendBuffer.As<std::uint8_t>(), ProcessIdentifier());
   m_packetSize = static_cast<int>(core::kEchoRequestSize);
   m_ready = 1;
   return 0;
@@ -75,13 +72,13 @@ int CPing::Ping() {
   if (!m_ready) return -1;
   int unanswered = 0;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    core::StampEchoRequest(m_sendBuffer, Platform().tickCount(), m_sequence++);
-    if (sendto(m_socket, reinterpret_cast<const char*>(m_sendBuffer), m_packetSize, 0,
+    core::StampEchoRequest(m_sendBuffer.As<std::uint8_t>(), Platform().tickCount(), m_sequence++);
+    if (sendto(m_socket.Handle(), m_sendBuffer.As<const char>(), m_packetSize, 0,
                reinterpret_cast<const sockaddr*>(&m_destination), sizeof(m_destination)) == SOCKET_ERROR) {
       return -2;
     }
     m_sourceLength = sizeof(m_source);
-    m_lastResult = Platform().receiveFrom(m_socket, reinterpret_cast<char*>(m_receiveBuffer), kBufferSize, 0,
+    m_lastResult = Platform().receiveFrom(m_socket.Handle(), m_receiveBuffer.As<char>(), kBufferSize, 0,
                                           reinterpret_cast<sockaddr*>(&m_source), &m_sourceLength);
     if (m_lastResult == SOCKET_ERROR) {
       if (WSAGetLastError() != WSAETIMEDOUT) return -3;
@@ -90,29 +87,18 @@ int CPing::Ping() {
     }
     // Any packet counts as an answer; decoding is only for diagnostics, and
     // never reads past what was received.
-    core::DecodeEchoReply(m_receiveBuffer, static_cast<std::size_t>(m_lastResult), ProcessIdentifier());
+    core::DecodeEchoReply(m_receiveBuffer.As<std::uint8_t>(), static_cast<std::size_t>(m_lastResult), ProcessIdentifier());
     if (attempt + 1 < kAttempts) Sleep(kPauseBetweenAttemptsMs);
   }
   return unanswered;
 }
 
-void CPing::Interrupt() {
-  if (m_socket != INVALID_SOCKET) {
-    closesocket(m_socket);
-    m_socket = INVALID_SOCKET;
-  }
-}
+void CPing::Interrupt() { m_socket.Close(); }
 
 void CPing::Close() {
   Interrupt();
-  HANDLE heap = GetProcessHeap();
-  if (m_receiveBuffer != nullptr) HeapFree(heap, 0, m_receiveBuffer);
-  if (m_sendBuffer != nullptr) HeapFree(heap, 0, m_sendBuffer);
-  m_receiveBuffer = nullptr;
-  m_sendBuffer = nullptr;
+  m_receiveBuffer.Free();
+  m_sendBuffer.Free();
   m_ready = 0;
-  if (m_winsockStarted) {
-    WSACleanup();
-    m_winsockStarted = false;
-  }
+  m_winsock.End();
 }

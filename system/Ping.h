@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "ScopedHandles.h"
+#include "SocketHandles.h"
+
 class CPing {
  public:
   CPing();
@@ -32,10 +35,10 @@ class CPing {
   int m_sourceLength = 16;
   std::uint16_t m_sequence = 0;
   int m_packetSize = 44;
-  std::uint8_t* m_receiveBuffer = nullptr;  // 1,024 bytes on the process heap
-  std::uint8_t* m_sendBuffer = nullptr;     // 1,024 bytes on the process heap
-  SOCKET m_socket = INVALID_SOCKET;
+  CHeapBlock m_receiveBuffer;  // 1,024 bytes
+  CHeapBlock m_sendBuffer;     // 1,024 bytes
+  CSocketHandle m_socket;
   sockaddr_in m_destination = {};
   sockaddr_in m_source = {};
-  bool m_winsockStarted = false;
+  CWinsockSession m_winsock;
 };

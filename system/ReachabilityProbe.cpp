@@ -20,8 +20,8 @@ int CReachabilityProbe::StartProbe(const std::wstring& host) {
   for (wchar_t c : host) narrowHost.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   // A probe that is already open keeps its setup.
   m_ping.Open(narrowHost.c_str(), 2, 3);
-  m_thread = CreateThread(nullptr, 0, ProbeThread, this, 0, nullptr);
-  if (m_thread == nullptr) m_status = 0;
+  m_thread = CFileHandle(CreateThread(nullptr, 0, ProbeThread, this, 0, nullptr));
+  if (m_thread.IsNull()) m_status = 0;
   return -1;
 }
 
@@ -33,14 +33,13 @@ DWORD WINAPI CReachabilityProbe::ProbeThread(void* self) {
 }
 
 void CReachabilityProbe::Stop() {
-  if (m_thread == nullptr) return;
-  if (WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT) {
+  if (m_thread.IsNull()) return;
+  if (WaitForSingleObject(m_thread.Handle(), 0) == WAIT_TIMEOUT) {
     // Closing the socket ends the pending receive; the probe is opened afresh
     // next time instead of keeping a closed socket.
     m_ping.Interrupt();
-    WaitForSingleObject(m_thread, INFINITE);
+    WaitForSingleObject(m_thread.Handle(), INFINITE);
     m_ping.Close();
   }
-  CloseHandle(m_thread);
-  m_thread = nullptr;
+  m_thread.Close();
 }

@@ -9,6 +9,7 @@
 
 #include "Ping.h"
 #include "PlatformServices.h"
+#include "ScopedHandles.h"
 
 class CReachabilityProbe {
  public:
@@ -30,7 +31,7 @@ class CReachabilityProbe {
 
   // Stops a probe thread that still runs and forgets it.
   void Stop();
-  bool HasThread() const { return m_thread != nullptr; }
+  bool HasThread() const { return !m_thread.IsNull(); }
 
  private:
   bool StatusIsCached();
@@ -38,7 +39,7 @@ class CReachabilityProbe {
   static DWORD WINAPI ProbeThread(void* self);
 
   CPing m_ping;
-  HANDLE m_thread = nullptr;
+  CFileHandle m_thread;
   DWORD m_startTick = 0;
   std::atomic<LONG> m_status{-1};  // written by the worker, read without a lock
 };

@@ -3,10 +3,11 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "FileSystem.h"
+#include "FrameworkModule.h"
+#include "PathText.h"
 #include "PlatformServices.h"
 #include "TextCase.h"
-#include "TorvaConfig.h"
-#include "TorvaConfigApp.h"
 
 const wchar_t kAccessDeniedText[] =
     L"\x62D2\x7EDD\x8BBF\x95EE\x3002\n\x5982\x679C\x60A8\x7528\x7684\x662FVista\xFF0C\x8BF7\x4EE5\x7BA1\x7406\x5458"
@@ -18,12 +19,6 @@ namespace {
 const wchar_t kEd2kKey[] = L"SOFTWARE\\Classes\\ed2k";
 const wchar_t kEd2kCommandKey[] = L"SOFTWARE\\Classes\\ed2k\\shell\\open\\command";
 const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-std::wstring HostExecutablePath() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return path;
-}
 
 BOOL CALLBACK FindMainWindow(HWND window, LPARAM result) {
   if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr) {
@@ -42,10 +37,7 @@ HWND ThreadMainWindow() {
 
 // The library's title: its file name without extension.
 std::wstring ApplicationTitle() {
-  wchar_t path[MAX_PATH] = {};
-  CTorvaConfigApp::ModuleFileName(path, MAX_PATH);
-  std::wstring name = path;
-  name = name.substr(name.find_last_of(L'\\') + 1);
+  const std::wstring name = core::NamePart(ModuleFilePath(FrameworkModuleInstance()));
   return name.substr(0, name.find_last_of(L'.'));
 }
 
@@ -68,39 +60,35 @@ bool CShellIntegration::RunShellCommand(const wchar_t* name, int value) {
 }
 
 void CShellIntegration::TakeOverEd2kLinks() {
-  const std::wstring executable = HostExecutablePath();
+  const std::wstring executable = ModuleFilePath(nullptr);
   const std::wstring openCommand = L"\"" + executable + L"\" \"%1\"";
-  const std::wstring previous = m_owner.ReadRegString(L"", FALSE, L"", kEd2kCommandKey, HKEY_LOCAL_MACHINE);
-  m_owner.WriteRegString(L"EMulePath", previous.c_str(), FALSE, L"", L"", HKEY_CURRENT_USER);
+  const std::wstring previous = m_registry.ReadText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"");
+  m_registry.WriteText(HKEY_CURRENT_USER, L"", L"EMulePath", previous.c_str());
 
-  if (m_owner.WriteRegString(L"", L"URL: ed2k Protocol", FALSE, L"", kEd2kKey, HKEY_LOCAL_MACHINE) ==
-      ERROR_ACCESS_DENIED) {
+  if (m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kKey, L"", L"URL: ed2k Protocol") == ERROR_ACCESS_DENIED) {
     HWND mainWindow = ThreadMainWindow();
     const std::wstring title = ApplicationTitle();
     Platform().messageBox(mainWindow, kAccessDeniedText, mainWindow != nullptr ? kAccessDeniedCaption : title.c_str(),
                           MB_OK | MB_ICONINFORMATION);
     return;
   }
-  m_owner.WriteRegString(L"URL Protocol", L"", FALSE, L"", kEd2kKey, HKEY_LOCAL_MACHINE);
-  m_owner.WriteRegString(L"", executable.c_str(), FALSE, L"", L"SOFTWARE\\Classes\\ed2k\\DefaultIcon",
-                         HKEY_LOCAL_MACHINE);
-  m_owner.WriteRegString(L"", L"open", FALSE, L"", L"SOFTWARE\\Classes\\ed2k\\shell", HKEY_LOCAL_MACHINE);
-  m_owner.WriteRegString(L"", L"open", FALSE, L"", L"SOFTWARE\\Classes\\ed2k\\shell\\open", HKEY_LOCAL_MACHINE);
-  m_owner.WriteRegString(L"", openCommand.c_str(), FALSE, L"", kEd2kCommandKey, HKEY_LOCAL_MACHINE);
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kKey, L"URL Protocol", L"");
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k\\DefaultIcon", L"", executable.c_str());
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k\\shell", L"", L"open");
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k\\shell\\open", L"", L"open");
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"", openCommand.c_str());
 }
 
 void CShellIntegration::GiveBackEd2kLinks() {
-  const std::wstring saved = m_owner.ReadRegString(L"EMulePath", FALSE, L"", L"", HKEY_CURRENT_USER);
-  m_owner.WriteRegString(L"", saved.c_str(), FALSE, L"", kEd2kCommandKey, HKEY_LOCAL_MACHINE);
+  const std::wstring saved = m_registry.ReadText(HKEY_CURRENT_USER, L"", L"EMulePath");
+  m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"", saved.c_str());
 }
 
 void CShellIntegration::SetAutoRun(bool enabled) {
-  wchar_t appName[512] = {};
-  m_owner.GetStringParameter(L"AppName", appName, 512, 0);
-  m_productName = appName;
+  m_productName = m_registry.ProductName();
   if (m_productName.empty()) return;
-  const std::wstring command = enabled ? L"\"" + HostExecutablePath() + L"\"" : std::wstring();
-  m_owner.WriteRegString(m_productName.c_str(), command.c_str(), FALSE, L"", kRunKey, HKEY_CURRENT_USER);
+  const std::wstring command = enabled ? L"\"" + ModuleFilePath(nullptr) + L"\"" : std::wstring();
+  m_registry.WriteText(HKEY_CURRENT_USER, kRunKey, m_productName.c_str(), command.c_str());
 }
 
 void CShellIntegration::RepairRealNetworksFolders() {
@@ -118,9 +106,9 @@ void CShellIntegration::RepairRealNetworksFolders() {
                  {L"Software\\RealNetworks\\Preferences\\DT_Plugins", L"\\Real\\Plugins"}};
   for (const auto& entry : folders) {
     const std::wstring expected = std::wstring(common) + entry.folder;
-    const std::wstring stored = m_owner.ReadRegString(L"", FALSE, L"", entry.key, HKEY_CLASSES_ROOT);
+    const std::wstring stored = m_registry.ReadText(HKEY_CLASSES_ROOT, entry.key, L"");
     if (CompareStringOrdinal(stored.c_str(), -1, expected.c_str(), -1, TRUE) != CSTR_EQUAL) {
-      m_owner.WriteRegString(L"", expected.c_str(), FALSE, L"", entry.key, HKEY_CLASSES_ROOT);
+      m_registry.WriteText(HKEY_CLASSES_ROOT, entry.key, L"", expected.c_str());
     }
   }
 }

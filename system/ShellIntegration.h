@@ -7,11 +7,12 @@
 
 #include <string>
 
-class CTorvaConfig;
+#include "ShellRegistry.h"
 
 class CShellIntegration {
  public:
-  explicit CShellIntegration(CTorvaConfig& owner) : m_owner(owner) {}
+  // registry is borrowed from the owner.
+  explicit CShellIntegration(IShellRegistry& registry) : m_registry(registry) {}
   CShellIntegration(const CShellIntegration&) = delete;
   CShellIntegration& operator=(const CShellIntegration&) = delete;
 
@@ -26,7 +27,7 @@ class CShellIntegration {
   void RepairRealNetworksFolders();
 
   std::wstring m_productName;  // the Run entry's name, "AppName" when a command runs
-  CTorvaConfig& m_owner;       // the module object that owns this one
+  IShellRegistry& m_registry;  // borrowed from the owner
 };
 
 // The texts of the message shown when the "ed2k" keys may not be written.

@@ -7,10 +7,10 @@
 
 #include "DebugOutput.h"
 #include "ExtensionSections.h"
+#include "FileSystem.h"
 #include "FrameworkModule.h"
 #include "FrameSizing.h"
 #include "HexColor.h"
-#include "KnownFolders.h"
 #include "SkinDialogAccess.h"
 #include "SkinFileChoice.h"
 #include "SkinIniFile.h"

@@ -4,6 +4,7 @@
 
 #include "ConfigInstallation.h"
 #include "DebugOutputCapture.h"
+#include "FileSystem.h"
 #include "KnownFolders.h"
 #include "ModuleUnderTest.h"
 #include "RegistryKey.h"

@@ -6,6 +6,7 @@
 #include "ConfigInstallation.h"
 #include "DebugOutputCapture.h"
 #include "ModuleUnderTest.h"
+#include "PathText.h"
 #include "TestPaths.h"
 
 namespace {
@@ -18,9 +19,7 @@ const wchar_t kLanguageFailure[] = L"Failed to init mulit language\n";
 std::wstring CurrentDirectory() {
   wchar_t folder[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, folder);
-  std::wstring text = folder;
-  if (text.back() != L'\\') text += L'\\';
-  return text;
+  return core::WithTrailingBackslash(folder);
 }
 
 std::vector<std::wstring> WithIdentity(const wchar_t* appName = L"Test Player") {

@@ -4,11 +4,14 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <vector>
+
 #include "ConfigInstallation.h"
 #include "ModuleUnderTest.h"
 #include "PlatformOverride.h"
 #include "RegistryKey.h"
 #include "ShellIntegration.h"
+#include "ShellRegistry.h"
 
 namespace {
 
@@ -36,6 +39,25 @@ std::wstring HostPath() {
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   return path;
 }
+
+// Records every call the shell integration makes of its owner's registry, and
+// answers as an empty registry would.
+class RecordingShellRegistry final : public IShellRegistry {
+ public:
+  std::wstring ReadText(HKEY, const wchar_t* keyPath, const wchar_t* name) override {
+    calls.push_back(L"read " + std::wstring(keyPath) + L" " + name);
+    return std::wstring();
+  }
+  LONG WriteText(HKEY, const wchar_t* keyPath, const wchar_t* name, const wchar_t*) override {
+    calls.push_back(L"write " + std::wstring(keyPath) + L" " + name);
+    return ERROR_SUCCESS;
+  }
+  std::wstring ProductName() override {
+    calls.push_back(L"product name");
+    return L"Test Player";
+  }
+  std::vector<std::wstring> calls;
+};
 
 struct ShellFixture : ::testing::Test {
   ConfigInstallation installation;
@@ -162,12 +184,14 @@ TEST_F(ShellFixture, RealNetworksFoldersAreRepairedIgnoringCase) {
 TEST_F(ShellFixture, OtherNamesDoNothing) {
   // An initialised module, so a command that ran would have written.
   const wchar_t runKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-  CShellIntegration shell(*module.Object());
+  RecordingShellRegistry registry;
+  CShellIntegration shell(registry);
   for (const wchar_t* name : {L"Volume", L"DownloadEd2kLinks", L"AutoRun", L""}) {
     EXPECT_TRUE(shell.RunShellCommand(name, 1));
     config->SetInt(name, 1, 0);
   }
   EXPECT_TRUE(shell.RunShellCommand(nullptr, 1));
+  EXPECT_EQ(registry.calls, std::vector<std::wstring>());
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k", L""), L"<no key>");
   EXPECT_EQ(Read(HKEY_CLASSES_ROOT, L"ed2k", L""), L"<no key>");
   bool exists = true;

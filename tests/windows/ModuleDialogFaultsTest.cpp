@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "KnownFolders.h"
+#include "FileSystem.h"
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
 #include "SkinIniFile.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "DebugOutputCapture.h"
-#include "KnownFolders.h"
+#include "FileSystem.h"
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
 #include "SkinIniFile.h"

@@ -3,14 +3,16 @@
 
 #include <windows.h>
 
+#include "ScopedHandles.h"
+
 class CModuleLoader {
  public:
   CModuleLoader() = default;
   CModuleLoader(const CModuleLoader&) = delete;
   CModuleLoader& operator=(const CModuleLoader&) = delete;
-  virtual ~CModuleLoader();
+  virtual ~CModuleLoader() = default;
 
-  HMODULE ModuleHandle() const { return m_module; }
+  HMODULE ModuleHandle() const { return m_library.Handle(); }
   // Full file name of the loaded library as Windows reports it; empty when none.
   const wchar_t* ModulePath() const { return m_modulePath; }
 
@@ -21,6 +23,6 @@ class CModuleLoader {
   void FreeLibraryFile();
 
  private:
-  HMODULE m_module = nullptr;
+  CLibraryHandle m_library;
   wchar_t m_modulePath[MAX_PATH] = {};
 };
