@@ -18,4 +18,8 @@ target_link_libraries(skin_format_reference PRIVATE torva_core)
 add_test(NAME skin_format_reference COMMAND skin_format_reference --check ${CMAKE_SOURCE_DIR}/docs/skin-format.md)
 set_tests_properties(skin_format_reference PROPERTIES LABELS core)
 
+# Every include line of the library's folders keeps to their layers.
+add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+set_tests_properties(layers PROPERTIES LABELS core)
+
 include(${CMAKE_SOURCE_DIR}/cmake/Fuzz.cmake OPTIONAL)

@@ -20,34 +20,48 @@ set(TORVA_WARNINGS -Wall -Wextra)
 set(TORVA_WINDOWS_LIBRARIES shlwapi shell32 ole32 oleaut32 uuid advapi32 version ws2_32 wininet
     user32 gdi32 msimg32 comctl32 oleacc)
 
-# ---- the module's code, shared by the library and the tests ----
-set(TORVA_SUBSYSTEMS module config language system skin controls windows platform)
-set(module_sources "")
-set(module_includes ${CMAKE_SOURCE_DIR}/include)
-foreach(subsystem IN LISTS TORVA_SUBSYSTEMS)
-  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${subsystem}/*.cpp)
-  list(APPEND module_sources ${found})
-  list(APPEND module_includes ${CMAKE_SOURCE_DIR}/${subsystem})
-endforeach()
+# ---- the library's code: a target per folder, which sees only the folders
+# below it (cmake/Layers.cmake), so an include that runs against the layers
+# does not compile ----
+include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
+set(TORVA_LIBRARY_FOLDERS platform config language system controls skin windows module)
 # The scroll-bar skin library the module imports by name (a stand-in for the
 # product's closed one).
 add_library(SkinScrollBar SHARED standins/skinscrollbar/SkinScrollBar.cpp standins/skinscrollbar/SkinScrollBar.def)
 target_compile_options(SkinScrollBar PRIVATE ${TORVA_WARNINGS})
 target_link_libraries(SkinScrollBar PRIVATE user32 gdi32)
 
-add_library(torva_module OBJECT ${module_sources})
-target_include_directories(torva_module PUBLIC ${module_includes})
-target_compile_options(torva_module PRIVATE ${TORVA_WARNINGS})
+foreach(folder IN LISTS TORVA_LIBRARY_FOLDERS)
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(torva_${folder} OBJECT ${folder_sources})
+  target_include_directories(torva_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/${folder})
+  target_compile_options(torva_${folder} PRIVATE ${TORVA_WARNINGS})
+  foreach(below IN LISTS TORVA_BELOW_${folder})
+    if(below STREQUAL "include")
+      target_include_directories(torva_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/include)
+    else()
+      target_link_libraries(torva_${folder} PUBLIC torva_${below})
+    endif()
+  endforeach()
+endforeach()
 # The library's own code exports the classes other modules derive from.
-target_compile_definitions(torva_module PUBLIC TORVA_LIBRARY)
-target_link_libraries(torva_module PUBLIC torva_core SkinScrollBar ${TORVA_WINDOWS_LIBRARIES})
+target_compile_definitions(torva_platform PUBLIC TORVA_LIBRARY)
+target_link_libraries(torva_platform PUBLIC ${TORVA_WINDOWS_LIBRARIES})
+target_link_libraries(torva_windows PUBLIC SkinScrollBar)
+
+# Links the objects of every folder of the library into target.
+function(torva_link_library_code target visibility)
+  foreach(folder IN LISTS TORVA_LIBRARY_FOLDERS)
+    target_link_libraries(${target} ${visibility} torva_${folder})
+  endforeach()
+endfunction()
 
 # The library's resources: the dialog templates of its own windows.
 file(GLOB window_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.rc)
 file(GLOB module_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/module/*.rc)
 list(APPEND module_resources ${window_resources})
 add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
-target_link_libraries(TorvaConfig PRIVATE torva_module)
+torva_link_library_code(TorvaConfig PRIVATE)
 
 # ---- the SDK: what the product's other modules build against ----
 # `cmake --install . --component sdk --prefix DIR` writes include/ (the public
@@ -128,7 +142,7 @@ foreach(tool skinlint skinview)
   target_include_directories(${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tools/${tool})
   target_compile_options(${tool} PRIVATE ${TORVA_WARNINGS})
   target_link_options(${tool} PRIVATE -municode)
-  target_link_libraries(${tool} PRIVATE torva_module)
+  torva_link_library_code(${tool} PRIVATE)
 endforeach()
 
 # ---- the bundled installation, laid out in the build folder ----
@@ -172,7 +186,8 @@ if(TORVA_BUILD_TESTS)
   file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_library(torva_test_support STATIC ${support_sources} ${CMAKE_SOURCE_DIR}/host/SampleModuleHost.cpp)
   target_include_directories(torva_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host)
-  target_link_libraries(torva_test_support PUBLIC torva_module gtest)
+  torva_link_library_code(torva_test_support PUBLIC)
+  target_link_libraries(torva_test_support PUBLIC gtest)
 
   # Benchmarks: built here, run by hand (scripts/bench.sh), never by ctest. Its
   # own folder is the program folder of the configuration benchmark.
@@ -248,7 +263,7 @@ if(TORVA_BUILD_TESTS)
   add_executable(render_window ${render_sources})
   target_compile_options(render_window PRIVATE ${TORVA_WARNINGS})
   target_link_options(render_window PRIVATE -municode)
-  target_link_libraries(render_window PRIVATE torva_module)
+  torva_link_library_code(render_window PRIVATE)
 
   # In the 32-bit build they are built only by name, so the product's build
   # stays as quick as before.

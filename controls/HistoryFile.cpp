@@ -7,6 +7,7 @@
 #include "FileSystem.h"
 #include "HistoryList.h"
 #include "ScopedHandles.h"
+#include "AnsiText.h"
 #include "UserTextCase.h"
 
 namespace nsSkin {
@@ -16,15 +17,7 @@ namespace {
 // Simplified Chinese, the code page the product has always written this file in.
 constexpr UINT kHistoryCodePage = 936;
 
-std::wstring DecodeHistory(const std::string& bytes) {
-  if (bytes.empty()) return std::wstring();
-  const int size = static_cast<int>(bytes.size());
-  const int length = ::MultiByteToWideChar(kHistoryCodePage, 0, bytes.data(), size, nullptr, 0);
-  if (length <= 0) return std::wstring();
-  std::wstring text(static_cast<size_t>(length), L'\0');
-  ::MultiByteToWideChar(kHistoryCodePage, 0, bytes.data(), size, &text[0], length);
-  return text;
-}
+std::wstring DecodeHistory(const std::string& bytes) { return AnsiToWide(bytes, kHistoryCodePage); }
 
 std::string EncodeHistory(const std::wstring& text) {
   if (text.empty()) return std::string();

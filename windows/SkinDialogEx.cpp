@@ -11,6 +11,7 @@
 #include "FrameworkModule.h"
 #include "FrameSizing.h"
 #include "HexColor.h"
+#include "PathText.h"
 #include "SkinDialogAccess.h"
 #include "SkinFileChoice.h"
 #include "SkinIniFile.h"
@@ -23,18 +24,11 @@ constexpr std::size_t kPathChars = 260;
 constexpr std::size_t kCaptionChars = 128;
 constexpr std::size_t kTextChars = 2048;
 
-std::wstring WithBackslash(std::wstring folder) {
-  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
-  return folder;
-}
-
-// The folder of the file holding this code, without a trailing backslash.
+// The folder of the file holding this code, with a trailing backslash.
 std::wstring CodeModuleFolder() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameW(FrameworkModuleInstance(), path, MAX_PATH);
-  std::wstring folder(path, length < MAX_PATH ? length : 0);
-  const std::size_t slash = folder.find_last_of(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+  bool complete = false;
+  const std::wstring path = ModuleFilePath(FrameworkModuleInstance(), &complete);
+  return core::WithTrailingBackslash(complete ? core::FolderPart(path) : std::wstring());
 }
 
 // The extension pictures lie in the program's "Skins\Default\", whatever the skin.
@@ -133,8 +127,8 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
   wchar_t value[kPathChars] = {};
   m_config->GetString(L"CurrentSkinPath", value, kPathChars, 0);
   std::wstring folder = value;
-  if (!PathExists(WithBackslash(moduleFolder) + L"multibyte.txt") && folder.empty()) {
-    folder = WithBackslash(moduleFolder) + L"skins\\default\\";
+  if (!PathExists(moduleFolder + L"multibyte.txt") && folder.empty()) {
+    folder = moduleFolder + L"skins\\default\\";
     m_config->SetString(L"CurrentSkinPath", folder.c_str(), 0);
     m_config->SetString(L"SkinPath", folder.c_str(), 0);
   }
@@ -145,7 +139,7 @@ std::wstring CSkinDialogEx::ResolveSkinFile() {
     m_translator->GetCurrentLanguage(&current, 0);
     return current;
   };
-  return nsSkin::ChooseDefinitionFile(WithBackslash(folder), language);
+  return nsSkin::ChooseDefinitionFile(core::WithTrailingBackslash(folder), language);
 }
 
 // ---- the extension sections
