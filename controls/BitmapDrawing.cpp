@@ -11,6 +11,7 @@
 #include "FadeStep.h"
 #include "PictureHeader.h"
 #include "RegionRuns.h"
+#include "SkinRectConversion.h"
 
 namespace nsSkin {
 
@@ -240,7 +241,7 @@ bool CopyBitmapPart(HDC dc, CBitmap* out, HBITMAP source, const RECT* part) {
                                  static_cast<std::int64_t>(rect.bottom) - rect.top)) {
     // Larger than any picture, the part reaches past its bitmap (skins give
     // any rectangle): only what lies inside is copied.
-    const auto inside = core::ClipRectToBitmap({rect.left, rect.top, rect.right, rect.bottom}, whole.cx, whole.cy);
+    const auto inside = core::ClipRectToBitmap(ToSkinRect(rect), whole.cx, whole.cy);
     if (!inside) return false;
     rect = RECT{inside->left, inside->top, inside->right, inside->bottom};
   }

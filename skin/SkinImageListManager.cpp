@@ -5,6 +5,7 @@
 #include "DisplayScale.h"
 #include "PictureFiles.h"
 #include "SkinIniFile.h"
+#include "SkinRectConversion.h"
 #include "SkinTableLines.h"
 #include "TextCase.h"
 
@@ -33,7 +34,7 @@ bool CSkinImageListManager::LoadImageList(const std::wstring& path) {
   for (const std::wstring& line : skin.ReadNumberedList(L"IMAGELISTINFO")) {
     const core::ImagePartLine part = core::ParseImagePartLine(line);
     m_names.push_back(part.name);
-    m_parts.push_back(RECT{part.rect.left, part.rect.top, part.rect.right, part.rect.bottom});
+    m_parts.push_back(ToRect(part.rect));
   }
   return true;
 }
@@ -57,7 +58,7 @@ HBITMAP CSkinImageListManager::GetImagePart(const std::wstring& name, RECT* part
   if (part != nullptr) {
     core::SkinRect scaled;
     if (found != nullptr) scaled = core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi);
-    *part = RECT{scaled.left, scaled.top, scaled.right, scaled.bottom};
+    *part = ToRect(scaled);
   }
   return PictureAt(dpi, PictureUse::kShown);
 }
@@ -68,7 +69,7 @@ CBitmap CSkinImageListManager::CopyImagePart(const std::wstring& name, int dpi, 
   const HBITMAP picture = found != nullptr ? PictureAt(dpi, use) : nullptr;
   if (picture == nullptr) return copy;
   const core::SkinRect scaled = core::ScaleRect({found->left, found->top, found->right, found->bottom}, dpi);
-  const RECT part = {scaled.left, scaled.top, scaled.right, scaled.bottom};
+  const RECT part = ToRect(scaled);
   CClientDC screen(nullptr);
   CopyBitmapPart(screen, &copy, picture, &part);
   return copy;

@@ -5,6 +5,7 @@
 #include "SkinEnumManager.h"
 #include "SkinFields.h"
 #include "SkinImageListManager.h"
+#include "SkinRectConversion.h"
 #include "TextCase.h"
 
 namespace {
@@ -52,7 +53,7 @@ void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinButton& button, LONG_PTR v
     }
     const bool allFour = button.m_group && !names[1].empty() && !names[2].empty() && !names[3].empty();
     if (names[0].empty()) {
-      const RECT r = {button.m_skinRect.left, button.m_skinRect.top, button.m_skinRect.right, button.m_skinRect.bottom};
+      const RECT r = ToRect(button.m_skinRect);
       button.SetStateBitmaps(r.left, r.top, r.right, r.bottom, dialog.MainImage(), dialog.OverImage(),
                              dialog.DownImage(), dialog.DisabledImage());
     } else {

@@ -15,6 +15,7 @@
 #include "SkinDialogAccess.h"
 #include "SkinFileChoice.h"
 #include "SkinIniFile.h"
+#include "SkinRectConversion.h"
 #include "SkinScrollBar.h"
 #include "SkinValueSyntax.h"
 
@@ -116,7 +117,7 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   if (!initSize.empty()) {
     std::wstring text = initSize;
     const core::SkinRect size = nsSkin::CSkinDialogAccess(*this).Scale().Scaled(core::ParseRect(text));
-    m_initSize = {size.left, size.top, size.right, size.bottom};
+    m_initSize = ToRect(size);
     SetWindowPos(nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
