@@ -7,6 +7,8 @@ file(GLOB core_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.c
 add_executable(core_tests ${core_test_sources})
 target_compile_options(core_tests PRIVATE ${TORVA_SANITIZE} -g -Wall -Wextra)
 target_link_libraries(core_tests PRIVATE torva_core gtest_main)
+# Some tests read the bundled skins and the fuzz inputs of the source tree.
+target_compile_definitions(core_tests PRIVATE TORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_test(NAME core_native COMMAND core_tests)
 set_tests_properties(core_native PROPERTIES LABELS core)
 
