@@ -113,14 +113,14 @@ struct TextItemLine {
   std::uint32_t colour = 0;
 };
 
-ButtonLine ParseButtonLine(std::wstring line);
-LabelLine ParseLabelLine(std::wstring line);
-SliderLine ParseSliderLine(std::wstring line);
-ProgressLine ParseProgressLine(std::wstring line);
-EditLine ParseEditLine(std::wstring line);
-ListBoxLine ParseListBoxLine(std::wstring line);
-ComboLine ParseComboLine(std::wstring line);
-TextItemLine ParseTextItemLine(std::wstring line);
+ButtonLine ParseButtonLine(std::wstring line, SkinValueFindings* findings = nullptr);
+LabelLine ParseLabelLine(std::wstring line, SkinValueFindings* findings = nullptr);
+SliderLine ParseSliderLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ProgressLine ParseProgressLine(std::wstring line, SkinValueFindings* findings = nullptr);
+EditLine ParseEditLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ListBoxLine ParseListBoxLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ComboLine ParseComboLine(std::wstring line, SkinValueFindings* findings = nullptr);
+TextItemLine ParseTextItemLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // Removes a leading "group" (any case) from text; whether there was one.
 bool TakeGroupPrefix(std::wstring& text);

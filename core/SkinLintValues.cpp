@@ -164,41 +164,41 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   const std::vector<std::wstring> fields = Fields(value.value, false);
   // Values of one field are read whole: their messages name no field.
   const std::vector<std::wstring> noFields;
-  SkinValueCheck check;
+  SkinValueFindings findings;
   std::wstring text = value.value;
   switch (key.value) {
     case SkinValueKind::Text:
       return std::nullopt;
     case SkinValueKind::Integer: {
-      const std::int32_t number = ParseInteger(text);
-      ReportFindings(value, check, noFields);
-      if (key.name == L"Windowtype" && check.Findings().empty() && number != 0 && number != 1) {
+      const std::int32_t number = ParseInteger(text, &findings);
+      ReportFindings(value, findings, noFields);
+      if (key.name == L"Windowtype" && findings.Findings().empty() && number != 0 && number != 1) {
         Warn(value.line, KeyPlace(key.name, 0, 0) + L": " + Quoted(value.value) +
                              L" is neither 0 (a framed window) nor 1 (a window of fixed shape)");
       }
       return std::nullopt;
     }
     case SkinValueKind::IntegerPair:
-      NextInteger(text), NextInteger(text);
-      ReportFindings(value, check, fields);
+      NextInteger(text, &findings), NextInteger(text, &findings);
+      ReportFindings(value, findings, fields);
       if (GivenAmong(fields, 2) == 1) Fail(value.line, KeyPlace(key.name, 0, 0) + L": an offset needs 2 values, 1 is given");
       return std::nullopt;
     case SkinValueKind::Colour:
-      ParseColor(text);
-      ReportFindings(value, check, fields);
+      ParseColor(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::Rect:
-      ParseRect(text);
-      ReportFindings(value, check, fields);
+      ParseRect(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::OneOrTwoRects:
-      ParseRect(text);
-      if (!text.empty()) ParseRect(text);
-      ReportFindings(value, check, fields);
+      ParseRect(text, &findings);
+      if (!text.empty()) ParseRect(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::FrameValues: {
-      ParseFrameValues(text);
-      ReportFindings(value, check, fields);
+      ParseFrameValues(text, &findings);
+      ReportFindings(value, findings, fields);
       const std::size_t given = GivenAmong(fields, 6);
       if (given < 6) {
         Fail(value.line, KeyPlace(key.name, 0, 0) + L": a frame strip needs 6 values, " + std::to_wstring(given) +
@@ -219,14 +219,14 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   return std::nullopt;
 }
 
-void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueCheck& check,
+void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueFindings& findings,
                                 const std::vector<std::wstring>& fields) {
   const bool byField = fields.size() > 1;
-  for (const SkinValueFinding& finding : check.Findings()) {
+  for (const SkinValueFinding& finding : findings.Findings()) {
     const std::size_t first = byField ? finding.firstField : 0;
     Fail(value.line, KeyPlace(value.key, first, byField ? finding.lastField : 0) + L": " + Describe(finding));
   }
-  for (std::size_t i = check.FieldsTaken(); i < fields.size(); ++i) {
+  for (std::size_t i = findings.FieldsTaken(); i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
     Warn(value.line, KeyPlace(value.key, i + 1, i + 1) + L": " + Quoted(fields[i]) + L" and what follows is never read");
     break;
@@ -241,17 +241,17 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
   std::wstring text = line.value;
   if (kind == SkinLineKind::Button) std::replace(text.begin(), text.end(), L'\t', L' ');
   const std::vector<std::wstring> fields = Fields(text, simple);
-  SkinValueCheck check;
-  // Takes the line already parsed, so that the check holds what its reader met.
+  SkinValueFindings findings;
+  // Takes the line already parsed, so that the findings hold what its reader met.
   const auto lintExtension = [&](const auto& extension, bool progressOnly) {
-    ReportFindings(line, check, fields);
+    ReportFindings(line, findings, fields);
     CheckExtensionControl(view, line, extension.control, progressOnly);
     CheckExtensionImage(line, extension.image, extension.imageFolder);
   };
   switch (kind) {
     case SkinLineKind::Button: {
-      const ButtonLine button = ParseButtonLine(line.value);
-      ReportFindings(line, check, fields);
+      const ButtonLine button = ParseButtonLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckImagePart(line, 8, button.regionPart);
       CheckEnumeration(line, 9, button.imageEnum, 0);
       CheckEnumeration(line, 10, button.tipEnum, 0);
@@ -260,70 +260,70 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       break;
     }
     case SkinLineKind::Label: {
-      const LabelLine label = ParseLabelLine(line.value);
-      ReportFindings(line, check, fields);
+      const LabelLine label = ParseLabelLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckTextFormat(line, 6, label.format, label_format::kKeepLeft);
       CheckEnumeration(line, 16, label.backgroundEnum, 1);
       break;
     }
     case SkinLineKind::Slider: {
-      const SliderLine slider = ParseSliderLine(line.value);
-      ReportFindings(line, check, fields);
+      const SliderLine slider = ParseSliderLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       for (std::size_t i = 0; i < slider.thumbParts.size(); ++i) CheckImagePart(line, 2 + i, slider.thumbParts[i]);
       CheckEnumeration(line, 15, slider.trackEnum, 3);
       break;
     }
     case SkinLineKind::Progress: {
-      const ProgressLine bar = ParseProgressLine(line.value);
-      ReportFindings(line, check, fields);
+      const ProgressLine bar = ParseProgressLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckImagePart(line, 8, bar.regionPart);
       CheckEnumeration(line, 9, bar.imageEnum, 4);
       break;
     }
     case SkinLineKind::Edit:
-      ParseEditLine(line.value);
-      ReportFindings(line, check, fields);
+      ParseEditLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       break;
     case SkinLineKind::ListBox:
-      ParseListBoxLine(line.value);
-      ReportFindings(line, check, fields);
+      ParseListBoxLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       break;
     case SkinLineKind::Combo: {
-      const ComboLine combo = ParseComboLine(line.value);
-      ReportFindings(line, check, fields);
+      const ComboLine combo = ParseComboLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       if (combo.group) CheckEnumeration(line, 26, combo.imageEnum, 4);
       break;
     }
     case SkinLineKind::TextItem: {
-      const TextItemLine item = ParseTextItemLine(line.value);
-      ReportFindings(line, check, fields);
+      const TextItemLine item = ParseTextItemLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckTextFormat(line, 8, item.format);
       break;
     }
     case SkinLineKind::ButtonExtension: {
-      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value);
+      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value, &findings);
       lintExtension(extension, false);
       if (extension.textFormat) CheckTextFormat(line, 6, *extension.textFormat);
       break;
     }
     case SkinLineKind::ProgressExtension:
-      lintExtension(ParseProgressExtensionLine(line.value), true);
+      lintExtension(ParseProgressExtensionLine(line.value, &findings), true);
       break;
     case SkinLineKind::Font: {
-      const SkinFontLine font = ParseFontLine(line.value);
-      ReportFindings(line, check, fields);
+      const SkinFontLine font = ParseFontLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckTextFormat(line, 7, font.format);
       break;
     }
     case SkinLineKind::ImagePart: {
-      const ImagePartLine part = ParseImagePartLine(line.value);
-      ReportFindings(line, check, fields);
+      const ImagePartLine part = ParseImagePartLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckImagePartBounds(line, part.rect);
       break;
     }
     case SkinLineKind::Enumeration: {
-      const SkinEnumeration enumeration = SkinEnumeration::FromLine(line.value);
-      ReportFindings(line, check, fields);
+      const SkinEnumeration enumeration = SkinEnumeration::FromLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       if (enumeration.Repeat() <= 0) {
         Warn(line.line, KeyPlace(line.key, 4, 4) + L": with a repeat count of " + std::to_wstring(enumeration.Repeat()) +
                             L" every value gives an empty text");

@@ -15,7 +15,7 @@
 #include "SkinLint.h"
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 #include "SkinValueSyntax.h"
 
 namespace core {
@@ -71,7 +71,7 @@ class SkinLinter {
   // The facts of a picture the key names.
   std::optional<PictureFacts> LintKeyValue(const SkinKeyRule& key, const KeyValue& value);
   void LintListLine(const SectionView& view, const KeyValue& line);
-  void ReportFindings(const KeyValue& value, const SkinValueCheck& check, const std::vector<std::wstring>& fields);
+  void ReportFindings(const KeyValue& value, const SkinValueFindings& findings, const std::vector<std::wstring>& fields);
   void CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part);
   void CheckEnumeration(const KeyValue& value, std::size_t field, const std::wstring& name, int imageValues);
   void CheckFont(const KeyValue& value, std::size_t field, const std::wstring& name);

@@ -18,7 +18,7 @@
 #include "ExtensionLines.h"
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 
 namespace fs = std::filesystem;
 
@@ -170,12 +170,13 @@ const char* ProblemName(core::SkinValueProblem problem) {
 }
 
 // The record a reader makes of the line, what it met and how many fields it took.
-template <class Read>
-std::string ReadChecked(const Read& read) {
-  core::SkinValueCheck check;
-  std::string out = read();
-  out += " | taken " + std::to_string(check.FieldsTaken());
-  for (const core::SkinValueFinding& f : check.Findings()) {
+template <class Line>
+std::string ReadChecked(const char* kind, Line (*parse)(std::wstring, core::SkinValueFindings*),
+                        const std::wstring& line) {
+  core::SkinValueFindings findings;
+  std::string out = std::string(kind) + " " + Print(parse(line, &findings));
+  out += " | taken " + std::to_string(findings.FieldsTaken());
+  for (const core::SkinValueFinding& f : findings.Findings()) {
     out += std::string(" | ") + ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" +
            std::to_string(f.lastField) + " " + Escaped(f.text) + " given " + std::to_string(f.given);
   }
@@ -185,22 +186,19 @@ std::string ReadChecked(const Read& read) {
 std::string ReadLine(core::SkinLineKind kind, const std::wstring& line) {
   using K = core::SkinLineKind;
   switch (kind) {
-    case K::Button: return ReadChecked([&] { return "button " + Print(core::ParseButtonLine(line)); });
-    case K::Label: return ReadChecked([&] { return "label " + Print(core::ParseLabelLine(line)); });
-    case K::Slider: return ReadChecked([&] { return "slider " + Print(core::ParseSliderLine(line)); });
-    case K::Progress: return ReadChecked([&] { return "progress " + Print(core::ParseProgressLine(line)); });
-    case K::Edit: return ReadChecked([&] { return "edit " + Print(core::ParseEditLine(line)); });
-    case K::ListBox: return ReadChecked([&] { return "list box " + Print(core::ParseListBoxLine(line)); });
-    case K::Combo: return ReadChecked([&] { return "combo " + Print(core::ParseComboLine(line)); });
-    case K::TextItem: return ReadChecked([&] { return "text " + Print(core::ParseTextItemLine(line)); });
-    case K::ButtonExtension:
-      return ReadChecked([&] { return "button extension " + Print(core::ParseButtonExtensionLine(line)); });
-    case K::ProgressExtension:
-      return ReadChecked([&] { return "progress extension " + Print(core::ParseProgressExtensionLine(line)); });
-    case K::Font: return ReadChecked([&] { return "font " + Print(core::ParseFontLine(line)); });
-    case K::ImagePart: return ReadChecked([&] { return "image part " + Print(core::ParseImagePartLine(line)); });
-    case K::Enumeration:
-      return ReadChecked([&] { return "enumeration " + Print(core::SkinEnumeration::FromLine(line)); });
+    case K::Button: return ReadChecked("button", core::ParseButtonLine, line);
+    case K::Label: return ReadChecked("label", core::ParseLabelLine, line);
+    case K::Slider: return ReadChecked("slider", core::ParseSliderLine, line);
+    case K::Progress: return ReadChecked("progress", core::ParseProgressLine, line);
+    case K::Edit: return ReadChecked("edit", core::ParseEditLine, line);
+    case K::ListBox: return ReadChecked("list box", core::ParseListBoxLine, line);
+    case K::Combo: return ReadChecked("combo", core::ParseComboLine, line);
+    case K::TextItem: return ReadChecked("text", core::ParseTextItemLine, line);
+    case K::ButtonExtension: return ReadChecked("button extension", core::ParseButtonExtensionLine, line);
+    case K::ProgressExtension: return ReadChecked("progress extension", core::ParseProgressExtensionLine, line);
+    case K::Font: return ReadChecked("font", core::ParseFontLine, line);
+    case K::ImagePart: return ReadChecked("image part", core::ParseImagePartLine, line);
+    case K::Enumeration: return ReadChecked("enumeration", core::SkinEnumeration::FromLine, line);
     case K::None: break;
   }
   return std::string();

@@ -14,7 +14,7 @@
 #include "SkinLint.h"
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 
 using core::SkinFieldRule;
 using core::SkinLineKind;
@@ -23,21 +23,21 @@ using core::SkinSectionRule;
 namespace {
 
 // The reader of each kind of list line.
-void ReadLine(SkinLineKind kind, const std::wstring& line) {
+void ReadLine(SkinLineKind kind, const std::wstring& line, core::SkinValueFindings* findings) {
   switch (kind) {
-    case SkinLineKind::Button: core::ParseButtonLine(line); break;
-    case SkinLineKind::Label: core::ParseLabelLine(line); break;
-    case SkinLineKind::Slider: core::ParseSliderLine(line); break;
-    case SkinLineKind::Progress: core::ParseProgressLine(line); break;
-    case SkinLineKind::Edit: core::ParseEditLine(line); break;
-    case SkinLineKind::ListBox: core::ParseListBoxLine(line); break;
-    case SkinLineKind::Combo: core::ParseComboLine(line); break;
-    case SkinLineKind::TextItem: core::ParseTextItemLine(line); break;
-    case SkinLineKind::ButtonExtension: core::ParseButtonExtensionLine(line); break;
-    case SkinLineKind::ProgressExtension: core::ParseProgressExtensionLine(line); break;
-    case SkinLineKind::Font: core::ParseFontLine(line); break;
-    case SkinLineKind::ImagePart: core::ParseImagePartLine(line); break;
-    case SkinLineKind::Enumeration: core::SkinEnumeration::FromLine(line); break;
+    case SkinLineKind::Button: core::ParseButtonLine(line, findings); break;
+    case SkinLineKind::Label: core::ParseLabelLine(line, findings); break;
+    case SkinLineKind::Slider: core::ParseSliderLine(line, findings); break;
+    case SkinLineKind::Progress: core::ParseProgressLine(line, findings); break;
+    case SkinLineKind::Edit: core::ParseEditLine(line, findings); break;
+    case SkinLineKind::ListBox: core::ParseListBoxLine(line, findings); break;
+    case SkinLineKind::Combo: core::ParseComboLine(line, findings); break;
+    case SkinLineKind::TextItem: core::ParseTextItemLine(line, findings); break;
+    case SkinLineKind::ButtonExtension: core::ParseButtonExtensionLine(line, findings); break;
+    case SkinLineKind::ProgressExtension: core::ParseProgressExtensionLine(line, findings); break;
+    case SkinLineKind::Font: core::ParseFontLine(line, findings); break;
+    case SkinLineKind::ImagePart: core::ParseImagePartLine(line, findings); break;
+    case SkinLineKind::Enumeration: core::SkinEnumeration::FromLine(line, findings); break;
     case SkinLineKind::None: break;
   }
 }
@@ -111,12 +111,12 @@ TEST(SkinFormatReference, ListFieldsAreTheFieldsTheirReadersTake) {
       if (i > 1) line += L",";
       line += section.lines == SkinLineKind::Combo && i == 6 ? L"group1" : L"1";
     }
-    core::SkinValueCheck check;
-    ReadLine(section.lines, line);
+    core::SkinValueFindings findings;
+    ReadLine(section.lines, line, &findings);
     if (repeats) {
-      EXPECT_GT(check.FieldsTaken(), fixed) << Narrow(section.name);
+      EXPECT_GT(findings.FieldsTaken(), fixed) << Narrow(section.name);
     } else {
-      EXPECT_EQ(check.FieldsTaken(), fixed) << Narrow(section.name);
+      EXPECT_EQ(findings.FieldsTaken(), fixed) << Narrow(section.name);
     }
   }
 }
