@@ -46,8 +46,17 @@ target_link_libraries(torva_module PUBLIC torva_core SkinScrollBar ${TORVA_WINDO
 file(GLOB window_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.rc)
 file(GLOB module_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/module/*.rc)
 list(APPEND module_resources ${window_resources})
+# ---- live reload of a skin for its author, and the skin folder on disk as the
+# linter reads it: above both the engine and authoring. The library exports
+# CSkinLiveReload; the tools link it too ----
+file(GLOB livereload_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/livereload/*.cpp)
+add_library(torva_livereload OBJECT ${livereload_sources})
+target_include_directories(torva_livereload PUBLIC ${CMAKE_SOURCE_DIR}/livereload)
+target_compile_options(torva_livereload PRIVATE ${TORVA_WARNINGS})
+target_link_libraries(torva_livereload PUBLIC torva_module torva_authoring)
+
 add_library(TorvaConfig SHARED ${CMAKE_SOURCE_DIR}/module/TorvaConfig.def ${module_resources})
-target_link_libraries(TorvaConfig PRIVATE torva_module)
+target_link_libraries(TorvaConfig PRIVATE torva_module torva_livereload)
 
 # ---- the SDK: what the product's other modules build against ----
 # `cmake --install . --component sdk --prefix DIR` writes include/ (the public
@@ -128,7 +137,7 @@ foreach(tool skinlint skinview)
   target_include_directories(${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tools/${tool})
   target_compile_options(${tool} PRIVATE ${TORVA_WARNINGS})
   target_link_options(${tool} PRIVATE -municode)
-  target_link_libraries(${tool} PRIVATE torva_module)
+  target_link_libraries(${tool} PRIVATE torva_module torva_livereload)
 endforeach()
 
 # ---- the bundled installation, laid out in the build folder ----
@@ -190,7 +199,7 @@ if(TORVA_BUILD_TESTS)
   endfunction()
   torva_beside_program(torva_bench)
 
-  set(TORVA_TEST_SUITES core module config language system skin controls windows platform dpi)
+  set(TORVA_TEST_SUITES core authoring module config language system skin controls windows platform dpi)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     # The module's code looks its dialog templates up in the program that
@@ -212,6 +221,9 @@ if(TORVA_BUILD_TESTS)
       if(suite STREQUAL "core")
         # Its golden lines are read from the bundled skins and the fuzz inputs of the source tree.
         target_compile_definitions(${suite}_tests PRIVATE TORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      elseif(suite STREQUAL "authoring")
+        target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
+        target_link_libraries(${suite}_tests PRIVATE torva_authoring)
       endif()
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()

@@ -1,17 +1,13 @@
-// The table of keys as the reference of the skin format: every key the engine
-// can read has one described row, every list's fields are the fields its
-// reader takes, and the reference's example is a skin the linter accepts.
+// The fields of the numbered lists in the table of sections: every list's
+// fields are the fields its reader takes, each group as wide as its syntax.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "ControlLines.h"
 #include "ExtensionLines.h"
 #include "NarrowText.h"
-#include "SkinFormatReference.h"
-#include "SkinLint.h"
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
 #include "SkinValueFindings.h"
@@ -42,47 +38,9 @@ void ReadLine(SkinLineKind kind, const std::wstring& line, core::SkinValueFindin
   }
 }
 
-// The example's skin.ini and its pictures, nothing else.
-class ExampleSkinFolder : public core::SkinFolder {
- public:
-  std::optional<std::wstring> ProfileFileText(const std::wstring& name) override {
-    if (name != core::kSkinDefinitionFile) return std::nullopt;
-    return core::SkinFormatExample();
-  }
-  std::optional<std::string> FileBytes(const std::wstring&) override { return std::nullopt; }
-  std::wstring FromAnsi(const std::string& text) override { return std::wstring(text.begin(), text.end()); }
-  core::PictureFacts Picture(const std::wstring& path, core::PictureLoader) override {
-    for (const core::ExamplePicture& picture : core::SkinFormatExamplePictures()) {
-      if (path == picture.path) return {core::PictureFacts::State::Loaded, picture.width, picture.height, L""};
-    }
-    return {};
-  }
-};
-
 }  // namespace
 
-TEST(SkinFormatReference, EveryKeyTheEngineCanReadHasOneDescribedRow) {
-  std::map<int, int> rows;
-  for (const SkinSectionRule& section : core::SkinSectionRules()) {
-    EXPECT_FALSE(section.meaning.empty()) << Narrow(section.name);
-    for (const core::SkinKeyRule& key : section.keys) {
-      ++rows[static_cast<int>(key.id)];
-      EXPECT_FALSE(key.meaning.empty()) << Narrow(key.name);
-      EXPECT_FALSE(key.absent.empty()) << Narrow(key.name);
-    }
-  }
-  const std::string reference = core::SkinFormatReference();
-  for (int id = 0; id < core::kSkinKeyCount; ++id) {
-    const auto key = static_cast<core::SkinKey>(id);
-    EXPECT_EQ(rows[id], 1) << "key number " << id;
-    if (rows[id] != 1) continue;
-    EXPECT_EQ(core::SkinKeyRuleOf(key).id, key);
-    EXPECT_NE(reference.find("| `" + Narrow(core::SkinKeyName(key)) + "` |"), std::string::npos)
-        << Narrow(core::SkinKeyName(key));
-  }
-}
-
-TEST(SkinFormatReference, ListFieldsAreTheFieldsTheirReadersTake) {
+TEST(SkinSectionFields, ListFieldsAreTheFieldsTheirReadersTake) {
   for (const SkinSectionRule& section : core::SkinSectionRules()) {
     if (section.list == core::SkinListReading::None) {
       EXPECT_TRUE(section.fields.empty()) << Narrow(section.name);
@@ -121,7 +79,7 @@ TEST(SkinFormatReference, ListFieldsAreTheFieldsTheirReadersTake) {
   }
 }
 
-TEST(SkinFormatReference, FieldSyntaxesSpanTheirFields) {
+TEST(SkinSectionFields, FieldSyntaxesSpanTheirFields) {
   const std::map<core::SkinFieldKind, std::size_t> widths = {{core::SkinFieldKind::Rect, 4},
                                                              {core::SkinFieldKind::EdgeRect, 4},
                                                              {core::SkinFieldKind::Colour, 3}};
@@ -140,13 +98,4 @@ TEST(SkinFormatReference, FieldSyntaxesSpanTheirFields) {
       }
     }
   }
-}
-
-TEST(SkinFormatReference, TheExampleLintsClean) {
-  ExampleSkinFolder folder;
-  std::string messages;
-  for (const core::LintMessage& message : core::LintSkin(folder)) {
-    messages += Narrow(core::FormatLintMessage(message, L"")) + "\n";
-  }
-  EXPECT_EQ(messages, "");
 }
