@@ -9,7 +9,6 @@
 #include "SkinFields.h"
 #include "SkinLinter.h"
 #include "SkinSectionLines.h"
-#include "LabelMarquee.h"
 #include "TextCase.h"
 #include "TextFormat.h"
 
@@ -236,12 +235,20 @@ void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueFindings& 
 // ---- lines of numbered lists
 
 void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
-  const SkinLineKind kind = view.rule->lines;
+  const SkinSectionRule& rule = *view.rule;
+  const SkinLineKind kind = rule.lines;
   const bool simple = kind == SkinLineKind::ImagePart || kind == SkinLineKind::Enumeration;
   std::wstring text = line.value;
-  if (kind == SkinLineKind::Button) std::replace(text.begin(), text.end(), L'\t', L' ');
+  if (rule.tabsAsSpaces) std::replace(text.begin(), text.end(), L'\t', L' ');
   const std::vector<std::wstring> fields = Fields(text, simple);
   SkinValueFindings findings;
+  if (rule.readFields != nullptr) {
+    // A line its layout describes: every value is checked as its field's rule says.
+    const std::vector<SkinFieldRead> reads = rule.readFields(line.value, &findings);
+    ReportFindings(line, findings, fields);
+    for (const SkinFieldRead& read : reads) CheckFieldValue(line, read);
+    return;
+  }
   // Takes the line already parsed, so that the findings hold what its reader met.
   const auto lintExtension = [&](const auto& extension, bool progressOnly) {
     ReportFindings(line, findings, fields);
@@ -249,57 +256,6 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
     CheckExtensionImage(line, extension.image, extension.imageFolder);
   };
   switch (kind) {
-    case SkinLineKind::Button: {
-      const ButtonLine button = ParseButtonLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      CheckImagePart(line, 8, button.regionPart);
-      CheckEnumeration(line, 9, button.imageEnum, 0);
-      CheckEnumeration(line, 10, button.tipEnum, 0);
-      CheckFont(line, 12, button.font);
-      CheckEnumeration(line, 13, button.captionEnum, 0);
-      break;
-    }
-    case SkinLineKind::Label: {
-      const LabelLine label = ParseLabelLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      CheckTextFormat(line, 6, label.format, label_format::kKeepLeft);
-      CheckEnumeration(line, 16, label.backgroundEnum, 1);
-      break;
-    }
-    case SkinLineKind::Slider: {
-      const SliderLine slider = ParseSliderLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      for (std::size_t i = 0; i < slider.thumbParts.size(); ++i) CheckImagePart(line, 2 + i, slider.thumbParts[i]);
-      CheckEnumeration(line, 15, slider.trackEnum, 3);
-      break;
-    }
-    case SkinLineKind::Progress: {
-      const ProgressLine bar = ParseProgressLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      CheckImagePart(line, 8, bar.regionPart);
-      CheckEnumeration(line, 9, bar.imageEnum, 4);
-      break;
-    }
-    case SkinLineKind::Edit:
-      ParseEditLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      break;
-    case SkinLineKind::ListBox:
-      ParseListBoxLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      break;
-    case SkinLineKind::Combo: {
-      const ComboLine combo = ParseComboLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      if (combo.group) CheckEnumeration(line, 26, combo.imageEnum, 4);
-      break;
-    }
-    case SkinLineKind::TextItem: {
-      const TextItemLine item = ParseTextItemLine(line.value, &findings);
-      ReportFindings(line, findings, fields);
-      CheckTextFormat(line, 8, item.format);
-      break;
-    }
     case SkinLineKind::ButtonExtension: {
       const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value, &findings);
       lintExtension(extension, false);
@@ -332,8 +288,28 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       }
       break;
     }
-    case SkinLineKind::None:
+    default:
       break;
+  }
+}
+
+void SkinLinter::CheckFieldValue(const KeyValue& line, const SkinFieldRead& read) {
+  const SkinFieldRule& rule = *read.rule;
+  switch (rule.kind) {
+    case SkinFieldKind::ImagePart:
+      CheckImagePart(line, read.field, read.value.text);
+      break;
+    case SkinFieldKind::Enumeration:
+      CheckEnumeration(line, read.field, read.value.text, rule.imagePartValues);
+      break;
+    case SkinFieldKind::FontName:
+      CheckFont(line, read.field, read.value.text);
+      break;
+    default:
+      break;
+  }
+  if (rule.textFormat) {
+    CheckTextFormat(line, read.field, static_cast<std::uint32_t>(read.value.integer), rule.ownFormatFlags);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "LineLayout.h"
 #include "ProfileText.h"
 #include "SkinLint.h"
 #include "SkinSectionKeys.h"
@@ -71,6 +72,9 @@ class SkinLinter {
   // The facts of a picture the key names.
   std::optional<PictureFacts> LintKeyValue(const SkinKeyRule& key, const KeyValue& value);
   void LintListLine(const SectionView& view, const KeyValue& line);
+  // What a field's rule asks beyond its syntax: the names it refers to, the
+  // flags of a text format.
+  void CheckFieldValue(const KeyValue& line, const SkinFieldRead& read);
   void ReportFindings(const KeyValue& value, const SkinValueFindings& findings, const std::vector<std::wstring>& fields);
   void CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part);
   void CheckEnumeration(const KeyValue& value, std::size_t field, const std::wstring& name, int imageValues);

@@ -276,7 +276,9 @@ std::string ParseEverything() {
       ReadSkinFile(Relative(file), std::wstring(bytes.begin(), bytes.end()), out);
     }
   }
-  for (const fs::path& file : FilesIn("tests/fuzz/skin_lint", "")) ReadSkinFile(Relative(file), FuzzText(Bytes(file)), out);
+  for (const fs::path& file : FilesIn("tests/fuzz/skin_lint", "")) {
+    ReadSkinFile(Relative(file), FuzzText(Bytes(file)), out);
+  }
   for (const fs::path& file : FilesIn("tests/fuzz/control_lines", "")) {
     const std::wstring line = FuzzText(Bytes(file));
     for (core::SkinLineKind kind : kControlLineKinds) out += Relative(file) + " " + ReadLine(kind, line) + "\n";
