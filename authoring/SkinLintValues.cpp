@@ -16,13 +16,6 @@ namespace core {
 
 namespace {
 
-std::wstring UpperAscii(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-  }
-  return text;
-}
-
 // The fields of a value as the line's reader splits it.
 std::vector<std::wstring> Fields(std::wstring text, bool simple) {
   std::vector<std::wstring> fields;
@@ -62,47 +55,11 @@ std::wstring Describe(const SkinValueFinding& finding) {
   return text;
 }
 
-const wchar_t* KindName(SkinSectionKind kind) {
-  switch (kind) {
-    case SkinSectionKind::Buttons:
-      return L"a button";
-    case SkinSectionKind::Labels:
-      return L"a label";
-    case SkinSectionKind::Sliders:
-      return L"a slider";
-    case SkinSectionKind::ProgressBars:
-      return L"a progress bar";
-    case SkinSectionKind::Edits:
-      return L"an edit box";
-    case SkinSectionKind::ListBoxes:
-      return L"a list box";
-    case SkinSectionKind::ComboBoxes:
-      return L"a combo box";
-    default:
-      return L"a control";
-  }
-}
-
-// The name a control line gives its control.
-std::wstring ControlNameOf(SkinSectionKind kind, const std::wstring& line) {
-  switch (kind) {
-    case SkinSectionKind::Buttons:
-      return ParseButtonLine(line).name;
-    case SkinSectionKind::Labels:
-      return ParseLabelLine(line).name;
-    case SkinSectionKind::Sliders:
-      return ParseSliderLine(line).name;
-    case SkinSectionKind::ProgressBars:
-      return ParseProgressLine(line).name;
-    case SkinSectionKind::Edits:
-      return ParseEditLine(line).name;
-    case SkinSectionKind::ListBoxes:
-      return ParseListBoxLine(line).name;
-    case SkinSectionKind::ComboBoxes:
-      return ParseComboLine(line).name;
-    default:
-      return std::wstring();
-  }
+// The name a control line gives its control; empty for lines that make none.
+std::wstring ControlNameOf(const SkinSectionRule& rule, const std::wstring& line) {
+  if (rule.controlKind.empty() || rule.readFields == nullptr) return std::wstring();
+  const std::vector<SkinFieldRead> reads = rule.readFields(line, nullptr);
+  return reads.empty() ? std::wstring() : reads.front().value.text;
 }
 
 }  // namespace
@@ -144,7 +101,7 @@ void SkinLinter::CollectTables() {
     const SectionView view = ViewOf(section);
     if (view.rule->list == SkinListReading::None) continue;
     for (const KeyValue& line : ListValues(view, nullptr)) {
-      const std::wstring name = ControlNameOf(view.rule->kind, line.value);
+      const std::wstring name = ControlNameOf(*view.rule, line.value);
       if (!name.empty()) m_controls[UpperAscii(view.dialog)].push_back(ControlName{name, view.rule->kind});
     }
   }
@@ -374,13 +331,15 @@ void SkinLinter::CheckExtensionControl(const SectionView& view, const KeyValue& 
   const std::wstring dialog = L"[" + view.dialog + L"]";
   if (first == nullptr) {
     Warn(value.line, place + L"the dialog " + dialog + L" has no control named " + Quoted(control));
-  } else if (first->kind == SkinSectionKind::Edits || first->kind == SkinSectionKind::Sliders) {
-    Warn(value.line, place + Quoted(control) + L" is " + KindName(first->kind) +
-                         L", and extension settings apply to buttons, labels, progress bars and combo boxes only");
+    return;
+  }
+  const std::wstring isKind = place + Quoted(control) + L" is " + SkinSectionRuleOf(first->kind).controlKind;
+  if (first->kind == SkinSectionKind::Edits || first->kind == SkinSectionKind::Sliders) {
+    Warn(value.line, isKind + L", and extension settings apply to buttons, labels, progress bars and combo boxes only");
   } else if (progressOnly && std::none_of(controls.begin(), controls.end(), [&control](const ControlName& c) {
                return c.kind == SkinSectionKind::ProgressBars && EqualsIgnoringCase(c.name, control);
              })) {
-    Warn(value.line, place + Quoted(control) + L" is " + KindName(first->kind) + L", not a progress bar");
+    Warn(value.line, isKind + L", not a progress bar");
   }
 }
 

@@ -1,8 +1,8 @@
 // The linter behind LintSkin: one definition file at a time, the sections of
 // each read as the engine reads them. Its rules are split by topic:
-// SkinLinter.cpp (files, sections, keys and lists), SkinLintValues.cpp (values,
-// lines and the names they refer to), SkinLintPictures.cpp (pictures, frames
-// and masks).
+// SkinLinter.cpp (files, sections and keys), SkinLintLists.cpp (numbered
+// lists), SkinLintValues.cpp (values, lines and the names they refer to),
+// SkinLintPictures.cpp (pictures, frames and masks).
 #pragma once
 
 #include <map>
@@ -98,6 +98,11 @@ class SkinLinter {
   void LintDialogPictures(const std::map<std::wstring, KeyValue>& values,
                           const std::map<std::wstring, PictureFacts>& pictures);
   void CheckImagePartBounds(const KeyValue& value, const SkinRect& part);
+
+  // What the engine's single-key read takes, with the terminating NUL.
+  static constexpr std::size_t kValueReadChars = 4096;
+  static constexpr wchar_t kLongSection[] =
+      L" is never read: the section is longer than the 16384 characters read at once";
 
   SkinFolder& m_folder;
   std::vector<LintMessage> m_messages;

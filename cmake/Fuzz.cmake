@@ -31,7 +31,8 @@ set(fuzz_core_control_lines ControlLines.cpp LineLayout.cpp HexColor.cpp SkinFie
 set(fuzz_harness_language_skin_files LanguageSkinFilesFuzzer.cpp)
 set(fuzz_core_language_skin_files LanguageSkinFiles.cpp)
 set(fuzz_harness_skin_lint SkinLintFuzzer.cpp)
-set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp ClosestName.cpp)
+set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp
+    ClosestName.cpp)
 set(fuzz_core_skin_lint SkinSectionKeys.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp
     ControlLines.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp
     DisplayScale.cpp)

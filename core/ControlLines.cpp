@@ -226,10 +226,12 @@ std::vector<SkinFieldRead> ReadFieldsOf(const std::wstring& line, SkinValueFindi
 }
 
 template <class Line, const LineLayout<Line>& (*Layout)()>
-SkinSectionRule ControlSection(SkinSectionKind kind, const wchar_t* suffix, const wchar_t* description,
-                               SkinListReading list, SkinLineKind lines, const wchar_t* meaning) {
+SkinSectionRule ControlSection(SkinSectionKind kind, const wchar_t* suffix, const wchar_t* controlKind,
+                               const wchar_t* description, SkinListReading list, SkinLineKind lines,
+                               const wchar_t* meaning) {
   SkinSectionRule rule{kind, suffix, true, description, list, SkinKeyAccess::Exact, lines, false, {}, meaning,
                        Layout().Rules()};
+  rule.controlKind = controlKind;
   rule.tabsAsSpaces = Layout().TabsAsSpaces();
   rule.readFields = &ReadFieldsOf<Line, Layout>;
   return rule;
@@ -295,28 +297,28 @@ std::vector<SkinSectionRule> ControlSectionRules() {
   using L = SkinListReading;
   using S = SkinLineKind;
   return {
-      ControlSection<ButtonLine, ButtonLayout>(K::Buttons, L"/BUTTONS", L"a button section", L::UntilGap, S::Button,
-                                               L"The dialog's buttons, one a line."),
+      ControlSection<ButtonLine, ButtonLayout>(K::Buttons, L"/BUTTONS", L"a button", L"a button section", L::UntilGap,
+                                               S::Button, L"The dialog's buttons, one a line."),
       ControlSection<LabelLine, LabelLayout>(
-          K::Labels, L"/TEXTINFO", L"a label section", L::OnePerLine, S::Label,
+          K::Labels, L"/TEXTINFO", L"a label", L"a label section", L::OnePerLine, S::Label,
           L"The dialog's labels: texts drawn on a piece of the skin, which tell the dialog when they are clicked."),
       ControlSection<SliderLine, SliderLayout>(
-          K::Sliders, L"/TRACKBARINFO", L"a slider section", L::OnePerLine, S::Slider,
+          K::Sliders, L"/TRACKBARINFO", L"a slider", L"a slider section", L::OnePerLine, S::Slider,
           L"The dialog's sliders: a track, its filled part, an optional marked range and a thumb."),
       ControlSection<ProgressLine, ProgressLayout>(
-          K::ProgressBars, L"/PROGRESSINFO", L"a progress bar section", L::OnePerLine, S::Progress,
+          K::ProgressBars, L"/PROGRESSINFO", L"a progress bar", L"a progress bar section", L::OnePerLine, S::Progress,
           L"The dialog's progress bars, which can also be clicked and dragged to seek."),
-      ControlSection<EditLine, EditLayout>(K::Edits, L"/EDITS", L"an edit box section", L::OnePerLine, S::Edit,
-                                           L"The dialog's edit boxes, drawn by the system."),
+      ControlSection<EditLine, EditLayout>(K::Edits, L"/EDITS", L"an edit box", L"an edit box section", L::OnePerLine,
+                                           S::Edit, L"The dialog's edit boxes, drawn by the system."),
       ControlSection<ListBoxLine, ListBoxLayout>(
-          K::ListBoxes, L"/LISTBOXS", L"a list box section", L::OnePerLine, S::ListBox,
+          K::ListBoxes, L"/LISTBOXS", L"a list box", L"a list box section", L::OnePerLine, S::ListBox,
           L"The dialog's list boxes, drawn on the skin with sorted items (the section's name is spelt so)."),
       ControlSection<ComboLine, ComboLayout>(
-          K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box section", L::OnePerLine, S::Combo,
+          K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box", L"a combo box section", L::OnePerLine, S::Combo,
           L"The dialog's combo boxes: a button that opens a list drawn in the skin's colours; with \"group\" "
           L"before the tooltip, a box to type in that offers matching items and keeps what was typed."),
-      ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"a text section", L::OnePerLine,
-                                                   S::TextItem,
+      ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"", L"a text section",
+                                                   L::OnePerLine, S::TextItem,
                                                    L"Texts painted straight onto the dialog, in the dialog's font."),
   };
 }

@@ -189,6 +189,9 @@ struct SkinSectionRule {
   // in order (lists only).
   std::wstring meaning;
   std::vector<SkinFieldRule> fields;
+  // Of a control section: what one of its lines makes ("a button"); empty
+  // where a line makes no control that others find by name.
+  std::wstring controlKind{};
   // Tabs in a line count as spaces.
   bool tabsAsSpaces = false;
   // Of a list whose lines a layout describes: reads a line as its parser does

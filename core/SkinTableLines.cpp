@@ -1,6 +1,7 @@
 #include "SkinTableLines.h"
 
 #include "SkinFields.h"
+#include "TextCase.h"
 
 namespace core {
 namespace {
@@ -8,8 +9,6 @@ namespace {
 std::uint32_t NextUnsigned(std::wstring& text, SkinValueFindings* findings) {
   return static_cast<std::uint32_t>(NextInteger(text, findings));
 }
-
-wchar_t UpperAscii(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
 
 }  // namespace
 
@@ -35,7 +34,7 @@ SkinFontLine ParseFontLine(std::wstring line, SkinValueFindings* findings) {
 
 ImagePartLine ParseImagePartLine(std::wstring line, SkinValueFindings* findings) {
   ImagePartLine part;
-  for (wchar_t c : NextSimpleField(line, findings)) part.name.push_back(UpperAscii(c));
+  part.name = UpperAscii(NextSimpleField(line, findings));
   const std::int32_t x = ParseInteger(NextSimpleField(line, findings), findings);
   const std::int32_t y = ParseInteger(NextSimpleField(line, findings), findings);
   const std::int32_t width = ParseInteger(NextSimpleField(line, findings), findings);

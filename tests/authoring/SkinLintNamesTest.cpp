@@ -92,3 +92,17 @@ TEST(SkinLintNames, EveryNamingFieldIsCheckedWhereItStands) {
       "skin.ini:13: warning: key \"1\", field 7: the text format flags 0x10000 do not only draw and are left out\n";
   for (const auto& c : cases) EXPECT_EQ(Lint(c.sections), font + c.messages) << c.what;
 }
+
+TEST(SkinLintNames, ExtensionLinesNameControlsOfTheKindsTheyApplyTo) {
+  const std::string messages = Lint(
+      L"[Player/EDITS]\n1=search, 0, 0, 50, 10\n"
+      L"[Player/TEXTINFO]\n1=title, Tahoma, 0, 0, 9, 0, 0, 0, 0, 0, 20, 50, 10\n"
+      L"[Player/BUTTONSEX]\n1=search\n2=title\n3=gone\n"
+      L"[Player/PROGRESSINFOEX]\n1=title\n");
+  EXPECT_EQ(messages,
+            "skin.ini:13: warning: key \"1\", field 7: the text format flags 0x10000 do not only draw and are left out\n"
+            "skin.ini:22: warning: key \"1\", field 1: \"search\" is an edit box, and extension settings apply to "
+            "buttons, labels, progress bars and combo boxes only\n"
+            "skin.ini:24: warning: key \"3\", field 1: the dialog [Player] has no control named \"gone\"\n"
+            "skin.ini:26: warning: key \"1\", field 1: \"title\" is a label, not a progress bar\n");
+}

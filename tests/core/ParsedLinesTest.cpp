@@ -19,6 +19,7 @@
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
 #include "SkinValueFindings.h"
+#include "SkinValueProblemNames.h"
 
 namespace fs = std::filesystem;
 
@@ -153,22 +154,6 @@ std::string Print(const core::SkinEnumeration& e) {
   return record.Text();
 }
 
-const char* ProblemName(core::SkinValueProblem problem) {
-  using P = core::SkinValueProblem;
-  switch (problem) {
-    case P::NotANumber: return "not a number";
-    case P::TextAfterNumber: return "text after number";
-    case P::NumberOutOfRange: return "out of range";
-    case P::NotADigit: return "not a digit";
-    case P::IncompleteRect: return "incomplete rectangle";
-    case P::IncompleteColour: return "incomplete colour";
-    case P::ColourOutOfRange: return "colour out of range";
-    case P::NotAHexColour: return "not a hex colour";
-    case P::RectLargerThanAnyWindow: return "larger than any window";
-  }
-  return "?";
-}
-
 // The record a reader makes of the line, what it met and how many fields it took.
 template <class Line>
 std::string ReadChecked(const char* kind, Line (*parse)(std::wstring, core::SkinValueFindings*),
@@ -177,7 +162,7 @@ std::string ReadChecked(const char* kind, Line (*parse)(std::wstring, core::Skin
   std::string out = std::string(kind) + " " + Print(parse(line, &findings));
   out += " | taken " + std::to_string(findings.FieldsTaken());
   for (const core::SkinValueFinding& f : findings.Findings()) {
-    out += std::string(" | ") + ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" +
+    out += " | " + ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" +
            std::to_string(f.lastField) + " " + Escaped(f.text) + " given " + std::to_string(f.given);
   }
   return out;

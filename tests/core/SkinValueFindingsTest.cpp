@@ -9,37 +9,20 @@
 #include "NarrowText.h"
 #include "SkinFields.h"
 #include "SkinValueFindings.h"
+#include "SkinValueProblemNames.h"
 #include "SkinValueSyntax.h"
 
 using core::SkinValueFindings;
 // Where a case's readers note what they meet.
 using Into = SkinValueFindings*;
-using core::SkinValueProblem;
-using P = SkinValueProblem;
 
 namespace {
-
-
-std::string Name(SkinValueProblem problem) {
-  switch (problem) {
-    case P::NotANumber: return "not a number";
-    case P::TextAfterNumber: return "text after number";
-    case P::NumberOutOfRange: return "out of range";
-    case P::NotADigit: return "not a digit";
-    case P::IncompleteRect: return "incomplete rectangle";
-    case P::IncompleteColour: return "incomplete colour";
-    case P::ColourOutOfRange: return "colour out of range";
-    case P::NotAHexColour: return "not a hex colour";
-    case P::RectLargerThanAnyWindow: return "larger than any window";
-  }
-  return "?";
-}
 
 // "problem fields text" for each finding, ";"-separated.
 std::string Findings(const SkinValueFindings& findings) {
   std::string all;
   for (const core::SkinValueFinding& f : findings.Findings()) {
-    all += Name(f.problem) + " " + std::to_string(f.firstField) + "-" + std::to_string(f.lastField) + " " +
+    all += ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" + std::to_string(f.lastField) + " " +
            Narrow(f.text) + ";";
   }
   return all;
