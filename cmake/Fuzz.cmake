@@ -1,4 +1,5 @@
-# Fuzz targets for the parsers of outside input in core/. With clang's libFuzzer they are
+# Fuzz targets for the parsers of outside input in core/ (and the linter in authoring/).
+# With clang's libFuzzer they are
 # built by clang directly (the rest of the native build uses the default
 # compiler) and each runs for a bounded time as a test; without libFuzzer the
 # same targets run from a seeded random driver under the sanitizers.
@@ -7,16 +8,16 @@ set(TORVA_FUZZ_SECONDS 10 CACHE STRING "Time budget of each libFuzzer test, in s
 set(TORVA_FUZZ_RANDOM_RUNS 20000 CACHE STRING "Inputs of each random-driver test when libFuzzer is missing")
 
 set(fuzz_source_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
-# target -> harness, and the core sources it needs
+# target -> harness, and the core (and authoring) sources it needs
 set(fuzz_targets skin_fields skin_values skin_section skin_table_lines unscramble icmp_reply picture_header name_lists hex_color history_list control_lines language_skin_files skin_lint)
 set(fuzz_harness_skin_fields SkinFieldsFuzzer.cpp)
-set(fuzz_core_skin_fields SkinFields.cpp SkinValueSyntax.cpp SkinValueChecks.cpp)
+set(fuzz_core_skin_fields SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_skin_values SkinValuesFuzzer.cpp)
-set(fuzz_core_skin_values SkinFields.cpp SkinValueSyntax.cpp SkinValueChecks.cpp)
+set(fuzz_core_skin_values SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_skin_section SkinSectionFuzzer.cpp)
-set(fuzz_core_skin_section SkinFields.cpp SkinValueSyntax.cpp SkinSectionLines.cpp SkinValueChecks.cpp)
+set(fuzz_core_skin_section SkinFields.cpp SkinValueSyntax.cpp SkinSectionLines.cpp)
 set(fuzz_harness_skin_table_lines SkinTableLinesFuzzer.cpp)
-set(fuzz_core_skin_table_lines SkinFields.cpp SkinValueSyntax.cpp SkinTableLines.cpp SkinValueChecks.cpp)
+set(fuzz_core_skin_table_lines SkinFields.cpp SkinValueSyntax.cpp SkinTableLines.cpp)
 set(fuzz_harness_unscramble UnscrambleFuzzer.cpp)
 set(fuzz_core_unscramble Scrambling.cpp)
 set(fuzz_harness_icmp_reply IcmpReplyFuzzer.cpp)
@@ -26,15 +27,17 @@ set(fuzz_core_picture_header PictureHeader.cpp)
 set(fuzz_harness_name_lists NameListsFuzzer.cpp)
 set(fuzz_core_name_lists NameList.cpp InstallationNames.cpp VersionText.cpp)
 set(fuzz_harness_control_lines ControlLinesFuzzer.cpp)
-set(fuzz_core_control_lines ControlLines.cpp SkinFields.cpp SkinValueSyntax.cpp SkinValueChecks.cpp)
+set(fuzz_core_control_lines ControlLines.cpp LineLayout.cpp HexColor.cpp SkinFields.cpp SkinValueSyntax.cpp)
 set(fuzz_harness_language_skin_files LanguageSkinFilesFuzzer.cpp)
 set(fuzz_core_language_skin_files LanguageSkinFiles.cpp)
 set(fuzz_harness_skin_lint SkinLintFuzzer.cpp)
-set(fuzz_core_skin_lint SkinLinter.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp SkinSectionKeys.cpp
-    SkinValueChecks.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp ControlLines.cpp
-    ExtensionLines.cpp FrameStrips.cpp ClosestName.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp DisplayScale.cpp)
+set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp
+    ClosestName.cpp)
+set(fuzz_core_skin_lint SkinSectionKeys.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp
+    ControlLines.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp
+    DisplayScale.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
-set(fuzz_core_hex_color HexColor.cpp SkinValueChecks.cpp)
+set(fuzz_core_hex_color HexColor.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)
 set(fuzz_core_history_list HistoryList.cpp NameList.cpp)
 
@@ -56,16 +59,20 @@ if(TORVA_CLANGXX)
 endif()
 message(STATUS "Fuzz targets: libFuzzer ${TORVA_HAVE_LIBFUZZER}")
 
-file(GLOB fuzz_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${fuzz_source_dir}/*.h)
+file(GLOB fuzz_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/authoring/*.h
+     ${fuzz_source_dir}/*.h)
 foreach(target IN LISTS fuzz_targets)
   set(harness ${fuzz_source_dir}/${fuzz_harness_${target}})
   list(TRANSFORM fuzz_core_${target} PREPEND ${CMAKE_SOURCE_DIR}/core/ OUTPUT_VARIABLE fuzz_core_sources)
+  list(TRANSFORM fuzz_authoring_${target} PREPEND ${CMAKE_SOURCE_DIR}/authoring/ OUTPUT_VARIABLE fuzz_authoring_sources)
+  list(APPEND fuzz_core_sources ${fuzz_authoring_sources})
   set(inputs ${fuzz_source_dir}/${target})
   if(TORVA_HAVE_LIBFUZZER)
     set(binary ${CMAKE_BINARY_DIR}/fuzz/fuzz_${target})
     add_custom_command(
       OUTPUT ${binary}
-      COMMAND ${TORVA_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR}/core ${harness} ${fuzz_core_sources} -o ${binary}
+      COMMAND ${TORVA_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR}/core -I${CMAKE_SOURCE_DIR}/authoring ${harness}
+              ${fuzz_core_sources} -o ${binary}
       DEPENDS ${harness} ${fuzz_core_sources} ${fuzz_headers}
       COMMENT "Building fuzz target ${target} with libFuzzer" VERBATIM)
     add_custom_target(fuzz_${target} ALL DEPENDS ${binary})
@@ -81,7 +88,7 @@ foreach(target IN LISTS fuzz_targets)
   else()
     add_executable(fuzz_${target} ${harness} ${fuzz_source_dir}/RandomInputDriver.cpp)
     target_compile_options(fuzz_${target} PRIVATE ${TORVA_SANITIZE} -g -Wall -Wextra)
-    target_link_libraries(fuzz_${target} PRIVATE torva_core)
+    target_link_libraries(fuzz_${target} PRIVATE torva_authoring)
     add_test(NAME fuzz_${target} COMMAND fuzz_${target} -runs=${TORVA_FUZZ_RANDOM_RUNS} -seed=1 ${inputs})
     set(fuzz_timeout 300)
   endif()

@@ -6,8 +6,10 @@
 #   core < platform < {config, language, system} < module
 #   core < platform < controls < skin < windows < module
 #   core < authoring (the skin tools' library; the engine never sees it)
+#   skin, authoring < livereload (a skin author's live reload, in the library)
 #   include/: the public headers, which include only each other
-set(TORVA_LAYER_FOLDERS core authoring include platform config language system controls skin windows module)
+set(TORVA_LAYER_FOLDERS core authoring include platform config language system controls skin windows module
+    livereload)
 set(TORVA_BELOW_core "")
 set(TORVA_BELOW_authoring core)
 set(TORVA_BELOW_include "")
@@ -19,3 +21,4 @@ set(TORVA_BELOW_controls platform core include)
 set(TORVA_BELOW_skin controls platform core include)
 set(TORVA_BELOW_windows skin controls platform core include)
 set(TORVA_BELOW_module windows skin controls config language system platform core include)
+set(TORVA_BELOW_livereload skin controls platform authoring core include)

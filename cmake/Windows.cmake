@@ -24,7 +24,10 @@ set(TORVA_WINDOWS_LIBRARIES shlwapi shell32 ole32 oleaut32 uuid advapi32 version
 # below it (cmake/Layers.cmake), so an include that runs against the layers
 # does not compile ----
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
-set(TORVA_LIBRARY_FOLDERS platform config language system controls skin windows module)
+# livereload/: a skin author's live reload and the skin folder on disk as the
+# linter reads it, above both the engine and authoring; the library exports
+# CSkinLiveReload.
+set(TORVA_LIBRARY_FOLDERS platform config language system controls skin windows module livereload)
 # The scroll-bar skin library the module imports by name (a stand-in for the
 # product's closed one).
 add_library(SkinScrollBar SHARED standins/skinscrollbar/SkinScrollBar.cpp standins/skinscrollbar/SkinScrollBar.def)
@@ -205,7 +208,7 @@ if(TORVA_BUILD_TESTS)
   endfunction()
   torva_beside_program(torva_bench)
 
-  set(TORVA_TEST_SUITES core module config language system skin controls windows platform dpi)
+  set(TORVA_TEST_SUITES core authoring module config language system skin controls windows platform dpi)
   foreach(suite IN LISTS TORVA_TEST_SUITES)
     file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${suite}/*.rc)
     # The module's code looks its dialog templates up in the program that
@@ -224,6 +227,13 @@ if(TORVA_BUILD_TESTS)
       add_dependencies(${suite}_tests installation ${TORVA_FIXTURES})
       torva_beside_program(${suite}_tests)
       add_test(NAME ${suite} COMMAND ${suite}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${suite})
+      if(suite STREQUAL "core")
+        # Its golden lines are read from the bundled skins and the fuzz inputs of the source tree.
+        target_compile_definitions(${suite}_tests PRIVATE TORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      elseif(suite STREQUAL "authoring")
+        target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core)
+        target_link_libraries(${suite}_tests PRIVATE torva_authoring)
+      endif()
       set_tests_properties(${suite} PROPERTIES LABELS ${suite} TIMEOUT 600)
     endif()
   endforeach()

@@ -1,7 +1,10 @@
 // The lines of a dialog's control sections, parsed into plain records: one
 // record per kind of skinned control, and one for the texts painted on the
 // dialog. Fields are split with NextField; a line with fewer fields gives the
-// missing ones their empty or zero values.
+// missing ones their empty or zero values. Each kind's line is described once,
+// with its section (ControlLines.cpp): the parser reads that layout, and the
+// linter and the format reference take it as the section's fields. Given a
+// findings record, a parser notes there what its readers met.
 #pragma once
 
 #include <array>
@@ -12,6 +15,8 @@
 #include "SkinValueSyntax.h"
 
 namespace core {
+
+struct SkinSectionRule;
 
 // "/BUTTONS": tabs count as spaces.
 struct ButtonLine {
@@ -113,14 +118,19 @@ struct TextItemLine {
   std::uint32_t colour = 0;
 };
 
-ButtonLine ParseButtonLine(std::wstring line);
-LabelLine ParseLabelLine(std::wstring line);
-SliderLine ParseSliderLine(std::wstring line);
-ProgressLine ParseProgressLine(std::wstring line);
-EditLine ParseEditLine(std::wstring line);
-ListBoxLine ParseListBoxLine(std::wstring line);
-ComboLine ParseComboLine(std::wstring line);
-TextItemLine ParseTextItemLine(std::wstring line);
+ButtonLine ParseButtonLine(std::wstring line, SkinValueFindings* findings = nullptr);
+LabelLine ParseLabelLine(std::wstring line, SkinValueFindings* findings = nullptr);
+SliderLine ParseSliderLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ProgressLine ParseProgressLine(std::wstring line, SkinValueFindings* findings = nullptr);
+EditLine ParseEditLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ListBoxLine ParseListBoxLine(std::wstring line, SkinValueFindings* findings = nullptr);
+ComboLine ParseComboLine(std::wstring line, SkinValueFindings* findings = nullptr);
+TextItemLine ParseTextItemLine(std::wstring line, SkinValueFindings* findings = nullptr);
+
+// The rules of the control sections, each with its suffix ("/BUTTONS") and the
+// fields of its line, in the order the dialog builds them; the table of
+// sections (SkinSectionRuleOf) holds them.
+std::vector<SkinSectionRule> ControlSectionRules();
 
 // Removes a leading "group" (any case) from text; whether there was one.
 bool TakeGroupPrefix(std::wstring& text);

@@ -5,7 +5,7 @@
 #include "HexColor.h"
 #include "SkinFields.h"
 #include "SkinPaths.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 #include "TextCase.h"
 
 namespace core {
@@ -22,46 +22,63 @@ std::vector<std::wstring> AllFields(std::wstring line, std::size_t lowered) {
   return fields;
 }
 
-// Field `number` (from 1), empty when the line is shorter. The fields are
-// split before they are read, so a value check is told which one is read.
-const std::wstring& Field(const std::vector<std::wstring>& fields, std::size_t number) {
-  static const std::wstring none;
-  if (SkinValueCheck* check = SkinValueCheck::Current()) check->SetField(number);
-  return number >= 1 && number <= fields.size() ? fields[number - 1] : none;
-}
+// The fields of a line, split before they are read; given findings, they are
+// told which one is read.
+class SplitFields {
+ public:
+  SplitFields(std::vector<std::wstring> fields, SkinValueFindings* findings)
+      : m_fields(std::move(fields)), m_findings(findings) {}
+
+  std::size_t Count() const { return m_fields.size(); }
+
+  // Field `number` (from 1), empty when the line is shorter.
+  const std::wstring& operator[](std::size_t number) const {
+    static const std::wstring none;
+    if (m_findings != nullptr) m_findings->SetField(number);
+    return number >= 1 && number <= m_fields.size() ? m_fields[number - 1] : none;
+  }
+  // The reader is done with the first `count` fields: what follows is never read.
+  void TakenUpTo(std::size_t count) const {
+    if (m_findings != nullptr) m_findings->SetField(std::min(m_fields.size(), count));
+  }
+
+ private:
+  std::vector<std::wstring> m_fields;
+  SkinValueFindings* m_findings;
+};
 
 }  // namespace
 
-ButtonExtensionLine ParseButtonExtensionLine(std::wstring line) {
-  const std::vector<std::wstring> fields = AllFields(std::move(line), 4);
+ButtonExtensionLine ParseButtonExtensionLine(std::wstring line, SkinValueFindings* findings) {
+  const SplitFields field(AllFields(std::move(line), 4), findings);
   ButtonExtensionLine extension;
-  extension.control = Field(fields, 1);
-  extension.image = Field(fields, 2);
-  extension.imageFolder = Field(fields, 3);
-  extension.multiState = Field(fields, 4) == L"1";
-  if (!Field(fields, 5).empty()) extension.fontSize = ParseInteger(Field(fields, 5));
-  if (!Field(fields, 6).empty()) extension.textFormat = static_cast<std::uint32_t>(ParseInteger(Field(fields, 6)));
-  if (fields.size() >= 10) {
+  extension.control = field[1];
+  extension.image = field[2];
+  extension.imageFolder = field[3];
+  extension.multiState = field[4] == L"1";
+  if (!field[5].empty()) extension.fontSize = ParseInteger(field[5], findings);
+  if (!field[6].empty()) extension.textFormat = static_cast<std::uint32_t>(ParseInteger(field[6], findings));
+  if (field.Count() >= 10) {
     SkinRect margins;
-    margins.left = ParseInteger(Field(fields, 7));
-    margins.top = ParseInteger(Field(fields, 8));
-    margins.right = ParseInteger(Field(fields, 9));
-    margins.bottom = ParseInteger(Field(fields, 10));
+    margins.left = ParseInteger(field[7], findings);
+    margins.top = ParseInteger(field[8], findings);
+    margins.right = ParseInteger(field[9], findings);
+    margins.bottom = ParseInteger(field[10], findings);
     extension.textMargins = margins;
   }
-  if (fields.size() >= 15) {
+  if (field.Count() >= 15) {
     std::array<std::uint32_t, 5> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = ParseHexColor(Field(fields, 11 + i));
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = ParseHexColor(field[11 + i], findings);
     extension.textColours = colours;
   }
-  if (SkinValueCheck* check = SkinValueCheck::Current()) check->SetField(std::min<std::size_t>(fields.size(), 15));
+  field.TakenUpTo(15);
   return extension;
 }
 
-ProgressExtensionLine ParseProgressExtensionLine(std::wstring line) {
-  const std::vector<std::wstring> fields = AllFields(std::move(line), 3);
-  ProgressExtensionLine extension{Field(fields, 1), Field(fields, 2), Field(fields, 3)};
-  if (SkinValueCheck* check = SkinValueCheck::Current()) check->SetField(std::min<std::size_t>(fields.size(), 3));
+ProgressExtensionLine ParseProgressExtensionLine(std::wstring line, SkinValueFindings* findings) {
+  const SplitFields field(AllFields(std::move(line), 3), findings);
+  ProgressExtensionLine extension{field[1], field[2], field[3]};
+  field.TakenUpTo(3);
   return extension;
 }
 

@@ -27,7 +27,7 @@ struct ButtonExtensionLine {
   std::optional<SkinRect> textMargins;     // only when all four fields are there
   std::optional<std::array<std::uint32_t, 5>> textColours;  // only when all five are there
 };
-ButtonExtensionLine ParseButtonExtensionLine(std::wstring line);
+ButtonExtensionLine ParseButtonExtensionLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // "/PROGRESSINFOEX": control name, image file, image folder, lower-cased.
 struct ProgressExtensionLine {
@@ -35,7 +35,7 @@ struct ProgressExtensionLine {
   std::wstring image;
   std::wstring imageFolder;
 };
-ProgressExtensionLine ParseProgressExtensionLine(std::wstring line);
+ProgressExtensionLine ParseProgressExtensionLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // folder\image, or image without a folder; empty when either would leave the
 // extension images' folder.

@@ -66,9 +66,9 @@ std::int32_t SaturatedInt32(std::int64_t value) {
   return static_cast<std::int32_t>(value);
 }
 
-FrameValues ParseFrameValues(std::wstring text) {
+FrameValues ParseFrameValues(std::wstring text, SkinValueFindings* findings) {
   FrameValues values{};
-  for (std::int32_t& value : values) value = NextInteger(text);
+  for (std::int32_t& value : values) value = NextInteger(text, findings);
   return values;
 }
 

@@ -19,7 +19,7 @@ enum FrameStripPiece { kStripFirst = 0, kStripPattern1, kStripOrnament, kStripPa
 using FrameValues = std::array<std::int32_t, 6>;
 
 // Six integer fields; missing ones read as 0.
-FrameValues ParseFrameValues(std::wstring text);
+FrameValues ParseFrameValues(std::wstring text, SkinValueFindings* findings = nullptr);
 
 struct FrameStrip {
   FrameValues values{};  // 1st..6th value of the key

@@ -1,6 +1,6 @@
 #include "SkinFields.h"
 
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 
 namespace core {
 
@@ -28,8 +28,8 @@ std::wstring Unquote(std::wstring field) {
 
 }  // namespace
 
-std::wstring NextField(std::wstring& text) {
-  if (SkinValueCheck* check = SkinValueCheck::Current()) check->NoteFieldTaken();
+std::wstring NextField(std::wstring& text, SkinValueFindings* findings) {
+  if (findings != nullptr) findings->NoteFieldTaken();
   // One pass: an escaping backslash is always the character just before its
   // comma in the original text, since removed backslashes never precede a
   // later comma.
@@ -53,8 +53,8 @@ std::wstring NextField(std::wstring& text) {
   return Unquote(TrimSkinWhiteSpace(field));
 }
 
-std::wstring NextSimpleField(std::wstring& text) {
-  if (SkinValueCheck* check = SkinValueCheck::Current()) check->NoteFieldTaken();
+std::wstring NextSimpleField(std::wstring& text, SkinValueFindings* findings) {
+  if (findings != nullptr) findings->NoteFieldTaken();
   const std::size_t comma = text.find(L',');
   if (comma == std::wstring::npos) {
     std::wstring field;

@@ -1,12 +1,15 @@
 // Splitting skin values into comma-separated fields. Both splitters take the
 // next field off the front of the text and leave the rest in place.
 // Characters are compared as code units, so the rules are the same with
-// Windows' 16-bit and Linux' 32-bit wchar_t.
+// Windows' 16-bit and Linux' 32-bit wchar_t. Given a findings record, a
+// splitter counts the field it took there (SkinValueFindings.h).
 #pragma once
 
 #include <string>
 
 namespace core {
+
+class SkinValueFindings;
 
 // White space as the "C" locale classifies it: space, tab, line feed,
 // vertical tab, form feed, carriage return. Fixed here rather than taken from
@@ -20,11 +23,11 @@ std::wstring TrimSkinWhiteSpace(const std::wstring& text);
 //   (quotes keep white space at the ends, they do not protect commas);
 // - the field and its comma leave the text, whose rest is trimmed.
 // An empty text yields an empty field.
-std::wstring NextField(std::wstring& text);
+std::wstring NextField(std::wstring& text, SkinValueFindings* findings = nullptr);
 
 // The plain splitter of image-list and enumeration lines: the text before the
 // first comma, unchanged (no trimming, escapes or quotes); the rest is trimmed.
 // Without a comma the whole text is the field and the text becomes empty.
-std::wstring NextSimpleField(std::wstring& text);
+std::wstring NextSimpleField(std::wstring& text, SkinValueFindings* findings = nullptr);
 
 }  // namespace core

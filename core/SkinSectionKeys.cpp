@@ -1,5 +1,7 @@
 #include "SkinSectionKeys.h"
 
+#include "ControlLines.h"
+#include "SkinReferenceWording.h"
 #include "TextCase.h"
 
 namespace core {
@@ -29,9 +31,10 @@ SkinFieldRule Field(std::size_t number, F kind, const wchar_t* absent, const wch
   return Field(number, number, kind, absent, range, meaning);
 }
 
-SkinSectionRule ControlSection(K kind, const wchar_t* suffix, const wchar_t* description, L list, A access,
-                               SkinLineKind lines, const wchar_t* meaning, Fields fields) {
-  return SkinSectionRule{kind, suffix, true, description, list, access, lines, false, {}, meaning, std::move(fields)};
+SkinSectionRule ExtensionSection(K kind, const wchar_t* suffix, const wchar_t* description, SkinLineKind lines,
+                                 const wchar_t* meaning, Fields fields) {
+  return SkinSectionRule{kind,    suffix, true, description, L::OnePerLine, A::Profile, lines, false, {},
+                         meaning, std::move(fields)};
 }
 
 SkinSectionRule SharedTable(K kind, const wchar_t* name, const wchar_t* description, SkinLineKind lines,
@@ -40,13 +43,8 @@ SkinSectionRule SharedTable(K kind, const wchar_t* name, const wchar_t* descript
                          {},    meaning, std::move(fields)};
 }
 
-// Wording shared by several rows.
-constexpr wchar_t kControlName[] =
-    L"The control's name: the command it sends, and the name commands and extension lines find it by";
-constexpr wchar_t kPlace[] = L"The control's place in the dialog's client area";
-constexpr wchar_t kInsideWindow[] = L"width and height 0-32767";
-constexpr wchar_t kByte[] = L"0-255 each";
-constexpr wchar_t kTip[] = L"The tooltip";
+constexpr auto& kByte = kEachComponentRange;
+constexpr auto& kInsideWindow = kInsideWindowRange;
 
 SkinSectionRule SkinInfoSection() {
   return SkinSectionRule{
@@ -144,148 +142,9 @@ SkinSectionRule DialogSection() {
       {}};
 }
 
-SkinSectionRule ButtonsSection() {
-  return ControlSection(
-      K::Buttons, L"/BUTTONS", L"a button section", L::UntilGap, A::Exact, SkinLineKind::Button,
-      L"The dialog's buttons, one a line. Tabs count as spaces.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, 5, F::Rect, L"0", kInsideWindow,
-             L"The button's place; its state pictures are Main, Over, Down and Disabled cut at this rectangle"),
-       Field(6, F::TranslatedText, L"no tooltip", L"",
-             L"The tooltip; a leading \"group\" (any case) is removed and makes the button take one picture per "
-             L"state from its image enumeration"),
-       Field(7, F::LetterFlag, L"off", L"", L"\"T...\": the button latches and starts pressed"),
-       Field(8, F::ImagePart, L"rectangular", L"",
-             L"The button's shape: the part's pixels that are not red (255, 0, 0, within 16 per component)"),
-       Field(9, F::Enumeration, L"none", L"",
-             L"Maps the value of the button's command to image-list parts shown as its pictures"),
-       Field(10, F::Enumeration, L"none", L"", L"Maps the value of the button's command to its tooltip"),
-       Field(11, F::TranslatedText, L"no caption", L"", L"The caption drawn on the button"),
-       Field(12, F::FontName, L"the button's own text style", L"",
-             L"The [FONTSINFO] entry of the caption: font, colours, shadow, format, margins and offsets"),
-       Field(13, F::Enumeration, L"none", L"", L"Maps the value of the button's command to its caption")});
-}
-
-SkinSectionRule LabelsSection() {
-  return ControlSection(
-      K::Labels, L"/TEXTINFO", L"a label section", L::OnePerLine, A::Exact, SkinLineKind::Label,
-      L"The dialog's labels: texts drawn on a piece of the skin, which tell the dialog when they are clicked.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, F::Text, L"the system's font", L"", L"The font's face name"),
-       Field(3, F::IntegerFlag, L"0", L"0 or 1", L"Bold"),
-       Field(4, F::IntegerFlag, L"0", L"0 or 1", L"Italic"),
-       Field(5, F::Integer, L"0", L"", L"The font's size in points"),
-       Field(6, F::PrefixedNumber, L"0", L"drawing flags",
-             L"The text format: DrawText flags (0x24: left, vertically centred, one line)"),
-       Field(7, 9, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
-       Field(10, 13, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(14, F::TranslatedText, L"empty", L"", L"The text; \\n (backslash, n) breaks the line"),
-       Field(15, F::TranslatedText, L"no tooltip", L"", L"The tooltip, set when the skin is refreshed"),
-       Field(16, F::Enumeration, L"Main at the label's rectangle", L"",
-             L"The background: the enumeration's text for the value 0 names the image-list part the label is drawn "
-             L"on"),
-       Field(17, F::Integer, L"1", L"0 or 1",
-             L"0: text too long for the label is cut; otherwise it scrolls sideways")});
-}
-
-SkinSectionRule SlidersSection() {
-  return ControlSection(
-      K::Sliders, L"/TRACKBARINFO", L"a slider section", L::OnePerLine, A::Exact, SkinLineKind::Slider,
-      L"The dialog's sliders: a track, its filled part, an optional marked range and a thumb.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, 5, F::ImagePart, L"", L"all four",
-             L"The thumb in the states normal, pressed, hover and disabled; one column and one row less than the "
-             L"normal thumb are shown. Without all four the slider has no pictures"),
-       Field(6, 9, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(10, F::Orientation, L"vertical", L"\"H\" or \"h\"", L"Horizontal when it begins with \"H\" or \"h\""),
-       Field(11, F::Integer, L"0", L"", L"The position at the start"),
-       Field(12, F::TranslatedText, L"no tooltip", L"", kTip),
-       Field(13, F::Integer, L"0", L"", L"The lowest position"),
-       Field(14, F::Integer, L"0: the range stays 0-100", L"", L"The highest position"),
-       Field(15, F::Enumeration, L"Main, Down and Over at the slider's rectangle", L"",
-             L"The track: the enumeration's texts for the values 0, 1 and 2 name the parts for the track, its "
-             L"filled part and the marked range")});
-}
-
-SkinSectionRule ProgressSection() {
-  return ControlSection(
-      K::ProgressBars, L"/PROGRESSINFO", L"a progress bar section", L::OnePerLine, A::Exact, SkinLineKind::Progress,
-      L"The dialog's progress bars, which can also be clicked and dragged to seek.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, F::TranslatedText, L"no tooltip", L"", kTip),
-       Field(3, 6, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(7, F::Orientation, L"vertical", L"\"H\"", L"Horizontal when it begins with \"H\" (upper case only)"),
-       Field(8, F::ImagePart, L"rectangular", L"", L"The bar's shape, as a button's"),
-       Field(9, F::Enumeration, L"Main, Down and Over at the bar's rectangle", L"",
-             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the background, the "
-             L"filled part, the limit bar and the thumb"),
-       Field(10, F::Text, L"every step", L"",
-             L"Beginning with \"0\": a drag reports only where it ends, not each step"),
-       Field(11, F::Integer, L"0", L"", L"0: clicking the bar seeks; any other value: it cannot be clicked")});
-}
-
-SkinSectionRule EditsSection() {
-  return ControlSection(
-      K::Edits, L"/EDITS", L"an edit box section", L::OnePerLine, A::Exact, SkinLineKind::Edit,
-      L"The dialog's edit boxes, drawn by the system.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(6, 8, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
-       Field(9, F::Text, L"empty", L"", L"The text at the start; also the tooltip once the skin is refreshed"),
-       Field(10, F::IntegerFlag, L"0", L"0 or 1", L"Read-only"),
-       Field(11, F::Integer, L"1", L"", L"Kept on the edit box; nothing uses it"),
-       Field(12, F::IntegerFlag, L"0", L"0 or 1", L"Digits only"),
-       Field(13, F::IntegerFlag, L"0", L"0 or 1", L"A password box"),
-       Field(14, F::Integer, L"0", L"window style bits", L"Further window style bits, added as they are")});
-}
-
-SkinSectionRule ListBoxesSection() {
-  return ControlSection(
-      K::ListBoxes, L"/LISTBOXS", L"a list box section", L::OnePerLine, A::Exact, SkinLineKind::ListBox,
-      L"The dialog's list boxes, drawn on the skin with sorted items (the section's name is spelt so).",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(6, 8, F::Colour, L"0, 0, 0", kByte, L"The text colour"),
-       Field(9, F::TranslatedText, L"no tooltip", L"", L"The tooltip, set when the skin is refreshed")});
-}
-
-SkinSectionRule ComboBoxesSection() {
-  return ControlSection(
-      K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box section", L::OnePerLine, A::Exact, SkinLineKind::Combo,
-      L"The dialog's combo boxes: a button that opens a list drawn in the skin's colours; with \"group\" before "
-      L"the tooltip, a box to type in that offers matching items and keeps what was typed.",
-      {Field(1, F::Name, L"", L"", kControlName),
-       Field(2, 5, F::Rect, L"0", kInsideWindow, kPlace),
-       Field(6, F::TranslatedText, L"no tooltip", L"",
-             L"The tooltip; a leading \"group\" (any case) is removed and makes the box one to type in, with the "
-             L"fields 26 to 30"),
-       Field(7, 24, F::Colour, L"0, 0, 0", kByte,
-             L"Six colours: the caption, the list's text, the list's background, the highlighted text, the "
-             L"highlight and the list's border"),
-       Field(25, F::IntegerFlag, L"0", L"0 or 1", L"A translucent list"),
-       Field(26, F::Enumeration, L"Main, Over, Down and Disabled at the box's rectangle", L"with \"group\" only",
-             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the four states"),
-       Field(27, 30, F::Rect, L"0", L"with \"group\" only", L"The place of the typing field inside the box"),
-       Field(26, kRest, F::TranslatedText, L"no items", L"from field 31 with \"group\"",
-             L"The list's items, one a field, up to the first empty one")});
-}
-
-SkinSectionRule TextItemsSection() {
-  return ControlSection(
-      K::TextItems, L"/STRINGSINFO", L"a text section", L::OnePerLine, A::Exact, SkinLineKind::TextItem,
-      L"Texts painted straight onto the dialog, in the dialog's font.",
-      {Field(1, F::TranslatedText, L"empty", L"", L"The text"),
-       Field(2, 5, F::Rect, L"0", kInsideWindow, L"The text's place in the dialog's client area"),
-       Field(6, F::Integer, L"the dialog font's size", L"", L"The size in points; 0 or less keeps the dialog font's"),
-       Field(7, F::Integer, L"0", L"0-1000", L"The font weight (400 normal, 700 bold)"),
-       Field(8, F::Integer, L"0", L"drawing flags", L"The text format: DrawText flags"),
-       Field(9, 11, F::Colour, L"0, 0, 0", kByte, L"The text colour")});
-}
-
 SkinSectionRule ButtonsExtensionSection() {
-  return ControlSection(
-      K::ButtonsExtension, L"/BUTTONSEX", L"a button extension section", L::OnePerLine, A::Profile,
-      SkinLineKind::ButtonExtension,
+  return ExtensionSection(
+      K::ButtonsExtension, L"/BUTTONSEX", L"a button extension section", SkinLineKind::ButtonExtension,
       L"Module windows only: text settings and a picture strip for the dialog's buttons, labels, progress bars "
       L"and combo boxes, applied after the dialog is built. The first four fields are read in lower case.",
       {Field(1, F::Name, L"", L"a control of the dialog",
@@ -305,9 +164,8 @@ SkinSectionRule ButtonsExtensionSection() {
 }
 
 SkinSectionRule ProgressExtensionSection() {
-  return ControlSection(
-      K::ProgressExtension, L"/PROGRESSINFOEX", L"a progress bar extension section", L::OnePerLine, A::Profile,
-      SkinLineKind::ProgressExtension,
+  return ExtensionSection(
+      K::ProgressExtension, L"/PROGRESSINFOEX", L"a progress bar extension section", SkinLineKind::ProgressExtension,
       L"Module windows only: a picture for the dialog's progress bars, applied after the dialog is built. The "
       L"fields are read in lower case.",
       {Field(1, F::Name, L"", L"a progress bar of the dialog", L"The progress bar"),
@@ -385,11 +243,13 @@ SkinSectionRule ScrollBarSection() {
 }
 
 std::vector<SkinSectionRule> MakeRules() {
-  return {SkinInfoSection(),     DialogSection(),           ButtonsSection(),   LabelsSection(),
-          SlidersSection(),      ProgressSection(),         EditsSection(),     ListBoxesSection(),
-          ComboBoxesSection(),   TextItemsSection(),        ButtonsExtensionSection(),
-          ProgressExtensionSection(), FontsSection(),       ImageListSection(), EnumsSection(),
-          ScrollBarSection()};
+  std::vector<SkinSectionRule> rules = {SkinInfoSection(), DialogSection()};
+  for (SkinSectionRule& control : ControlSectionRules()) rules.push_back(std::move(control));
+  for (SkinSectionRule other : {ButtonsExtensionSection(), ProgressExtensionSection(), FontsSection(),
+                                ImageListSection(), EnumsSection(), ScrollBarSection()}) {
+    rules.push_back(std::move(other));
+  }
+  return rules;
 }
 
 bool EndsWithIgnoringCase(const std::wstring& text, const std::wstring& end) {
@@ -423,72 +283,6 @@ const SkinKeyRule& SkinKeyRuleOf(SkinKey key) {
 }
 
 const std::wstring& SkinKeyName(SkinKey key) { return SkinKeyRuleOf(key).name; }
-
-SkinSyntaxText SkinValueKindText(SkinValueKind kind) {
-  switch (kind) {
-    case V::Text:
-      return {L"text", L"the value as written"};
-    case V::Integer:
-      return {L"integer", L"decimal digits with an optional sign; reading stops at the first other character"};
-    case V::IntegerPair:
-      return {L"two integers", L"two integer fields"};
-    case V::Colour:
-      return {L"colour", L"three integer fields red, green, blue; each counts by its low 8 bits"};
-    case V::Rect:
-      return {L"rectangle", L"four integer fields x, y, width, height"};
-    case V::OneOrTwoRects:
-      return {L"one or two rectangles", L"a rectangle, optionally followed by the four fields of a second"};
-    case V::FrameValues:
-      return {L"frame strip", L"six integer fields"};
-    case V::Picture:
-      return {L"picture", L"a BMP, JPEG or GIF file, named relative to the skin folder"};
-    case V::BitmapFile:
-      return {L"bitmap file", L"a BMP file, named relative to the skin folder"};
-    case V::CursorFile:
-      return {L"cursor file", L"a .cur or .ani file, named relative to the skin folder"};
-  }
-  return {};
-}
-
-SkinSyntaxText SkinFieldKindText(SkinFieldKind kind) {
-  switch (kind) {
-    case F::Name:
-      return {L"name", L"text that names the thing for others"};
-    case F::Text:
-      return {L"text", L"the field as written"};
-    case F::TranslatedText:
-      return {L"translated text", L"text that module windows pass through their translator"};
-    case F::Integer:
-      return {L"integer", L"decimal digits with an optional sign"};
-    case F::IntegerFlag:
-      return {L"0 or 1", L"an integer: any value but 0 is on"};
-    case F::LetterFlag:
-      return {L"T or F", L"on when the field begins with \"T\" (upper case)"};
-    case F::PrefixedNumber:
-      return {L"number", L"hexadecimal after \"0x\", octal after a leading \"0\", else decimal"};
-    case F::Orientation:
-      return {L"orientation", L"\"H\" for horizontal, anything else for vertical"};
-    case F::Rect:
-      return {L"rectangle", L"four integer fields x, y, width, height"};
-    case F::EdgeRect:
-      return {L"edges", L"four integer fields left, top, right, bottom"};
-    case F::Colour:
-      return {L"colour", L"three integer fields red, green, blue"};
-    case F::HexColour:
-      return {L"hexadecimal colour", L"up to four pairs of hexadecimal digits, the first pair red (\"FF8000\")"};
-    case F::ImagePart:
-      return {L"image part", L"the name of an [IMAGELISTINFO] part, in any case"};
-    case F::Enumeration:
-      return {L"enumeration", L"the name of an [ENUMS] line, in any case"};
-    case F::FontName:
-      return {L"font", L"the name of a [FONTSINFO] line, in its exact case"};
-    case F::ExtensionImage:
-      return {L"Default skin bitmap", L"a BMP file in the Default skin's folder (or the folder of the next field)"};
-    case F::ExtensionFolder:
-      return {L"Default skin folder", L"a folder inside the Default skin's folder"};
-  }
-  return {};
-}
 
 SkinSectionKind SkinSectionKindOf(const std::wstring& sectionName) {
   for (const SkinSectionRule& rule : SkinSectionRules()) {

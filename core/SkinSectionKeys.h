@@ -2,14 +2,19 @@
 // engine, the tools that check skins and the reference of the skin format
 // (docs/skin-format.md, generated from it). The engine reads keys only by
 // their SkinKey, whose name and meaning this table holds, so a key it reads
-// is always a key the reference describes.
+// is always a key the reference describes. A control section's rule comes
+// from the layout of its line (ControlLines.cpp), which its parser reads.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace core {
+
+class SkinValueFindings;
+struct SkinFieldRead;
 
 // Every key the engine reads by name (the numbered keys of lists aside).
 enum class SkinKey {
@@ -159,6 +164,12 @@ struct SkinFieldRule {
   std::wstring absent;
   std::wstring range;
   std::wstring meaning;
+  // For the linter: an enumeration whose texts for the values 0 to N - 1 name
+  // image-list parts; DrawText flags, of which ownFormatFlags are the
+  // control's own.
+  int imagePartValues = 0;
+  bool textFormat = false;
+  std::uint32_t ownFormatFlags = 0;
 };
 
 struct SkinSectionRule {
@@ -178,6 +189,16 @@ struct SkinSectionRule {
   // in order (lists only).
   std::wstring meaning;
   std::vector<SkinFieldRule> fields;
+  // Of a control section: what one of its lines makes ("a button"); empty
+  // where a line makes no control that others find by name.
+  std::wstring controlKind{};
+  // Tabs in a line count as spaces.
+  bool tabsAsSpaces = false;
+  // Of a list whose lines a layout describes: reads a line as its parser does
+  // and answers every value taken, with its rule and field. Null for the
+  // others.
+  using FieldReader = std::vector<SkinFieldRead> (*)(const std::wstring& line, SkinValueFindings* findings);
+  FieldReader readFields = nullptr;
 };
 
 // Every kind, the dialog section's control sections in the order the dialog
@@ -188,14 +209,6 @@ const SkinSectionRule& SkinSectionRuleOf(SkinSectionKind kind);
 // The key's rule, and its name as skins write it.
 const SkinKeyRule& SkinKeyRuleOf(SkinKey key);
 const std::wstring& SkinKeyName(SkinKey key);
-
-// The syntaxes, as the reference names and explains them.
-struct SkinSyntaxText {
-  std::wstring name;
-  std::wstring form;
-};
-SkinSyntaxText SkinValueKindText(SkinValueKind kind);
-SkinSyntaxText SkinFieldKindText(SkinFieldKind kind);
 
 // The kind of a section by its name, compared as the platform compares names:
 // a fixed name, or a name ending in a control section's suffix (the dialog's

@@ -33,7 +33,7 @@ struct SkinFontLine {
   SkinRect hoverOffsets;
   SkinRect pressedOffsets;
 };
-SkinFontLine ParseFontLine(std::wstring line);
+SkinFontLine ParseFontLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // One "IMAGELISTINFO" line: name, x, y, width, height, split with the plain
 // splitter. The name comes back upper-cased (ASCII letters).
@@ -41,7 +41,7 @@ struct ImagePartLine {
   std::wstring name;
   SkinRect rect;  // (x, y, x + width, y + height)
 };
-ImagePartLine ParseImagePartLine(std::wstring line);
+ImagePartLine ParseImagePartLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // One "ENUMS" line: name, first, last, repeat, then a text for each value from
 // first to last, each listed text stored repeat times.
@@ -51,7 +51,7 @@ class SkinEnumeration {
   // count cannot allocate without bound.
   static constexpr std::size_t kMaxTexts = 4096;
 
-  static SkinEnumeration FromLine(std::wstring line);
+  static SkinEnumeration FromLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
   const std::wstring& Name() const { return m_name; }
   std::int32_t First() const { return m_first; }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "SkinFields.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 
 namespace core {
 namespace {
@@ -32,26 +32,26 @@ std::uint32_t LowerAscii(std::uint32_t unit) { return (unit >= 'A' && unit <= 'Z
 
 // Notes what the integer rule had to bend: no digits at all, text after
 // them (white space there is harmless), or a value beyond 32 bits.
-void CheckInteger(const std::wstring& field, std::size_t digitsEnd, bool digits, bool saturated) {
-  SkinValueCheck* check = SkinValueCheck::Current();
-  if (check == nullptr) return;
-  const std::size_t at = check->FieldsTaken();
+void CheckInteger(SkinValueFindings& findings, const std::wstring& field, std::size_t digitsEnd, bool digits,
+                  bool saturated) {
+  const std::size_t at = findings.FieldsTaken();
   if (!digits) {
-    if (!TrimSkinWhiteSpace(field).empty()) check->Report(SkinValueProblem::NotANumber, at, at, field);
+    if (!TrimSkinWhiteSpace(field).empty()) findings.Report(SkinValueProblem::NotANumber, at, at, field);
   } else if (!TrimSkinWhiteSpace(field.substr(digitsEnd)).empty()) {
-    check->Report(SkinValueProblem::TextAfterNumber, at, at, field);
+    findings.Report(SkinValueProblem::TextAfterNumber, at, at, field);
   } else if (saturated) {
-    check->Report(SkinValueProblem::NumberOutOfRange, at, at, field);
+    findings.Report(SkinValueProblem::NumberOutOfRange, at, at, field);
   }
 }
 
 // Notes a prefixed number whose digits are not all digits of its base, or
 // that has none after its sign or "0x".
-void CheckNumberDigits(SkinValueCheck& check, const std::wstring& text, std::size_t digitsAt, std::uint32_t base) {
-  const std::size_t at = check.FieldsTaken();
+void CheckNumberDigits(SkinValueFindings& findings, const std::wstring& text, std::size_t digitsAt,
+                       std::uint32_t base) {
+  const std::size_t at = findings.FieldsTaken();
   const bool octalZeroOnly = base == 8 && digitsAt == text.size();  // "0" itself
   if (digitsAt == text.size() && !octalZeroOnly && !text.empty()) {
-    check.Report(SkinValueProblem::NotANumber, at, at, text);
+    findings.Report(SkinValueProblem::NotANumber, at, at, text);
     return;
   }
   for (std::size_t i = digitsAt; i < text.size(); ++i) {
@@ -59,34 +59,38 @@ void CheckNumberDigits(SkinValueCheck& check, const std::wstring& text, std::siz
     const bool digit = base == 16 ? ((unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f'))
                                   : (unit >= '0' && unit < '0' + base);
     if (!digit) {
-      check.Report(SkinValueProblem::NotADigit, at, at, text);
+      findings.Report(SkinValueProblem::NotADigit, at, at, text);
       return;
     }
   }
 }
 
-// Takes N integer fields off the text. With a check open, a group given only
-// in part is noted as `incomplete`, naming its fields.
+// The number of the next field a reader takes; 0 without findings.
+std::size_t NextFieldNumber(const SkinValueFindings* findings) {
+  return findings != nullptr ? findings->FieldsTaken() + 1 : 0;
+}
+
+// Takes N integer fields off the text. A group given only in part is noted as
+// `incomplete`, naming its fields.
 template <std::size_t N>
-std::array<std::int64_t, N> TakeIntegers(std::wstring& text, SkinValueProblem incomplete) {
-  SkinValueCheck* check = SkinValueCheck::Current();
-  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
+std::array<std::int64_t, N> TakeIntegers(std::wstring& text, SkinValueProblem incomplete, SkinValueFindings* findings) {
+  const std::size_t first = NextFieldNumber(findings);
   std::array<std::int64_t, N> values{};
   std::size_t given = 0;
   std::wstring fields;
   for (std::size_t i = 0; i < N; ++i) {
-    const std::wstring field = NextField(text);
-    values[i] = ParseInteger(field);
+    const std::wstring field = NextField(text, findings);
+    values[i] = ParseInteger(field, findings);
     if (!field.empty()) ++given;
     fields += (i == 0 ? L"" : L", ") + field;
   }
-  if (check != nullptr && given != 0 && given != N) check->Report(incomplete, first, first + N - 1, fields, given);
+  if (findings != nullptr && given != 0 && given != N) findings->Report(incomplete, first, first + N - 1, fields, given);
   return values;
 }
 
 }  // namespace
 
-std::int32_t ParseInteger(const std::wstring& field) {
+std::int32_t ParseInteger(const std::wstring& field, SkinValueFindings* findings) {
   std::size_t i = 0;
   while (i < field.size() && IsSkinWhiteSpace(field[i])) ++i;
   bool negative = false;
@@ -105,43 +109,44 @@ std::int32_t ParseInteger(const std::wstring& field) {
       saturated = true;
     }
   }
-  CheckInteger(field, i, i > digitsStart, saturated);
+  if (findings != nullptr) CheckInteger(*findings, field, i, i > digitsStart, saturated);
   return Saturate(negative ? -magnitude : magnitude);
 }
 
-std::int32_t NextInteger(std::wstring& text) { return ParseInteger(NextField(text)); }
+std::int32_t NextInteger(std::wstring& text, SkinValueFindings* findings) {
+  const std::wstring field = NextField(text, findings);
+  return ParseInteger(field, findings);
+}
 
-SkinRect ParseRect(std::wstring& text) {
-  SkinValueCheck* check = SkinValueCheck::Current();
-  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
-  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect);
-  if (check != nullptr && (v[2] > kMaxWindowExtent || v[3] > kMaxWindowExtent)) {
-    check->Report(SkinValueProblem::RectLargerThanAnyWindow, first, first + 3,
-                  std::to_wstring(v[2]) + L" x " + std::to_wstring(v[3]));
+SkinRect ParseRect(std::wstring& text, SkinValueFindings* findings) {
+  const std::size_t first = NextFieldNumber(findings);
+  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect, findings);
+  if (findings != nullptr && (v[2] > kMaxWindowExtent || v[3] > kMaxWindowExtent)) {
+    findings->Report(SkinValueProblem::RectLargerThanAnyWindow, first, first + 3,
+                     std::to_wstring(v[2]) + L" x " + std::to_wstring(v[3]));
   }
   return SkinRect{Saturate(v[0]), Saturate(v[1]), Saturate(v[0] + v[2]), Saturate(v[1] + v[3])};
 }
 
-SkinRect ParseEdgeRect(std::wstring& text) {
-  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect);
+SkinRect ParseEdgeRect(std::wstring& text, SkinValueFindings* findings) {
+  const auto v = TakeIntegers<4>(text, SkinValueProblem::IncompleteRect, findings);
   return SkinRect{Saturate(v[0]), Saturate(v[1]), Saturate(v[2]), Saturate(v[3])};
 }
 
-std::uint32_t ParseColor(std::wstring& text) {
-  SkinValueCheck* check = SkinValueCheck::Current();
-  const std::size_t first = check != nullptr ? check->FieldsTaken() + 1 : 0;
-  const auto v = TakeIntegers<3>(text, SkinValueProblem::IncompleteColour);
+std::uint32_t ParseColor(std::wstring& text, SkinValueFindings* findings) {
+  const std::size_t first = NextFieldNumber(findings);
+  const auto v = TakeIntegers<3>(text, SkinValueProblem::IncompleteColour, findings);
   std::uint32_t colour = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (check != nullptr && (v[i] < 0 || v[i] > 255)) {
-      check->Report(SkinValueProblem::ColourOutOfRange, first + i, first + i, std::to_wstring(v[i]));
+    if (findings != nullptr && (v[i] < 0 || v[i] > 255)) {
+      findings->Report(SkinValueProblem::ColourOutOfRange, first + i, first + i, std::to_wstring(v[i]));
     }
     colour |= (static_cast<std::uint32_t>(v[i]) & 0xFFu) << (8 * i);
   }
   return colour;
 }
 
-std::int32_t ParseNumber(const std::wstring& text) {
+std::int32_t ParseNumber(const std::wstring& text, SkinValueFindings* findings) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && text[i] == L'-') {
@@ -156,7 +161,7 @@ std::int32_t ParseNumber(const std::wstring& text) {
     base = 8;
     ++i;
   }
-  if (SkinValueCheck* check = SkinValueCheck::Current()) CheckNumberDigits(*check, text, i, base);
+  if (findings != nullptr) CheckNumberDigits(*findings, text, i, base);
   std::uint32_t value = 0;  // unsigned: long digit runs wrap instead of overflowing
   for (; i < text.size(); ++i) {
     const std::uint32_t unit = CodeUnit(text[i]);

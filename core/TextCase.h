@@ -13,6 +13,14 @@ using CaseInsensitiveEquals = bool (*)(const wchar_t* a, const wchar_t* b, std::
 
 inline wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
+// The text with a-z upper-cased, as names are kept that compare in any case.
+inline std::wstring UpperAscii(std::wstring text) {
+  for (wchar_t& c : text) {
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  }
+  return text;
+}
+
 inline bool AsciiCaseInsensitiveEquals(const wchar_t* a, const wchar_t* b, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;

@@ -9,6 +9,7 @@
 #include "SkinFontManager.h"
 #include "SkinFonts.h"
 #include "SkinScale.h"
+#include "TextCase.h"
 
 namespace nsSkin {
 
@@ -85,7 +86,7 @@ std::unique_ptr<CSkinButton> ButtonKind::Build(const CSkinControlBuild& build, c
   button->m_index = index;
   button->m_skinRect = build.scale.Scaled(line.rect);
   button->SetLayoutDpi(build.scale.Dpi());
-  button->m_name = UpperCase(line.name);
+  button->m_name = core::UpperAscii(line.name);
   button->m_imageEnumName = line.imageEnum;
   button->m_tipEnumName = line.tipEnum;
   button->m_captionEnumName = line.captionEnum;
@@ -145,7 +146,7 @@ std::unique_ptr<CSkinSlider> SliderKind::Build(const CSkinControlBuild& build, c
   slider->m_skinRect = build.scale.Scaled(line.rect);
   slider->m_index = index;
   if (line.maximum != 0) slider->SetRange(line.minimum, line.maximum, FALSE);
-  slider->m_name = UpperCase(line.name);
+  slider->m_name = core::UpperAscii(line.name);
   slider->m_tipText = build.Translated(line.tip);
   build.controls.SetTip(*slider, slider->m_tipText);
 

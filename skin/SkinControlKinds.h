@@ -46,14 +46,6 @@ TORVA_CONTROL_KIND(ComboKind, CSkinComboBox, ComboLine, ComboBoxes, ROLE_SYSTEM_
 // The window style of the kinds drawn on an owner-drawn button.
 inline constexpr DWORD kOwnerDrawnButton = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
 
-// A command name as buttons, sliders, edit and list boxes take it: A-Z only upper-cased.
-inline std::wstring UpperCase(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-  }
-  return text;
-}
-
 // Calls visit with each kind, in the order the dialog builds them.
 template <class Visit>
 void ForEachControlKind(Visit&& visit) {

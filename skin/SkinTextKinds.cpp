@@ -7,6 +7,7 @@
 #include "SkinDialogPictures.h"
 #include "SkinFonts.h"
 #include "SkinScale.h"
+#include "TextCase.h"
 
 namespace nsSkin {
 
@@ -23,7 +24,7 @@ std::unique_ptr<CSkinEdit> EditKind::Build(const CSkinControlBuild& build, const
   style &= ~(WS_BORDER | WS_TABSTOP);
   auto edit = std::make_unique<CSkinEdit>();
   if (!edit->Create(style, rect, build.Parent(), 0)) return nullptr;
-  edit->m_name = UpperCase(line.name);
+  edit->m_name = core::UpperAscii(line.name);
   edit->m_index = index;
   edit->SetEditBackground(rect, build.pictures.Main());
   edit->SetEditTextColor(line.colour);
@@ -46,7 +47,7 @@ std::unique_ptr<CSkinListBox> ListBoxKind::Build(const CSkinControlBuild& build,
   auto list = std::make_unique<CSkinListBox>();
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
   if (!list->Create(style, rect, build.Parent(), 0)) return nullptr;
-  list->m_name = UpperCase(line.name);
+  list->m_name = core::UpperAscii(line.name);
   list->m_index = index;
   list->SetListBackground(rect, build.pictures.Main());
   list->SetListTextColor(line.colour);

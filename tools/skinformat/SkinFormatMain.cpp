@@ -2,8 +2,9 @@
 // skin_format_reference --check FILE    exit status 1 when FILE is not what it would write
 //
 // The reference (docs/skin-format.md) comes from the table of keys the engine
-// and the linter share; the test command checks that the one in the
-// repository is up to date.
+// and the linter share, and from the layouts of the control lines that the
+// parsers read; the test command checks that the one in the repository is up
+// to date.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (written == reference) return 0;
     std::fprintf(stderr,
-                 "%s is not the reference the table of keys gives (core/SkinSectionKeys.cpp); "
-                 "run scripts/skin-format.sh to write it again\n",
+                 "%s is not the reference the table of keys gives (core/SkinSectionKeys.cpp, "
+                 "core/ControlLines.cpp); run scripts/skin-format.sh to write it again\n",
                  path);
     return 1;
   }

@@ -1,8 +1,7 @@
-// What the value readers met on the way: the skin readers never fail (a
-// malformed number reads as what its digits give), but while a check is open
-// on the thread they note every field they took and every value they had to
-// bend, so a tool can tell a skin's author. Without an open check the readers
-// note nothing.
+// What the value readers met on the way. The skin readers never fail (a
+// malformed number reads as what its digits give); given a findings record,
+// they note in it every field they took and every value they had to bend, so
+// a tool can tell a skin's author. The engine gives none, and nothing is noted.
 #pragma once
 
 #include <cstddef>
@@ -31,30 +30,24 @@ struct SkinValueFinding {
   std::size_t given = 0;   // of a rectangle or colour: how many of its fields are given
 };
 
-// Open while a tool reads one value or line; checks nest, the innermost one
-// collects. One thread's readers report to that thread's checks only.
-class SkinValueCheck {
+// One value or line's findings: a tool gives a fresh record to each reader
+// call (or to the calls that read one value field by field).
+class SkinValueFindings {
  public:
-  SkinValueCheck();
-  ~SkinValueCheck();
-  SkinValueCheck(const SkinValueCheck&) = delete;
-  SkinValueCheck& operator=(const SkinValueCheck&) = delete;
-
   const std::vector<SkinValueFinding>& Findings() const { return m_findings; }
-  // Fields taken off the value since the check opened.
+  // Fields taken off the value so far.
   std::size_t FieldsTaken() const { return m_fieldsTaken; }
 
   // ---- for the readers
-  // The innermost open check of the thread, or null.
-  static SkinValueCheck* Current();
   void NoteFieldTaken() { ++m_fieldsTaken; }
   // Readers that split a value into all its fields first say which one they convert.
   void SetField(std::size_t field) { m_fieldsTaken = field; }
   void Report(SkinValueProblem problem, std::size_t firstField, std::size_t lastField, const std::wstring& text,
-              std::size_t given = 0);
+              std::size_t given = 0) {
+    m_findings.push_back(SkinValueFinding{problem, firstField, lastField, text, given});
+  }
 
  private:
-  SkinValueCheck* m_outer;
   std::size_t m_fieldsTaken = 0;
   std::vector<SkinValueFinding> m_findings;
 };

@@ -1,8 +1,8 @@
 // The linter behind LintSkin: one definition file at a time, the sections of
 // each read as the engine reads them. Its rules are split by topic:
-// SkinLinter.cpp (files, sections, keys and lists), SkinLintValues.cpp (values,
-// lines and the names they refer to), SkinLintPictures.cpp (pictures, frames
-// and masks).
+// SkinLinter.cpp (files, sections and keys), SkinLintLists.cpp (numbered
+// lists), SkinLintValues.cpp (values, lines and the names they refer to),
+// SkinLintPictures.cpp (pictures, frames and masks).
 #pragma once
 
 #include <map>
@@ -11,11 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "LineLayout.h"
 #include "ProfileText.h"
 #include "SkinLint.h"
 #include "SkinSectionKeys.h"
 #include "SkinTableLines.h"
-#include "SkinValueChecks.h"
+#include "SkinValueFindings.h"
 #include "SkinValueSyntax.h"
 
 namespace core {
@@ -71,7 +72,10 @@ class SkinLinter {
   // The facts of a picture the key names.
   std::optional<PictureFacts> LintKeyValue(const SkinKeyRule& key, const KeyValue& value);
   void LintListLine(const SectionView& view, const KeyValue& line);
-  void ReportFindings(const KeyValue& value, const SkinValueCheck& check, const std::vector<std::wstring>& fields);
+  // What a field's rule asks beyond its syntax: the names it refers to, the
+  // flags of a text format.
+  void CheckFieldValue(const KeyValue& line, const SkinFieldRead& read);
+  void ReportFindings(const KeyValue& value, const SkinValueFindings& findings, const std::vector<std::wstring>& fields);
   void CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part);
   void CheckEnumeration(const KeyValue& value, std::size_t field, const std::wstring& name, int imageValues);
   void CheckFont(const KeyValue& value, std::size_t field, const std::wstring& name);
@@ -94,6 +98,11 @@ class SkinLinter {
   void LintDialogPictures(const std::map<std::wstring, KeyValue>& values,
                           const std::map<std::wstring, PictureFacts>& pictures);
   void CheckImagePartBounds(const KeyValue& value, const SkinRect& part);
+
+  // What the engine's single-key read takes, with the terminating NUL.
+  static constexpr std::size_t kValueReadChars = 4096;
+  static constexpr wchar_t kLongSection[] =
+      L" is never read: the section is longer than the 16384 characters read at once";
 
   SkinFolder& m_folder;
   std::vector<LintMessage> m_messages;

@@ -9,20 +9,12 @@
 #include "SkinFields.h"
 #include "SkinLinter.h"
 #include "SkinSectionLines.h"
-#include "LabelMarquee.h"
 #include "TextCase.h"
 #include "TextFormat.h"
 
 namespace core {
 
 namespace {
-
-std::wstring UpperAscii(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-  }
-  return text;
-}
 
 // The fields of a value as the line's reader splits it.
 std::vector<std::wstring> Fields(std::wstring text, bool simple) {
@@ -63,47 +55,11 @@ std::wstring Describe(const SkinValueFinding& finding) {
   return text;
 }
 
-const wchar_t* KindName(SkinSectionKind kind) {
-  switch (kind) {
-    case SkinSectionKind::Buttons:
-      return L"a button";
-    case SkinSectionKind::Labels:
-      return L"a label";
-    case SkinSectionKind::Sliders:
-      return L"a slider";
-    case SkinSectionKind::ProgressBars:
-      return L"a progress bar";
-    case SkinSectionKind::Edits:
-      return L"an edit box";
-    case SkinSectionKind::ListBoxes:
-      return L"a list box";
-    case SkinSectionKind::ComboBoxes:
-      return L"a combo box";
-    default:
-      return L"a control";
-  }
-}
-
-// The name a control line gives its control.
-std::wstring ControlNameOf(SkinSectionKind kind, const std::wstring& line) {
-  switch (kind) {
-    case SkinSectionKind::Buttons:
-      return ParseButtonLine(line).name;
-    case SkinSectionKind::Labels:
-      return ParseLabelLine(line).name;
-    case SkinSectionKind::Sliders:
-      return ParseSliderLine(line).name;
-    case SkinSectionKind::ProgressBars:
-      return ParseProgressLine(line).name;
-    case SkinSectionKind::Edits:
-      return ParseEditLine(line).name;
-    case SkinSectionKind::ListBoxes:
-      return ParseListBoxLine(line).name;
-    case SkinSectionKind::ComboBoxes:
-      return ParseComboLine(line).name;
-    default:
-      return std::wstring();
-  }
+// The name a control line gives its control; empty for lines that make none.
+std::wstring ControlNameOf(const SkinSectionRule& rule, const std::wstring& line) {
+  if (rule.controlKind.empty() || rule.readFields == nullptr) return std::wstring();
+  const std::vector<SkinFieldRead> reads = rule.readFields(line, nullptr);
+  return reads.empty() ? std::wstring() : reads.front().value.text;
 }
 
 }  // namespace
@@ -145,7 +101,7 @@ void SkinLinter::CollectTables() {
     const SectionView view = ViewOf(section);
     if (view.rule->list == SkinListReading::None) continue;
     for (const KeyValue& line : ListValues(view, nullptr)) {
-      const std::wstring name = ControlNameOf(view.rule->kind, line.value);
+      const std::wstring name = ControlNameOf(*view.rule, line.value);
       if (!name.empty()) m_controls[UpperAscii(view.dialog)].push_back(ControlName{name, view.rule->kind});
     }
   }
@@ -164,41 +120,41 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   const std::vector<std::wstring> fields = Fields(value.value, false);
   // Values of one field are read whole: their messages name no field.
   const std::vector<std::wstring> noFields;
-  SkinValueCheck check;
+  SkinValueFindings findings;
   std::wstring text = value.value;
   switch (key.value) {
     case SkinValueKind::Text:
       return std::nullopt;
     case SkinValueKind::Integer: {
-      const std::int32_t number = ParseInteger(text);
-      ReportFindings(value, check, noFields);
-      if (key.name == L"Windowtype" && check.Findings().empty() && number != 0 && number != 1) {
+      const std::int32_t number = ParseInteger(text, &findings);
+      ReportFindings(value, findings, noFields);
+      if (key.name == L"Windowtype" && findings.Findings().empty() && number != 0 && number != 1) {
         Warn(value.line, KeyPlace(key.name, 0, 0) + L": " + Quoted(value.value) +
                              L" is neither 0 (a framed window) nor 1 (a window of fixed shape)");
       }
       return std::nullopt;
     }
     case SkinValueKind::IntegerPair:
-      NextInteger(text), NextInteger(text);
-      ReportFindings(value, check, fields);
+      NextInteger(text, &findings), NextInteger(text, &findings);
+      ReportFindings(value, findings, fields);
       if (GivenAmong(fields, 2) == 1) Fail(value.line, KeyPlace(key.name, 0, 0) + L": an offset needs 2 values, 1 is given");
       return std::nullopt;
     case SkinValueKind::Colour:
-      ParseColor(text);
-      ReportFindings(value, check, fields);
+      ParseColor(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::Rect:
-      ParseRect(text);
-      ReportFindings(value, check, fields);
+      ParseRect(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::OneOrTwoRects:
-      ParseRect(text);
-      if (!text.empty()) ParseRect(text);
-      ReportFindings(value, check, fields);
+      ParseRect(text, &findings);
+      if (!text.empty()) ParseRect(text, &findings);
+      ReportFindings(value, findings, fields);
       return std::nullopt;
     case SkinValueKind::FrameValues: {
-      ParseFrameValues(text);
-      ReportFindings(value, check, fields);
+      ParseFrameValues(text, &findings);
+      ReportFindings(value, findings, fields);
       const std::size_t given = GivenAmong(fields, 6);
       if (given < 6) {
         Fail(value.line, KeyPlace(key.name, 0, 0) + L": a frame strip needs 6 values, " + std::to_wstring(given) +
@@ -219,14 +175,14 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   return std::nullopt;
 }
 
-void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueCheck& check,
+void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueFindings& findings,
                                 const std::vector<std::wstring>& fields) {
   const bool byField = fields.size() > 1;
-  for (const SkinValueFinding& finding : check.Findings()) {
+  for (const SkinValueFinding& finding : findings.Findings()) {
     const std::size_t first = byField ? finding.firstField : 0;
     Fail(value.line, KeyPlace(value.key, first, byField ? finding.lastField : 0) + L": " + Describe(finding));
   }
-  for (std::size_t i = check.FieldsTaken(); i < fields.size(); ++i) {
+  for (std::size_t i = findings.FieldsTaken(); i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
     Warn(value.line, KeyPlace(value.key, i + 1, i + 1) + L": " + Quoted(fields[i]) + L" and what follows is never read");
     break;
@@ -236,94 +192,51 @@ void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueCheck& che
 // ---- lines of numbered lists
 
 void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
-  const SkinLineKind kind = view.rule->lines;
+  const SkinSectionRule& rule = *view.rule;
+  const SkinLineKind kind = rule.lines;
   const bool simple = kind == SkinLineKind::ImagePart || kind == SkinLineKind::Enumeration;
   std::wstring text = line.value;
-  if (kind == SkinLineKind::Button) std::replace(text.begin(), text.end(), L'\t', L' ');
+  if (rule.tabsAsSpaces) std::replace(text.begin(), text.end(), L'\t', L' ');
   const std::vector<std::wstring> fields = Fields(text, simple);
-  SkinValueCheck check;
-  // Takes the line already parsed, so that the check holds what its reader met.
+  SkinValueFindings findings;
+  if (rule.readFields != nullptr) {
+    // A line its layout describes: every value is checked as its field's rule says.
+    const std::vector<SkinFieldRead> reads = rule.readFields(line.value, &findings);
+    ReportFindings(line, findings, fields);
+    for (const SkinFieldRead& read : reads) CheckFieldValue(line, read);
+    return;
+  }
+  // Takes the line already parsed, so that the findings hold what its reader met.
   const auto lintExtension = [&](const auto& extension, bool progressOnly) {
-    ReportFindings(line, check, fields);
+    ReportFindings(line, findings, fields);
     CheckExtensionControl(view, line, extension.control, progressOnly);
     CheckExtensionImage(line, extension.image, extension.imageFolder);
   };
   switch (kind) {
-    case SkinLineKind::Button: {
-      const ButtonLine button = ParseButtonLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckImagePart(line, 8, button.regionPart);
-      CheckEnumeration(line, 9, button.imageEnum, 0);
-      CheckEnumeration(line, 10, button.tipEnum, 0);
-      CheckFont(line, 12, button.font);
-      CheckEnumeration(line, 13, button.captionEnum, 0);
-      break;
-    }
-    case SkinLineKind::Label: {
-      const LabelLine label = ParseLabelLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckTextFormat(line, 6, label.format, label_format::kKeepLeft);
-      CheckEnumeration(line, 16, label.backgroundEnum, 1);
-      break;
-    }
-    case SkinLineKind::Slider: {
-      const SliderLine slider = ParseSliderLine(line.value);
-      ReportFindings(line, check, fields);
-      for (std::size_t i = 0; i < slider.thumbParts.size(); ++i) CheckImagePart(line, 2 + i, slider.thumbParts[i]);
-      CheckEnumeration(line, 15, slider.trackEnum, 3);
-      break;
-    }
-    case SkinLineKind::Progress: {
-      const ProgressLine bar = ParseProgressLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckImagePart(line, 8, bar.regionPart);
-      CheckEnumeration(line, 9, bar.imageEnum, 4);
-      break;
-    }
-    case SkinLineKind::Edit:
-      ParseEditLine(line.value);
-      ReportFindings(line, check, fields);
-      break;
-    case SkinLineKind::ListBox:
-      ParseListBoxLine(line.value);
-      ReportFindings(line, check, fields);
-      break;
-    case SkinLineKind::Combo: {
-      const ComboLine combo = ParseComboLine(line.value);
-      ReportFindings(line, check, fields);
-      if (combo.group) CheckEnumeration(line, 26, combo.imageEnum, 4);
-      break;
-    }
-    case SkinLineKind::TextItem: {
-      const TextItemLine item = ParseTextItemLine(line.value);
-      ReportFindings(line, check, fields);
-      CheckTextFormat(line, 8, item.format);
-      break;
-    }
     case SkinLineKind::ButtonExtension: {
-      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value);
+      const ButtonExtensionLine extension = ParseButtonExtensionLine(line.value, &findings);
       lintExtension(extension, false);
       if (extension.textFormat) CheckTextFormat(line, 6, *extension.textFormat);
       break;
     }
     case SkinLineKind::ProgressExtension:
-      lintExtension(ParseProgressExtensionLine(line.value), true);
+      lintExtension(ParseProgressExtensionLine(line.value, &findings), true);
       break;
     case SkinLineKind::Font: {
-      const SkinFontLine font = ParseFontLine(line.value);
-      ReportFindings(line, check, fields);
+      const SkinFontLine font = ParseFontLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckTextFormat(line, 7, font.format);
       break;
     }
     case SkinLineKind::ImagePart: {
-      const ImagePartLine part = ParseImagePartLine(line.value);
-      ReportFindings(line, check, fields);
+      const ImagePartLine part = ParseImagePartLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       CheckImagePartBounds(line, part.rect);
       break;
     }
     case SkinLineKind::Enumeration: {
-      const SkinEnumeration enumeration = SkinEnumeration::FromLine(line.value);
-      ReportFindings(line, check, fields);
+      const SkinEnumeration enumeration = SkinEnumeration::FromLine(line.value, &findings);
+      ReportFindings(line, findings, fields);
       if (enumeration.Repeat() <= 0) {
         Warn(line.line, KeyPlace(line.key, 4, 4) + L": with a repeat count of " + std::to_wstring(enumeration.Repeat()) +
                             L" every value gives an empty text");
@@ -332,8 +245,28 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       }
       break;
     }
-    case SkinLineKind::None:
+    default:
       break;
+  }
+}
+
+void SkinLinter::CheckFieldValue(const KeyValue& line, const SkinFieldRead& read) {
+  const SkinFieldRule& rule = *read.rule;
+  switch (rule.kind) {
+    case SkinFieldKind::ImagePart:
+      CheckImagePart(line, read.field, read.value.text);
+      break;
+    case SkinFieldKind::Enumeration:
+      CheckEnumeration(line, read.field, read.value.text, rule.imagePartValues);
+      break;
+    case SkinFieldKind::FontName:
+      CheckFont(line, read.field, read.value.text);
+      break;
+    default:
+      break;
+  }
+  if (rule.textFormat) {
+    CheckTextFormat(line, read.field, static_cast<std::uint32_t>(read.value.integer), rule.ownFormatFlags);
   }
 }
 
@@ -398,13 +331,15 @@ void SkinLinter::CheckExtensionControl(const SectionView& view, const KeyValue& 
   const std::wstring dialog = L"[" + view.dialog + L"]";
   if (first == nullptr) {
     Warn(value.line, place + L"the dialog " + dialog + L" has no control named " + Quoted(control));
-  } else if (first->kind == SkinSectionKind::Edits || first->kind == SkinSectionKind::Sliders) {
-    Warn(value.line, place + Quoted(control) + L" is " + KindName(first->kind) +
-                         L", and extension settings apply to buttons, labels, progress bars and combo boxes only");
+    return;
+  }
+  const std::wstring isKind = place + Quoted(control) + L" is " + SkinSectionRuleOf(first->kind).controlKind;
+  if (first->kind == SkinSectionKind::Edits || first->kind == SkinSectionKind::Sliders) {
+    Warn(value.line, isKind + L", and extension settings apply to buttons, labels, progress bars and combo boxes only");
   } else if (progressOnly && std::none_of(controls.begin(), controls.end(), [&control](const ControlName& c) {
                return c.kind == SkinSectionKind::ProgressBars && EqualsIgnoringCase(c.name, control);
              })) {
-    Warn(value.line, place + Quoted(control) + L" is " + KindName(first->kind) + L", not a progress bar");
+    Warn(value.line, isKind + L", not a progress bar");
   }
 }
 

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <limits>
+
+#include "AnsiText.h"
+#include "FileSystem.h"
 #include "GdiObjects.h"
 #include "PictureFiles.h"
 #include "PictureHeader.h"
 #include "ProfileText.h"
-#include "ScopedHandles.h"
 
 namespace {
 
@@ -38,14 +41,7 @@ std::wstring RefusalReason(const std::string& bytes) {
 std::optional<std::string> CWindowsSkinFolder::FileBytes(const std::wstring& name) {
   const std::wstring path = m_folder + name;
   if (!IsFile(path)) return std::nullopt;
-  CFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.IsNull()) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  DWORD read = 0;
-  while (::ReadFile(file.Handle(), chunk, sizeof(chunk), &read, nullptr) && read > 0) bytes.append(chunk, read);
-  return bytes;
+  return ReadFileBytes(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::wstring> CWindowsSkinFolder::ProfileFileText(const std::wstring& name) {
@@ -55,11 +51,7 @@ std::optional<std::wstring> CWindowsSkinFolder::ProfileFileText(const std::wstri
 }
 
 std::wstring CWindowsSkinFolder::FromAnsi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int count = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(count), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);
-  return wide;
+  return AnsiToWide(text);
 }
 
 core::PictureFacts CWindowsSkinFolder::Picture(const std::wstring& path, core::PictureLoader loader) {
