@@ -32,13 +32,7 @@ CBitmap MakeMask(int width, int height) {
 // The mask's pixels, 32 bits each, in one call into pixels.
 void ReadPixelsInto(HBITMAP mask, DWORD* pixels) {
   const SIZE size = BitmapSize(mask);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = DibInfo(size.cx, size.cy, 32, false);
   CMemoryDC dc;
   ::GetDIBits(dc, mask, 0, static_cast<UINT>(size.cy), pixels, &info, DIB_RGB_COLORS);
 }

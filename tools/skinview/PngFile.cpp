@@ -10,13 +10,7 @@ bool SavePngFile(HBITMAP bitmap, const std::wstring& path) {
   BITMAP facts = {};
   if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(facts), &facts) == 0) return false;
   const int width = facts.bmWidth, height = facts.bmHeight;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDibInfo(width, height);
   std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
   CMemoryDC dc(nullptr);
   if (::GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), bgra.data(), &info, DIB_RGB_COLORS) != height) return false;
