@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DeviceContexts.h"
+#include "GdiObjects.h"
 #include "PngEncoding.h"
 #include "ScopedHandles.h"
 
