@@ -32,8 +32,15 @@ std::wstring DecodeUtf8(const std::string& bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const unsigned lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    unsigned long point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    unsigned long point = length == 1   ? lead
+                          : length == 2 ? (lead & 0x1F)
+                          : length == 3 ? (lead & 0x0F)
+                                        : (lead & 0x07);
     bool sound = length != 0 && i + length <= bytes.size();
     for (std::size_t k = 1; sound && k < length; ++k) {
       const unsigned next = static_cast<unsigned char>(bytes[i + k]);
@@ -80,7 +87,8 @@ ProfileText ProfileText::Parse(const std::wstring& text) {
     while (end < text.size() && !IsLineBreak(text[end])) ++end;
     std::wstring line = text.substr(start, end - start);
     start = end;
-    if (start < text.size()) start += (text[start] == L'\r' && start + 1 < text.size() && text[start + 1] == L'\n') ? 2 : 1;
+    if (start < text.size())
+      start += (text[start] == L'\r' && start + 1 < text.size() && text[start + 1] == L'\n') ? 2 : 1;
     ++number;
 
     const std::size_t nul = line.find(L'\0');
@@ -157,9 +165,8 @@ std::wstring ProfileText::ReadString(const std::wstring& section, const std::wst
                                      const std::wstring& defaultText, std::size_t capacity) const {
   if (capacity == 0) return std::wstring();
   const ProfileEntry* entry = FindKey(section, key);
-  const std::wstring value =
-      (entry != nullptr && entry->hasEquals) ? WithoutEnclosingQuotes(entry->value)
-                                             : WithoutEnclosingQuotes(TrimmedEnd(defaultText));
+  const std::wstring value = (entry != nullptr && entry->hasEquals) ? WithoutEnclosingQuotes(entry->value)
+                                                                    : WithoutEnclosingQuotes(TrimmedEnd(defaultText));
   return value.substr(0, capacity - 1);
 }
 

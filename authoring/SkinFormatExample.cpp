@@ -84,11 +84,11 @@ const std::wstring& SkinFormatExample() {
 
 const std::vector<ExamplePicture>& SkinFormatExamplePictures() {
   static const std::vector<ExamplePicture> pictures = {
-      {L"preview.bmp", 100, 60},      {L"logo.bmp", 32, 32},         {L"about.jpg", 300, 200},
-      {L"pointer.cur", 32, 32},       {L"parts.bmp", 72, 37},        {L"player_main.bmp", 300, 200},
+      {L"preview.bmp", 100, 60},      {L"logo.bmp", 32, 32},          {L"about.jpg", 300, 200},
+      {L"pointer.cur", 32, 32},       {L"parts.bmp", 72, 37},         {L"player_main.bmp", 300, 200},
       {L"player_over.bmp", 300, 200}, {L"player_down.bmp", 300, 200}, {L"..\\Default\\close_strip.bmp", 80, 20},
-      {L"mini_main.bmp", 120, 40},    {L"mini_mask.bmp", 120, 40},   {L"sb_track.bmp", 16, 16},
-      {L"sb_thumb.bmp", 16, 16},      {L"sb_up.bmp", 16, 16},        {L"sb_down.bmp", 16, 16}};
+      {L"mini_main.bmp", 120, 40},    {L"mini_mask.bmp", 120, 40},    {L"sb_track.bmp", 16, 16},
+      {L"sb_thumb.bmp", 16, 16},      {L"sb_up.bmp", 16, 16},         {L"sb_down.bmp", 16, 16}};
   return pictures;
 }
 

@@ -26,10 +26,8 @@ bool RefreshedByNumber(SkinSectionKind kind) {
     case SkinSectionKind::ProgressBars:
     case SkinSectionKind::Edits:
     case SkinSectionKind::ListBoxes:
-    case SkinSectionKind::ComboBoxes:
-      return true;
-    default:
-      return false;
+    case SkinSectionKind::ComboBoxes: return true;
+    default: return false;
   }
 }
 
@@ -43,7 +41,7 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
   const std::vector<const ProfileEntry*> delivered = DeliveredEntries(view);
   std::vector<KeyValue> values;
   std::set<const ProfileEntry*> read;
-  std::wstring listEnd;        // why a list read to the first gap ends
+  std::wstring listEnd;  // why a list read to the first gap ends
   std::vector<std::wstring> missing;
   const auto take = [&](const ProfileEntry* entry, const std::wstring& key, const std::wstring& value) {
     read.insert(entry);
@@ -59,7 +57,8 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
       }
       const std::wstring value = view.lines[at].substr(key.size() + 1);
       if (value.empty()) {
-        listEnd = L"the list ends at the empty key " + Quoted(key) + L" on line " + std::to_wstring(delivered[at]->line);
+        listEnd =
+            L"the list ends at the empty key " + Quoted(key) + L" on line " + std::to_wstring(delivered[at]->line);
         read.insert(delivered[at]);
         if (unread != nullptr) unread->emplace_back(delivered[at], Quoted(key) + L" is empty: the list ends here");
         break;
@@ -89,8 +88,10 @@ std::vector<SkinLinter::KeyValue> SkinLinter::ListValues(
       }
     }
     if (unread != nullptr && !missing.empty() && RefreshedByNumber(view.rule->kind) &&
-        std::any_of(values.begin(), values.end(), [&missing](const KeyValue& v) { return std::stoul(v.key) > std::stoul(missing.front()); })) {
-      Warn(section.line, L"key " + Quoted(missing.front()) + L" is missing: the controls after it are refreshed from the wrong lines");
+        std::any_of(values.begin(), values.end(),
+                    [&missing](const KeyValue& v) { return std::stoul(v.key) > std::stoul(missing.front()); })) {
+      Warn(section.line, L"key " + Quoted(missing.front()) +
+                             L" is missing: the controls after it are refreshed from the wrong lines");
     }
   }
   if (unread == nullptr) return values;

@@ -39,15 +39,15 @@ PictureFacts SkinLinter::CheckPicture(const KeyValue& value, std::size_t field, 
     case SkinPathPlace::Outside:
       Fail(value.line, place + Quoted(path) + L" leaves the skin folder");
       return PictureFacts{};
-    case SkinPathPlace::Inside:
-      break;
+    case SkinPathPlace::Inside: break;
   }
   const PictureFacts facts = m_folder.Picture(path, loader);
   const std::wstring what = loader == PictureLoader::Cursor ? L"cursor file " : L"picture ";
   if (facts.state == PictureFacts::State::Missing) {
     Report(value.line, missing, place + what + Quoted(path) + L" does not exist");
   } else if (facts.state == PictureFacts::State::Undecodable) {
-    Fail(value.line, place + what + Quoted(path) + L" cannot be loaded" + (facts.reason.empty() ? L"" : L": " + facts.reason));
+    Fail(value.line,
+         place + what + Quoted(path) + L" cannot be loaded" + (facts.reason.empty() ? L"" : L": " + facts.reason));
   } else if (loader != PictureLoader::Cursor) {
     CheckVariants(value, place, path, loader, facts);
   }
@@ -65,13 +65,13 @@ void SkinLinter::CheckVariants(const KeyValue& value, const std::wstring& place,
       continue;
     }
     if (facts.state != PictureFacts::State::Loaded) continue;
-    const PictureSize expected = ScaledPictureSize(
-        {static_cast<std::int32_t>(picture.width), static_cast<std::int32_t>(picture.height)}, dpi);
+    const PictureSize expected =
+        ScaledPictureSize({static_cast<std::int32_t>(picture.width), static_cast<std::int32_t>(picture.height)}, dpi);
     if (static_cast<std::int64_t>(facts.width) != expected.width ||
         static_cast<std::int64_t>(facts.height) != expected.height) {
-      Fail(value.line, place + name + L" is " + SizeText(facts) + L", not " + std::to_wstring(expected.width) +
-                           L" x " + std::to_wstring(expected.height) + L" (" + Quoted(path) + L" is " +
-                           SizeText(picture) + L"), so it is never used");
+      Fail(value.line, place + name + L" is " + SizeText(facts) + L", not " + std::to_wstring(expected.width) + L" x " +
+                           std::to_wstring(expected.height) + L" (" + Quoted(path) + L" is " + SizeText(picture) +
+                           L"), so it is never used");
     }
   }
 }
@@ -134,7 +134,8 @@ void SkinLinter::LintDialogPictures(const std::map<std::wstring, KeyValue>& valu
     if (given == values.end() || given->second.value.empty()) continue;
     const KeyValue& value = given->second;
     if (!hasMain) {
-      Warn(value.line, KeyPlace(strip.key, 0, 0) + L": the frame is cut from the Main picture, and the section has none");
+      Warn(value.line,
+           KeyPlace(strip.key, 0, 0) + L": the frame is cut from the Main picture, and the section has none");
       return;
     }
     const FrameValues frame = ParseFrameValues(value.value);
@@ -148,13 +149,15 @@ void SkinLinter::LintDialogPictures(const std::map<std::wstring, KeyValue>& valu
     for (int piece = 0; piece < kStripPieceCount; ++piece) {
       if (!cut.pieces[piece]) continue;
       const SkinRect& r = *cut.pieces[piece];
-      const std::wstring name = std::wstring(L"the ") + strip.strip + L" strip's " + kPieceNames[piece] + L" " + RectText(r);
+      const std::wstring name =
+          std::wstring(L"the ") + strip.strip + L" strip's " + kPieceNames[piece] + L" " + RectText(r);
       if (r.right < r.left || r.bottom < r.top) {
         Fail(value.line, KeyPlace(strip.key, 0, 0) + L": " + name + L" is reversed");
         break;
       }
       if (r.right > r.left && r.bottom > r.top && !Inside(r, main)) {
-        Fail(value.line, KeyPlace(strip.key, 0, 0) + L": " + name + L" lies outside the Main picture (" + SizeText(main) + L")");
+        Fail(value.line,
+             KeyPlace(strip.key, 0, 0) + L": " + name + L" lies outside the Main picture (" + SizeText(main) + L")");
         break;
       }
     }
@@ -165,8 +168,9 @@ void SkinLinter::CheckImagePartBounds(const KeyValue& value, const SkinRect& par
   if (part.right <= part.left || part.bottom <= part.top) {
     Warn(value.line, KeyPlace(value.key, 0, 0) + L": the part " + RectText(part) + L" is empty");
   } else if (m_imageListPicture.state == PictureFacts::State::Loaded && !Inside(part, m_imageListPicture)) {
-    Fail(value.line, KeyPlace(value.key, 0, 0) + L": the part " + RectText(part) + L" lies outside the image-list picture " +
-                         Quoted(m_imageListFile) + L" (" + SizeText(m_imageListPicture) + L")");
+    Fail(value.line, KeyPlace(value.key, 0, 0) + L": the part " + RectText(part) +
+                         L" lies outside the image-list picture " + Quoted(m_imageListFile) + L" (" +
+                         SizeText(m_imageListPicture) + L")");
   }
 }
 

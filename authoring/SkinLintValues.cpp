@@ -32,22 +32,17 @@ std::size_t GivenAmong(const std::vector<std::wstring>& fields, std::size_t coun
 std::wstring Describe(const SkinValueFinding& finding) {
   const std::wstring text = Quoted(finding.text);
   switch (finding.problem) {
-    case SkinValueProblem::NotANumber:
-      return text + L" is not a number";
-    case SkinValueProblem::TextAfterNumber:
-      return text + L" has text after its number";
-    case SkinValueProblem::NumberOutOfRange:
-      return text + L" is out of range";
-    case SkinValueProblem::NotADigit:
-      return text + L" holds a character that is no digit of its base";
+    case SkinValueProblem::NotANumber: return text + L" is not a number";
+    case SkinValueProblem::TextAfterNumber: return text + L" has text after its number";
+    case SkinValueProblem::NumberOutOfRange: return text + L" is out of range";
+    case SkinValueProblem::NotADigit: return text + L" holds a character that is no digit of its base";
     case SkinValueProblem::IncompleteRect:
       return L"a rectangle needs 4 values, " + std::to_wstring(finding.given) + L" are given";
     case SkinValueProblem::IncompleteColour:
       return L"a colour needs 3 values, " + std::to_wstring(finding.given) + L" are given";
     case SkinValueProblem::ColourOutOfRange:
       return L"the colour component " + finding.text + L" is not between 0 and 255";
-    case SkinValueProblem::NotAHexColour:
-      return text + L" is not a colour of hexadecimal digits";
+    case SkinValueProblem::NotAHexColour: return text + L" is not a colour of hexadecimal digits";
     case SkinValueProblem::RectLargerThanAnyWindow:
       return L"a rectangle of " + finding.text + L" pixels is larger than any window (" +
              std::to_wstring(kMaxWindowExtent) + L" pixels a side)";
@@ -123,8 +118,7 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   SkinValueFindings findings;
   std::wstring text = value.value;
   switch (key.value) {
-    case SkinValueKind::Text:
-      return std::nullopt;
+    case SkinValueKind::Text: return std::nullopt;
     case SkinValueKind::Integer: {
       const std::int32_t number = ParseInteger(text, &findings);
       ReportFindings(value, findings, noFields);
@@ -137,7 +131,8 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
     case SkinValueKind::IntegerPair:
       NextInteger(text, &findings), NextInteger(text, &findings);
       ReportFindings(value, findings, fields);
-      if (GivenAmong(fields, 2) == 1) Fail(value.line, KeyPlace(key.name, 0, 0) + L": an offset needs 2 values, 1 is given");
+      if (GivenAmong(fields, 2) == 1)
+        Fail(value.line, KeyPlace(key.name, 0, 0) + L": an offset needs 2 values, 1 is given");
       return std::nullopt;
     case SkinValueKind::Colour:
       ParseColor(text, &findings);
@@ -184,7 +179,8 @@ void SkinLinter::ReportFindings(const KeyValue& value, const SkinValueFindings& 
   }
   for (std::size_t i = findings.FieldsTaken(); i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
-    Warn(value.line, KeyPlace(value.key, i + 1, i + 1) + L": " + Quoted(fields[i]) + L" and what follows is never read");
+    Warn(value.line,
+         KeyPlace(value.key, i + 1, i + 1) + L": " + Quoted(fields[i]) + L" and what follows is never read");
     break;
   }
 }
@@ -219,9 +215,7 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       if (extension.textFormat) CheckTextFormat(line, 6, *extension.textFormat);
       break;
     }
-    case SkinLineKind::ProgressExtension:
-      lintExtension(ParseProgressExtensionLine(line.value, &findings), true);
-      break;
+    case SkinLineKind::ProgressExtension: lintExtension(ParseProgressExtensionLine(line.value, &findings), true); break;
     case SkinLineKind::Font: {
       const SkinFontLine font = ParseFontLine(line.value, &findings);
       ReportFindings(line, findings, fields);
@@ -238,32 +232,25 @@ void SkinLinter::LintListLine(const SectionView& view, const KeyValue& line) {
       const SkinEnumeration enumeration = SkinEnumeration::FromLine(line.value, &findings);
       ReportFindings(line, findings, fields);
       if (enumeration.Repeat() <= 0) {
-        Warn(line.line, KeyPlace(line.key, 4, 4) + L": with a repeat count of " + std::to_wstring(enumeration.Repeat()) +
-                            L" every value gives an empty text");
+        Warn(line.line, KeyPlace(line.key, 4, 4) + L": with a repeat count of " +
+                            std::to_wstring(enumeration.Repeat()) + L" every value gives an empty text");
       } else if (enumeration.Last() < enumeration.First()) {
-        Warn(line.line, KeyPlace(line.key, 2, 3) + L": the last value is below the first, so every value gives an empty text");
+        Warn(line.line,
+             KeyPlace(line.key, 2, 3) + L": the last value is below the first, so every value gives an empty text");
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 void SkinLinter::CheckFieldValue(const KeyValue& line, const SkinFieldRead& read) {
   const SkinFieldRule& rule = *read.rule;
   switch (rule.kind) {
-    case SkinFieldKind::ImagePart:
-      CheckImagePart(line, read.field, read.value.text);
-      break;
-    case SkinFieldKind::Enumeration:
-      CheckEnumeration(line, read.field, read.value.text, rule.imagePartValues);
-      break;
-    case SkinFieldKind::FontName:
-      CheckFont(line, read.field, read.value.text);
-      break;
-    default:
-      break;
+    case SkinFieldKind::ImagePart: CheckImagePart(line, read.field, read.value.text); break;
+    case SkinFieldKind::Enumeration: CheckEnumeration(line, read.field, read.value.text, rule.imagePartValues); break;
+    case SkinFieldKind::FontName: CheckFont(line, read.field, read.value.text); break;
+    default: break;
   }
   if (rule.textFormat) {
     CheckTextFormat(line, read.field, static_cast<std::uint32_t>(read.value.integer), rule.ownFormatFlags);
@@ -276,8 +263,8 @@ void SkinLinter::CheckTextFormat(const KeyValue& value, std::size_t field, std::
   if (leftOut == 0) return;
   wchar_t hex[16] = {};
   std::swprintf(hex, 16, L"0x%X", static_cast<unsigned>(leftOut));
-  Warn(value.line, KeyPlace(value.key, field, field) + L": the text format flags " + hex +
-                       L" do not only draw and are left out");
+  Warn(value.line,
+       KeyPlace(value.key, field, field) + L": the text format flags " + hex + L" do not only draw and are left out");
 }
 
 void SkinLinter::CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part) {
@@ -298,7 +285,8 @@ void SkinLinter::CheckEnumeration(const KeyValue& value, std::size_t field, cons
   for (int v = 0; v < imageValues; ++v) {
     const std::wstring part = enumeration->GetText(v);
     if (part.empty()) {
-      Fail(value.line, place + L"enumeration " + Quoted(name) + L" names no image-list part for the value " + std::to_wstring(v));
+      Fail(value.line,
+           place + L"enumeration " + Quoted(name) + L" names no image-list part for the value " + std::to_wstring(v));
     } else if (m_imageParts.count(UpperAscii(part)) == 0) {
       Fail(value.line, place + L"enumeration " + Quoted(name) + L" names the image-list part " + Quoted(part) +
                            L" for the value " + std::to_wstring(v) + L", and the image list has none");
@@ -309,8 +297,9 @@ void SkinLinter::CheckEnumeration(const KeyValue& value, std::size_t field, cons
 void SkinLinter::CheckFont(const KeyValue& value, std::size_t field, const std::wstring& name) {
   if (name.empty() || std::find(m_fonts.begin(), m_fonts.end(), name) != m_fonts.end()) return;
   const std::wstring closest = ClosestName(name, m_fonts);
-  Fail(value.line, KeyPlace(value.key, field, field) + L": there is no font " + Quoted(name) +
-                       (closest.empty() ? L"" : L" (did you mean " + Quoted(closest) + L"? font names are case-sensitive)"));
+  Fail(value.line,
+       KeyPlace(value.key, field, field) + L": there is no font " + Quoted(name) +
+           (closest.empty() ? L"" : L" (did you mean " + Quoted(closest) + L"? font names are case-sensitive)"));
 }
 
 void SkinLinter::CheckExtensionControl(const SectionView& view, const KeyValue& value, const std::wstring& control,
@@ -320,8 +309,9 @@ void SkinLinter::CheckExtensionControl(const SectionView& view, const KeyValue& 
   const std::vector<ControlName> none;
   const std::vector<ControlName>& controls = found != m_controls.end() ? found->second : none;
   // The module dialog looks names up in this order of kinds.
-  const SkinSectionKind order[] = {SkinSectionKind::Buttons,      SkinSectionKind::Labels,  SkinSectionKind::Edits,
-                                   SkinSectionKind::ProgressBars, SkinSectionKind::Sliders, SkinSectionKind::ComboBoxes};
+  const SkinSectionKind order[] = {SkinSectionKind::Buttons, SkinSectionKind::Labels,
+                                   SkinSectionKind::Edits,   SkinSectionKind::ProgressBars,
+                                   SkinSectionKind::Sliders, SkinSectionKind::ComboBoxes};
   const ControlName* first = nullptr;
   for (SkinSectionKind kind : order) {
     for (const ControlName& candidate : controls) {

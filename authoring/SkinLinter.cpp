@@ -80,8 +80,8 @@ void SkinLinter::LintDefinitionFile(const std::wstring& name, const std::wstring
     const ProfileSection& section = sections[i];
     const ProfileSection* reads = m_text.FindSection(section.name);
     if (reads != &section) {
-      Warn(section.line, L"section " + Bracketed(section.name) + L" is never read: a section of that name begins on line " +
-                             std::to_wstring(reads->line));
+      Warn(section.line, L"section " + Bracketed(section.name) +
+                             L" is never read: a section of that name begins on line " + std::to_wstring(reads->line));
       continue;
     }
     const SectionView view = ViewOf(section);
@@ -120,8 +120,9 @@ void SkinLinter::LintLanguageList() {
     } else if (PlaceOfSkinPath(name) != SkinPathPlace::Inside) {
       Fail(line.line, Quoted(name) + L" is not a file of the skin folder: language " + language + L" uses skin.ini");
     } else if (std::optional<std::wstring> text = m_folder.ProfileFileText(name)) {
-      const bool known = EqualsIgnoringCase(name, kSkinDefinitionFile) ||
-                         std::any_of(files.begin(), files.end(), [&name](const auto& f) { return EqualsIgnoringCase(f.first, name); });
+      const bool known =
+          EqualsIgnoringCase(name, kSkinDefinitionFile) ||
+          std::any_of(files.begin(), files.end(), [&name](const auto& f) { return EqualsIgnoringCase(f.first, name); });
       if (!known) files.emplace_back(name, std::move(*text));
     } else {
       Warn(line.line, Quoted(name) + L" does not exist: language " + language + L" uses skin.ini");
@@ -236,8 +237,8 @@ void SkinLinter::LintKeyedSection(const SectionView& view) {
     }
     if (read != &entry) {
       if (read != nullptr && read->line < entry.line) {
-        Warn(entry.line, Quoted(entry.key) + L" is never read: the key is already given on line " +
-                             std::to_wstring(read->line));
+        Warn(entry.line,
+             Quoted(entry.key) + L" is never read: the key is already given on line " + std::to_wstring(read->line));
       } else {
         Warn(entry.line, Quoted(entry.key) + kLongSection);
       }
@@ -271,7 +272,8 @@ void SkinLinter::LintSkinInfo(const SectionView& view, const std::map<std::wstri
   if (version.line == 0) {
     Fail(heading, L"\"SpecVersion\" is missing: the skin is not listed without \"SpecVersion=2.00\"");
   } else if (version.value != L"2.00") {
-    Fail(version.line, KeyPlace(version.key, 0, 0) + L": " + Quoted(version.value) + L" is not \"2.00\": the skin is not listed");
+    Fail(version.line,
+         KeyPlace(version.key, 0, 0) + L": " + Quoted(version.value) + L" is not \"2.00\": the skin is not listed");
   }
   const KeyValue isDefault = value(L"IsDefaultSkin");
   if (!isDefault.value.empty() && FoldAscii(isDefault.value[0]) != L't' && FoldAscii(isDefault.value[0]) != L'f') {

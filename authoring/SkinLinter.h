@@ -31,8 +31,8 @@ class SkinLinter {
   struct SectionView {
     const ProfileSection* section = nullptr;
     const SkinSectionRule* rule = nullptr;
-    std::wstring dialog;               // the dialog a control section belongs to
-    std::vector<std::wstring> lines;   // what the whole-section read keeps
+    std::wstring dialog;              // the dialog a control section belongs to
+    std::vector<std::wstring> lines;  // what the whole-section read keeps
   };
   // A value the engine reads and the line it stands on.
   struct KeyValue {
@@ -64,7 +64,8 @@ class SkinLinter {
   // by key, for lists by number.
   std::vector<const ProfileEntry*> DeliveredEntries(const SectionView& view) const;
   void ReportUnknownKey(const SectionView& view, const ProfileEntry& entry);
-  std::vector<KeyValue> ListValues(const SectionView& view, std::vector<std::pair<const ProfileEntry*, std::wstring>>* unread);
+  std::vector<KeyValue> ListValues(const SectionView& view,
+                                   std::vector<std::pair<const ProfileEntry*, std::wstring>>* unread);
   void LintSkinInfo(const SectionView& view, const std::map<std::wstring, KeyValue>& values);
 
   // ---- values and lines (SkinLintValues.cpp)
@@ -75,7 +76,8 @@ class SkinLinter {
   // What a field's rule asks beyond its syntax: the names it refers to, the
   // flags of a text format.
   void CheckFieldValue(const KeyValue& line, const SkinFieldRead& read);
-  void ReportFindings(const KeyValue& value, const SkinValueFindings& findings, const std::vector<std::wstring>& fields);
+  void ReportFindings(const KeyValue& value, const SkinValueFindings& findings,
+                      const std::vector<std::wstring>& fields);
   void CheckImagePart(const KeyValue& value, std::size_t field, const std::wstring& part);
   void CheckEnumeration(const KeyValue& value, std::size_t field, const std::wstring& name, int imageValues);
   void CheckFont(const KeyValue& value, std::size_t field, const std::wstring& name);

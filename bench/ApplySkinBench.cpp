@@ -35,7 +35,8 @@ std::wstring SkinText() {
   int cell = 0;
   ini += L"[Player/BUTTONS]\r\n";
   for (int i = 1; i <= kButtons; ++i, ++cell) {
-    ini += Number(i) + L"=B" + Number(i) + L"," + Cell(cell, 38, 18) + L",Tip " + Number(i) + L",F,,,,Go,ButtonText\r\n";
+    ini +=
+        Number(i) + L"=B" + Number(i) + L"," + Cell(cell, 38, 18) + L",Tip " + Number(i) + L",F,,,,Go,ButtonText\r\n";
   }
   ini += L"[Player/TEXTINFO]\r\n";
   for (int i = 1; i <= kLabels; ++i, ++cell) {
@@ -168,4 +169,3 @@ void RunComposedMemoryBenchmark() {
   player.DestroyWindow();
   nsSkin::CurrentSkinFile().clear();
 }
-

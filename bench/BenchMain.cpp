@@ -15,10 +15,14 @@ struct Benchmark {
 };
 
 const Benchmark kBenchmarks[] = {
-    {"config", RunConfigBenchmark},       {"region", RunRegionBenchmark},
-    {"frame", RunFrameBenchmark},         {"button", RunButtonBenchmark},
-    {"fade", RunFadeBenchmark},           {"applyskin", RunApplySkinBenchmark},
-    {"skinbuild", RunSkinBuildBenchmark}, {"initialize", RunInitializeBenchmark},
+    {"config", RunConfigBenchmark},
+    {"region", RunRegionBenchmark},
+    {"frame", RunFrameBenchmark},
+    {"button", RunButtonBenchmark},
+    {"fade", RunFadeBenchmark},
+    {"applyskin", RunApplySkinBenchmark},
+    {"skinbuild", RunSkinBuildBenchmark},
+    {"initialize", RunInitializeBenchmark},
     {"memory", RunComposedMemoryBenchmark},
 };
 

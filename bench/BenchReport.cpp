@@ -67,8 +67,10 @@ void PrintFigureTable() {
   const std::time_t now = std::time(nullptr);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
-  std::printf("Figures of this run (%s, %lu cores), ratios of times measured back to back, median and spread of the rounds:\n\n",
-              date, static_cast<unsigned long>(system.dwNumberOfProcessors));
+  std::printf(
+      "Figures of this run (%s, %lu cores), ratios of times measured back to back, median and spread of the "
+      "rounds:\n\n",
+      date, static_cast<unsigned long>(system.dwNumberOfProcessors));
   std::printf("| Figure | Baseline | Ratio | Rounds | Goal | |\n|---|---|---|---|---|---|\n");
   for (const Figure& f : Figures()) {
     std::printf("| %s | %s | %s | %s | %s | %s |\n", f.figure.c_str(), f.baseline.c_str(), ValueText(f).c_str(),

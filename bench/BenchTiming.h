@@ -45,7 +45,7 @@ double NanosecondsPerOperation(int operations, Operation&& operation, int rounds
 struct RatioRounds {
   double measured = 0;  // medians of the rounds' times
   double baseline = 0;
-  double ratio = 0;     // median of the rounds' ratios
+  double ratio = 0;  // median of the rounds' ratios
   double lowest = 0;
   double highest = 0;
 };

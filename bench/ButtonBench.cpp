@@ -84,10 +84,8 @@ LRESULT CALLBACK FloorWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       ::ReleaseDC(window, dc);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    default:
-      return ::DefWindowProcW(window, message, wParam, lParam);
+    case WM_ERASEBKGND: return 1;
+    default: return ::DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -97,8 +95,8 @@ HWND CreateFloorWindow(HWND parent) {
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"TorvaBenchFloor";
   ::RegisterClassW(&windowClass);
-  return ::CreateWindowExW(0, L"TorvaBenchFloor", L"", WS_CHILD | WS_VISIBLE, 10, 45, kWidth, kHeight, parent,
-                           nullptr, windowClass.hInstance, nullptr);
+  return ::CreateWindowExW(0, L"TorvaBenchFloor", L"", WS_CHILD | WS_VISIBLE, 10, 45, kWidth, kHeight, parent, nullptr,
+                           windowClass.hInstance, nullptr);
 }
 
 }  // namespace
@@ -140,9 +138,10 @@ void RunButtonBenchmark() {
 
   const int rounds = 7;
   const auto each = [operations](auto&& operation) {
-    return MedianMilliseconds(1, [&] {
-             for (int i = 0; i < operations; ++i) operation();
-           }) *
+    return MedianMilliseconds(1,
+                              [&] {
+                                for (int i = 0; i < operations; ++i) operation();
+                              }) *
            1e6 / operations;
   };
   const auto alphaBlend = [&] {
@@ -159,19 +158,27 @@ void RunButtonBenchmark() {
   };
   std::printf("  (ns per operation)\n");
   ReportFigure("Fade step, 100x30 button", "one AlphaBlend of its size",
-               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); }, alphaBlend),
+               MeasureRatio(
+                   rounds, [&] { return FadeStepNanoseconds(button, operations / 5); }, alphaBlend),
                FigureKind::kTimes, 2);
   g_floorSource = source;
   const HWND floor = CreateFloorWindow(window);
   DispatchPendingMessages();
   ReportFigure("Fade step, 100x30 button", "a window's timer tick that blends once",
-               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
-                            [&] { return each([&] { ::SendMessageW(floor, WM_TIMER, 0, 0); ::GdiFlush(); }); }),
+               MeasureRatio(
+                   rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
+                   [&] {
+                     return each([&] {
+                       ::SendMessageW(floor, WM_TIMER, 0, 0);
+                       ::GdiFlush();
+                     });
+                   }),
                FigureKind::kTimes, 1.5);
   // Each step draws through a DC of the button's window, taken and given back.
   ReportFigure("Fade step, 100x30 button", "taking and releasing the button's DC",
-               MeasureRatio(rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
-                            [&] { return each([&] { ::ReleaseDC(button, ::GetDC(button)); }); }),
+               MeasureRatio(
+                   rounds, [&] { return FadeStepNanoseconds(button, operations / 5); },
+                   [&] { return each([&] { ::ReleaseDC(button, ::GetDC(button)); }); }),
                FigureKind::kTimes, 0);
   const auto paint = [&] {
     return each([&] {
@@ -179,8 +186,8 @@ void RunButtonBenchmark() {
       ::GdiFlush();
     });
   };
-  ReportFigure("Button repaint, 100x30", "one BitBlt of its size", MeasureRatio(rounds, paint, [&] { return bitBlt(screen); }),
-               FigureKind::kTimes, 3);
+  ReportFigure("Button repaint, 100x30", "one BitBlt of its size",
+               MeasureRatio(rounds, paint, [&] { return bitBlt(screen); }), FigureKind::kTimes, 3);
   ReportFigure("Button repaint, 100x30", "the repaint of a window that paints one BitBlt",
                MeasureRatio(rounds, paint,
                             [&] {

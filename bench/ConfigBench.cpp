@@ -61,9 +61,10 @@ DWORD BareReadText(HKEY key, const wchar_t* name) {
 
 template <class Operation>
 double NanosecondsEach(int operations, Operation&& operation) {
-  return MedianMilliseconds(1, [&] {
-           for (int i = 0; i < operations; ++i) operation(i);
-         }) *
+  return MedianMilliseconds(1,
+                            [&] {
+                              for (int i = 0; i < operations; ++i) operation(i);
+                            }) *
          1e6 / operations;
 }
 
@@ -85,7 +86,8 @@ void MeasureAccess(int parameters) {
   const RatioRounds getInt = MeasureRatio(
       rounds, [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetInt(pick(i), 0, 0); }); },
       [&] {
-        return NanosecondsEach(registryCalls, [&](int i) { sink = sink + static_cast<int>(BareReadDword(key.Handle(), pick(i))); });
+        return NanosecondsEach(registryCalls,
+                               [&](int i) { sink = sink + static_cast<int>(BareReadDword(key.Handle(), pick(i))); });
       });
   ReportFigure("GetInt by name, " + std::to_string(parameters) + " parameters", "one registry read", getInt,
                FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
@@ -93,7 +95,8 @@ void MeasureAccess(int parameters) {
       rounds,
       [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetString(pick(i), buffer, 64, 0); }); },
       [&] {
-        return NanosecondsEach(registryCalls, [&](int i) { sink = sink + static_cast<int>(BareReadText(key.Handle(), pick(i))); });
+        return NanosecondsEach(registryCalls,
+                               [&](int i) { sink = sink + static_cast<int>(BareReadText(key.Handle(), pick(i))); });
       });
   ReportFigure("GetString by name, " + std::to_string(parameters) + " parameters", "one registry read", getString,
                FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
@@ -129,7 +132,8 @@ void MeasurePersistence(int parameters) {
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
       const DWORD value = static_cast<DWORD>(i);
-      ::RegSetValueExW(key.Handle(), names[i].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+      ::RegSetValueExW(key.Handle(), names[i].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                       sizeof(value));
     }
   };
   volatile DWORD sink = 0;

@@ -34,10 +34,11 @@ void RunFadeBenchmark() {
   const RECT whole = {0, 0, width, height};
 
   const auto perFrame = [&](auto&& draw) {
-    return MedianMilliseconds(1, [&] {
-             for (int i = 0; i < frames; ++i) draw(i);
-             ::GdiFlush();
-           }) /
+    return MedianMilliseconds(1,
+                              [&] {
+                                for (int i = 0; i < frames; ++i) draw(i);
+                                ::GdiFlush();
+                              }) /
            frames;
   };
   ReportFigure("AlphaFadeStep, 400x300", "a plain copy of its size",

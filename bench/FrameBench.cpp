@@ -39,7 +39,8 @@ void RunFrameBenchmark() {
   dialog.ApplySkin();
   dialog.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const RECT size = dialog.GetWindowRect();
-  if (size.right - size.left != kWidth || size.bottom - size.top != kHeight) std::printf("  the window did not take the size\n");
+  if (size.right - size.left != kWidth || size.bottom - size.top != kHeight)
+    std::printf("  the window did not take the size\n");
 
   // Both draw into the same off-screen window-sized picture.
   const CPixelCanvas target(kWidth, kHeight);
@@ -48,17 +49,19 @@ void RunFrameBenchmark() {
   CDCSelection selectWhole(source, whole);
   const int paints = 20;
   const auto each = [](auto&& draw) {
-    return MedianMilliseconds(1, [&] {
-             for (int i = 0; i < paints; ++i) draw();
-             ::GdiFlush();
-           }) /
+    return MedianMilliseconds(1,
+                              [&] {
+                                for (int i = 0; i < paints; ++i) draw();
+                                ::GdiFlush();
+                              }) /
            paints;
   };
-  ReportFigure("Frame paint, 1920x1080", "one full-window BitBlt",
-               MeasureRatio(
-                   7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
-                   [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
-               FigureKind::kTimes, 1.5);
+  ReportFigure(
+      "Frame paint, 1920x1080", "one full-window BitBlt",
+      MeasureRatio(
+          7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
+          [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
+      FigureKind::kTimes, 1.5);
   // Each paint at another size: 1920 x 1080 and 1912 x 1076 in turn, the
   // resize itself (layout, messages) not timed.
   const auto afterResize = [&] {
@@ -77,18 +80,20 @@ void RunFrameBenchmark() {
     }
     return seconds * 1000.0 / paints;
   };
-  ReportFigure("Frame paint after a size change, 1920x1080", "one full-window BitBlt",
-               MeasureRatio(7, afterResize,
-                            [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
-               FigureKind::kTimes, 4);
+  ReportFigure(
+      "Frame paint after a size change, 1920x1080", "one full-window BitBlt",
+      MeasureRatio(7, afterResize,
+                   [&] { return each([&] { ::BitBlt(target.DC(), 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY); }); }),
+      FigureKind::kTimes, 4);
   dialog.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The frame fills the centre with its colour: a solid fill of the window is its floor.
   const CBrush fill(::CreateSolidBrush(RGB(236, 240, 246)));
   const RECT all = {0, 0, kWidth, kHeight};
-  ReportFigure("Frame paint, 1920x1080", "one full-window FillRect",
-               MeasureRatio(
-                   7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
-                   [&] { return each([&] { ::FillRect(target.DC(), &all, fill); }); }),
-               FigureKind::kTimes, 0);
+  ReportFigure(
+      "Frame paint, 1920x1080", "one full-window FillRect",
+      MeasureRatio(
+          7, [&] { return each([&] { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.DC())); }); },
+          [&] { return each([&] { ::FillRect(target.DC(), &all, fill); }); }),
+      FigureKind::kTimes, 0);
   dialog.DestroyWindow();
 }

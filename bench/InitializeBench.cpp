@@ -28,7 +28,8 @@ std::wstring SkinDefinition(const std::wstring& name) {
   for (int section = 0; section < 20; ++section) {
     ini += L"[Dialog" + std::to_wstring(section) + L"/BUTTONS]\r\n";
     for (int line = 1; line <= 25; ++line) {
-      ini += std::to_wstring(line) + L"=button" + std::to_wstring(line) + L", 20, 44, 70, 24, Tip, F, , , , Go, Text\r\n";
+      ini +=
+          std::to_wstring(line) + L"=button" + std::to_wstring(line) + L", 20, 44, 70, 24, Tip, F, , , , Go, Text\r\n";
     }
   }
   return ini;
@@ -61,7 +62,8 @@ void RunInitializeBenchmark() {
     ITorvaAppModule* object = nullptr;
     const double ms = MedianMilliseconds(1, [&] {
       module = CLibraryHandle(library.c_str());
-      const auto create = reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(module.Export("DllCreateObject")));
+      const auto create =
+          reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(module.Export("DllCreateObject")));
       object = create != nullptr ? create() : nullptr;
     });
     loaded = loaded && object != nullptr;

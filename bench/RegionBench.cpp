@@ -122,7 +122,8 @@ void RunRegionBenchmark() {
                FigureKind::kFasterBy, 0);
   const CBitmap large = MakeMask(3840, 2160);
   ReportFigure("CreateRegionFromBitmap, 3840x2160 (4x the runs)", "a growing union of 2,000-run regions",
-               MeasureRatio(3, [&] { return MedianMilliseconds(1, [&] { Ours(large); }); },
-                            [&] { return MedianMilliseconds(1, [&] { GrowingUnionOfBatches(large); }); }),
+               MeasureRatio(
+                   3, [&] { return MedianMilliseconds(1, [&] { Ours(large); }); },
+                   [&] { return MedianMilliseconds(1, [&] { GrowingUnionOfBatches(large); }); }),
                FigureKind::kFasterBy, 0);
 }

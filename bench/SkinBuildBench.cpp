@@ -52,20 +52,19 @@ double BuildMilliseconds(const std::wstring& skinFile, const wchar_t* section, b
 // can make it.
 std::wstring ControlSections(const std::wstring& section, bool huge) {
   const auto size = [huge](const wchar_t* normal, const wchar_t* large) { return std::wstring(huge ? large : normal); };
-  return L"[" + section + L"]\r\nWindowtype=0\r\nMain=main.bmp\r\n" +
-         L"[" + section + L"/BUTTONS]\r\n1=play, 20, 44, " + size(L"70", L"100000") + L", 24, Play, F, , , , Play\r\n" +
-         L"[" + section + L"/TEXTINFO]\r\n1=Title, Tahoma, 1, 0, 9, 0x24, 26, 46, 84, 20, 84, " +
-         size(L"200, 18", L"100000, 100000") + L", A title, Title, , 0\r\n" +
-         L"[" + section + L"/TRACKBARINFO]\r\n1=volume, T, T, T, T, 20, 124, " + size(L"200, 16", L"32767, 32767") +
-         L", H, 60, Volume, 0, 100\r\n2=balance, T, T, T, T, 20, 140, " + size(L"200, 16", L"2000000000, 16") +
-         L", H, 60, Balance, 0, 100\r\n" +
-         L"[" + section + L"/PROGRESSINFO]\r\n1=Seek, Position, 20, 154, " + size(L"200, 10", L"32767, 32767") +
-         L", H, , , 1, 0\r\n" +
-         L"[" + section + L"/EDITS]\r\n1=search, 240, 44, " + size(L"100, 20", L"32767, 32767") + L", 0, 0, 0, Find\r\n" +
-         L"[" + section + L"/LISTBOXS]\r\n1=list, 240, 78, " + size(L"100, 90", L"32767, 32767") + L", 0, 0, 0\r\n" +
-         L"[" + section + L"/COMBOBOXINFO]\r\n1=Genre, 20, 184, " + size(L"120, 22", L"32767, 32767") +
-         L", Genre, 0,0,0, 0,0,0, 255,255,255, 0,0,0, 0,0,0, 0,0,0, 0, Jazz\r\n" +
-         L"[" + section + L"/STRINGSINFO]\r\n1=Skinned, 16, 8, " + size(L"200, 22", L"100000, 100000") +
+  return L"[" + section + L"]\r\nWindowtype=0\r\nMain=main.bmp\r\n" + L"[" + section +
+         L"/BUTTONS]\r\n1=play, 20, 44, " + size(L"70", L"100000") + L", 24, Play, F, , , , Play\r\n" + L"[" + section +
+         L"/TEXTINFO]\r\n1=Title, Tahoma, 1, 0, 9, 0x24, 26, 46, 84, 20, 84, " + size(L"200, 18", L"100000, 100000") +
+         L", A title, Title, , 0\r\n" + L"[" + section + L"/TRACKBARINFO]\r\n1=volume, T, T, T, T, 20, 124, " +
+         size(L"200, 16", L"32767, 32767") + L", H, 60, Volume, 0, 100\r\n2=balance, T, T, T, T, 20, 140, " +
+         size(L"200, 16", L"2000000000, 16") + L", H, 60, Balance, 0, 100\r\n" + L"[" + section +
+         L"/PROGRESSINFO]\r\n1=Seek, Position, 20, 154, " + size(L"200, 10", L"32767, 32767") + L", H, , , 1, 0\r\n" +
+         L"[" + section + L"/EDITS]\r\n1=search, 240, 44, " + size(L"100, 20", L"32767, 32767") +
+         L", 0, 0, 0, Find\r\n" + L"[" + section + L"/LISTBOXS]\r\n1=list, 240, 78, " +
+         size(L"100, 90", L"32767, 32767") + L", 0, 0, 0\r\n" + L"[" + section +
+         L"/COMBOBOXINFO]\r\n1=Genre, 20, 184, " + size(L"120, 22", L"32767, 32767") +
+         L", Genre, 0,0,0, 0,0,0, 255,255,255, 0,0,0, 0,0,0, 0,0,0, 0, Jazz\r\n" + L"[" + section +
+         L"/STRINGSINFO]\r\n1=Skinned, 16, 8, " + size(L"200, 22", L"100000, 100000") +
          L", 10, 700, 36, 255, 255, 255\r\n";
 }
 
@@ -93,13 +92,15 @@ void RunSkinBuildBenchmark() {
 
   std::printf("Skinned dialog built from six pictures of one file (ms)\n");
   ReportFigure("Dialog of six 2896x2896 pictures of 60 bytes", "the same with 60x40 pictures",
-               MeasureRatio(3, [&] { return BuildMilliseconds(skinFile, L"large.bmp"); },
-                            [&] { return BuildMilliseconds(skinFile, L"small.bmp"); }),
+               MeasureRatio(
+                   3, [&] { return BuildMilliseconds(skinFile, L"large.bmp"); },
+                   [&] { return BuildMilliseconds(skinFile, L"small.bmp"); }),
                FigureKind::kTimes, 0);
   // A skin line may make a control as large as it likes: what one control
   // costs is bounded, so the whole dialog stays well under a second.
-  const RatioRounds huge = MeasureRatio(3, [&] { return BuildMilliseconds(skinFile, L"Huge", true); },
-                                        [&] { return BuildMilliseconds(skinFile, L"Normal", true); });
+  const RatioRounds huge = MeasureRatio(
+      3, [&] { return BuildMilliseconds(skinFile, L"Huge", true); },
+      [&] { return BuildMilliseconds(skinFile, L"Normal", true); });
   ReportFigure("Dialog whose controls are 32767 to 2e9 pixels, built and captured",
                "the same with controls of a few hundred pixels", huge, FigureKind::kTimes, 3);
   for (const wchar_t* name : {L"\\large.bmp", L"\\small.bmp", L"\\main.bmp", L"\\skin.ini"})

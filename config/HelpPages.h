@@ -15,5 +15,4 @@ void OpenWebPage(const std::wstring& url, const std::wstring& programFolder);
 // display when "Helps\English.chm" is installed, otherwise the online help
 // page the version information names (see OpenWebPage). translator is
 // borrowed; without one nothing is shown.
-void ShowHelpPages(const std::wstring& programFolder, const CVersionInfo& versionInfo,
-                   ILanguageTranslater* translator);
+void ShowHelpPages(const std::wstring& programFolder, const CVersionInfo& versionInfo, ILanguageTranslater* translator);

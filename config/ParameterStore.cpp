@@ -61,8 +61,7 @@ LONG CParameterStore::WriteRegString(LPCWSTR name, LPCWSTR value, BOOL toFile, L
   return key.SetString(name, text);
 }
 
-LONG CParameterStore::WriteRegInt(LPCWSTR name, int value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath,
-                                  HKEY root) {
+LONG CParameterStore::WriteRegInt(LPCWSTR name, int value, BOOL toFile, LPCWSTR subKey, LPCWSTR keyPath, HKEY root) {
   if (m_registryPath.empty()) return 0;
   const std::wstring path = ResolveKeyPath(subKey, keyPath);
   if (toFile) {

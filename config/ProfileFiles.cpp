@@ -39,7 +39,8 @@ int CProfileFiles::ReadUnscrambled(LPCWSTR section, LPCWSTR key, LPWSTR buffer, 
     return 0;
   }
   if (!IsScrambledKey(key)) {
-    return static_cast<int>(GetPrivateProfileStringW(section, key, L"", buffer, static_cast<DWORD>(size), file.c_str()));
+    return static_cast<int>(
+        GetPrivateProfileStringW(section, key, L"", buffer, static_cast<DWORD>(size), file.c_str()));
   }
   // A scrambled value is read whole, whatever the caller's buffer, so that a
   // short plain text still decodes into a short buffer.

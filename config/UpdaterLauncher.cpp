@@ -6,8 +6,8 @@
 void CUpdaterLauncher::Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic) {
   Terminate();
   const std::wstring updater = programFolder + L"Ostrel.exe";
-  std::wstring commandLine = core::BuildUpdaterCommandLine(updater, updateAddress, automatic, GetCurrentProcessId(),
-                                                           ModuleFilePath(nullptr));
+  std::wstring commandLine =
+      core::BuildUpdaterCommandLine(updater, updateAddress, automatic, GetCurrentProcessId(), ModuleFilePath(nullptr));
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};

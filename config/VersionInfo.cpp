@@ -56,7 +56,8 @@ std::wstring ExecutableFileVersion(const wchar_t* executablePath) {
   };
   Translation* translations = nullptr;
   UINT bytes = 0;
-  if (!VerQueryValueW(resource.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &bytes) ||
+  if (!VerQueryValueW(resource.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+                      &bytes) ||
       translations == nullptr || bytes < sizeof(Translation)) {
     return std::wstring();
   }

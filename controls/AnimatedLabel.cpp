@@ -125,7 +125,8 @@ void CAnimatedLabel::DrawLabel(HDC dc, const RECT& client, const core::LabelFram
   SelectLabelFont(dc);
   ::SetTextColor(dc, m_textColours[kNormalText]);
   RECT rect = client;
-  ::DrawTextW(dc, frame.text.c_str(), static_cast<int>(frame.text.size()), &rect, core::DrawingTextFormat(frame.format));
+  ::DrawTextW(dc, frame.text.c_str(), static_cast<int>(frame.text.size()), &rect,
+              core::DrawingTextFormat(frame.format));
 }
 
 }  // namespace nsSkin

@@ -44,9 +44,9 @@ class CAnimatedLabel : public CBitmapBtn {
   void DropComposedPictures() override;
 
   BEGIN_MSG_MAP(CAnimatedLabel)
-    MESSAGE_HANDLER(WM_TIMER, OnTimer)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    CHAIN_MSG_MAP(CBitmapBtn)
+  MESSAGE_HANDLER(WM_TIMER, OnTimer)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
  protected:

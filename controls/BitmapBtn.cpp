@@ -52,7 +52,6 @@ CBitmapBtn::CBitmapBtn() {
 
 CBitmapBtn::~CBitmapBtn() = default;
 
-
 // ---- operations
 
 void CBitmapBtn::SetStateImages(HBITMAP bitmap, const RECT& normal, const RECT& hover, const RECT& pressed,

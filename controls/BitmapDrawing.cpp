@@ -134,9 +134,11 @@ CRgn CreateRegionFromBitmap(HBITMAP bitmap, COLORREF low, COLORREF tolerance) {
     CRgn piece(::ExtCreateRegion(nullptr, static_cast<DWORD>(byteSize), static_cast<const RGNDATA*>(block)));
     return !piece.IsNull() && merged.Add(std::move(piece));
   };
-  const bool collected = core::CollectRegionRects(
-      view, core::ColourKeyRange::FromColours(low, tolerance), buffer,
-      [&addPiece](const core::RegionRectBuffer& batch) { return core::ForEachRegionPiece(batch, core::kRegionPieceCount, addPiece); });
+  const bool collected =
+      core::CollectRegionRects(view, core::ColourKeyRange::FromColours(low, tolerance), buffer,
+                               [&addPiece](const core::RegionRectBuffer& batch) {
+                                 return core::ForEachRegionPiece(batch, core::kRegionPieceCount, addPiece);
+                               });
   if (!collected) return CRgn();
   return merged.Result();
 }

@@ -38,14 +38,14 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   void Paint(HDC dc);
 
   BEGIN_MSG_MAP(CBitmapListBox)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    MESSAGE_HANDLER(OCM_CTLCOLORLISTBOX, OnColourQuery)
-    REFLECTED_COMMAND_CODE_HANDLER(LBN_SELCHANGE, OnReflectedSelChange)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-    MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
-    MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
-    MESSAGE_HANDLER(LB_SETTABSTOPS, OnSetTabStops)
-    if (!IsOwnerDrawn()) CHAIN_MSG_MAP(CPaintedControlT<CBitmapListBox>)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  MESSAGE_HANDLER(OCM_CTLCOLORLISTBOX, OnColourQuery)
+  REFLECTED_COMMAND_CODE_HANDLER(LBN_SELCHANGE, OnReflectedSelChange)
+  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+  MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
+  MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+  MESSAGE_HANDLER(LB_SETTABSTOPS, OnSetTabStops)
+  if (!IsOwnerDrawn()) CHAIN_MSG_MAP(CPaintedControlT<CBitmapListBox>)
   END_MSG_MAP()
 
  protected:

@@ -56,12 +56,12 @@ class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgre
   void DrawItem(LPDRAWITEMSTRUCT item) override { Paint(item->hDC); }
 
   BEGIN_MSG_MAP(CBitmapProgress)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    CHAIN_MSG_MAP(CPaintedControlT<CBitmapProgress>)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    CHAIN_MSG_MAP(CBitmapBtn)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  CHAIN_MSG_MAP(CPaintedControlT<CBitmapProgress>)
+  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+  CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
  protected:

@@ -51,13 +51,13 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   void SetPosition(int value);
 
   BEGIN_MSG_MAP(CBitmapSlider)
-    CHAIN_MSG_MAP(CPaintedControlT<CBitmapSlider>)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
+  CHAIN_MSG_MAP(CPaintedControlT<CBitmapSlider>)
+  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+  MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
   END_MSG_MAP()
 
  protected:

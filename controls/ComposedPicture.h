@@ -41,7 +41,7 @@ class CComposedPicture {
   bool Allocate(int width, int height);
 
   CBitmap m_bitmap;
-  void* m_bits = nullptr;  // the DIB section's pixels, owned by m_bitmap
+  void* m_bits = nullptr;    // the DIB section's pixels, owned by m_bitmap
   SIZE m_capacity = {0, 0};  // the DIB section's size
   SIZE m_size = {0, 0};      // the picture's, at its top-left
 };

@@ -63,8 +63,8 @@ bool ReadHistoryFile(const std::wstring& path, std::vector<std::wstring>* entrie
   DWORD read = 0;
   if (wanted > 0 && !::ReadFile(file.Handle(), &bytes[0], wanted, &read, nullptr)) return false;
   bytes.resize(read);
-  *entries = core::ParseHistoryText(DecodeHistory(core::HistoryFileText(std::move(bytes), cut)),
-                                     UserTextEqualsIgnoringCase);
+  *entries =
+      core::ParseHistoryText(DecodeHistory(core::HistoryFileText(std::move(bytes), cut)), UserTextEqualsIgnoringCase);
   return true;
 }
 

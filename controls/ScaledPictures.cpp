@@ -20,8 +20,7 @@ namespace {
 core::PixelBlock PixelsOf(HBITMAP bitmap) {
   const SIZE size = BitmapSize(bitmap);
   if (!core::WithinPictureLimits(size.cx, size.cy)) return core::PixelBlock();
-  core::PixelBlock block{size.cx, size.cy,
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy)};
+  core::PixelBlock block{size.cx, size.cy, std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy)};
   BITMAPINFO info = TopDownDibInfo(size.cx, size.cy);
   CClientDC screen(nullptr);
   if (::GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.cy), block.pixels.data(), &info, DIB_RGB_COLORS) !=

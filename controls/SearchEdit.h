@@ -30,9 +30,9 @@ class CSearchEdit : public CEdit {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   BEGIN_MSG_MAP(CSearchEdit)
-    MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
-    MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
-    MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
+  MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
+  MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
+  MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
   END_MSG_MAP()
 
  protected:

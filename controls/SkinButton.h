@@ -15,7 +15,6 @@ namespace nsSkin {
 
 class CSkinButton : public CSkinControlT<CBitmapBtn, SkinControlKind::kButton> {
  public:
-
   // Index, name and rectangle come from CSkinControlInfo.
   int m_lastValue = -1;  // the value the module dialog applied last
   // Skin enumerations that map a value to the button's images, tooltip and caption.
@@ -25,10 +24,10 @@ class CSkinButton : public CSkinControlT<CBitmapBtn, SkinControlKind::kButton> {
   bool m_group = false;  // the skin name had the prefix "group": one image per state from the enumeration
 
   BEGIN_MSG_MAP(CSkinButton)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_RBUTTONUP, OnRButtonUp)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    CHAIN_MSG_MAP(CBitmapBtn)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_RBUTTONUP, OnRButtonUp)
+  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+  CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
  protected:

@@ -1,6 +1,5 @@
 #include "SkinComboBox.h"
 
-
 namespace nsSkin {
 
 int CSkinComboBox::GetSelectedItem(std::wstring* text) const {

@@ -31,8 +31,8 @@ class CSkinComboBox : public CSkinControlT<CBitmapComboBox, SkinControlKind::kCo
   HRESULT SelectItem(int index) override;
 
   BEGIN_MSG_MAP(CSkinComboBox)
-    MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
-    CHAIN_MSG_MAP(CBitmapComboBox)
+  MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
+  CHAIN_MSG_MAP(CBitmapComboBox)
   END_MSG_MAP()
 
  protected:

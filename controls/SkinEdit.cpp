@@ -1,6 +1,5 @@
 #include "SkinEdit.h"
 
-
 namespace nsSkin {
 
 LRESULT CSkinEdit::OnReflectedChange(WORD, WORD, HWND, BOOL&) {

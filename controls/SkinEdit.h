@@ -23,10 +23,10 @@ class CSkinEdit : public CSkinControlT<CBitmapEdit, SkinControlKind::kEdit> {
   int m_skinOption = 1;  // an integer of the skin line, kept for the module dialogs
 
   BEGIN_MSG_MAP(CSkinEdit)
-    REFLECTED_COMMAND_CODE_HANDLER(EN_CHANGE, OnReflectedChange)
-    REFLECTED_COMMAND_CODE_HANDLER(EN_SETFOCUS, OnReflectedSetFocus)
-    REFLECTED_COMMAND_CODE_HANDLER(EN_KILLFOCUS, OnReflectedKillFocus)
-    CHAIN_MSG_MAP(CBitmapEdit)
+  REFLECTED_COMMAND_CODE_HANDLER(EN_CHANGE, OnReflectedChange)
+  REFLECTED_COMMAND_CODE_HANDLER(EN_SETFOCUS, OnReflectedSetFocus)
+  REFLECTED_COMMAND_CODE_HANDLER(EN_KILLFOCUS, OnReflectedKillFocus)
+  CHAIN_MSG_MAP(CBitmapEdit)
   END_MSG_MAP()
 
  protected:

@@ -61,9 +61,7 @@ CFont SystemFontAt(int dpi) {
   return CFont(::CreateFontIndirectW(&font));
 }
 
-int PointsToFontHeight(int points, int dpi) {
-  return -::MulDiv(points, dpi > 0 ? dpi : ScreenPixelsPerInchY(), 72);
-}
+int PointsToFontHeight(int points, int dpi) { return -::MulDiv(points, dpi > 0 ? dpi : ScreenPixelsPerInchY(), 72); }
 
 int FontHeightToPoints(int height, int dpi) {
   return ::MulDiv(std::abs(height), 72, dpi > 0 ? dpi : ScreenPixelsPerInchY());

@@ -17,9 +17,9 @@ class CSkinLabel : public CSkinControlT<CAnimatedLabel, SkinControlKind::kLabel>
   std::wstring GetText() const override { return CAnimatedLabel::GetText(); }
 
   BEGIN_MSG_MAP(CSkinLabel)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    CHAIN_MSG_MAP(CAnimatedLabel)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+  CHAIN_MSG_MAP(CAnimatedLabel)
   END_MSG_MAP()
 
  protected:

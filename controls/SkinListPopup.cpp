@@ -228,13 +228,9 @@ void CSkinListPopup::OnClick(POINT point) {
 
 LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   switch (wParam) {
-    case VK_RETURN:
-      Choose(m_highlightedItem);
-      return 0;
+    case VK_RETURN: Choose(m_highlightedItem); return 0;
     case VK_UP:
-    case VK_DOWN:
-      ScrollLine(wParam == VK_UP ? SB_LINEUP : SB_LINEDOWN);
-      return DefWindowProc(message, wParam, lParam);
+    case VK_DOWN: ScrollLine(wParam == VK_UP ? SB_LINEUP : SB_LINEDOWN); return DefWindowProc(message, wParam, lParam);
     case VK_F10:
       if (m_highlightedItem >= 0 && m_highlightedItem < static_cast<int>(m_items.size()) && m_owner != nullptr) {
         const std::wstring text = m_items[m_highlightedItem];  // the owner may close the list meanwhile
@@ -242,9 +238,7 @@ LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BO
                        reinterpret_cast<LPARAM>(text.c_str()));
       }
       return 0;
-    default:
-      handled = FALSE;
-      return 0;
+    default: handled = FALSE; return 0;
   }
 }
 

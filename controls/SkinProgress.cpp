@@ -1,6 +1,5 @@
 #include "SkinProgress.h"
 
-
 namespace nsSkin {
 
 void CSkinProgress::NotifyPosition() {

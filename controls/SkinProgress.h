@@ -14,11 +14,10 @@ namespace nsSkin {
 
 class CSkinProgress : public CSkinControlT<CBitmapProgress, SkinControlKind::kProgressBar> {
  public:
-
   BEGIN_MSG_MAP(CSkinProgress)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
-    CHAIN_MSG_MAP(CBitmapProgress)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+  CHAIN_MSG_MAP(CBitmapProgress)
   END_MSG_MAP()
 
  protected:

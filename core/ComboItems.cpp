@@ -4,7 +4,8 @@
 
 namespace core {
 
-int FindComboItem(const std::vector<std::wstring>& items, const std::wstring& text, CaseInsensitiveEquals ignoringCase) {
+int FindComboItem(const std::vector<std::wstring>& items, const std::wstring& text,
+                  CaseInsensitiveEquals ignoringCase) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (ignoringCase != nullptr ? EqualsIgnoringCase(items[i], text, ignoringCase) : items[i] == text)
       return static_cast<int>(i);

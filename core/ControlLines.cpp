@@ -31,31 +31,41 @@ const LineLayout<ButtonLine>& ButtonLayout() {
   using Field = LineField<ButtonLine>;
   using Line = ButtonLine&;
   static const LineLayout<ButtonLine> layout(
-      {Field(F::Name, [](Line b, V v) { b.name = v.text; }, L"", L"", kControlName),
-       Field(F::Rect, [](Line b, V v) { b.rect = v.rect; }, L"0", kInsideWindow,
-             L"The button's place; its state pictures are Main, Over, Down and Disabled cut at this rectangle"),
-       Field(F::TranslatedText,
-             [](Line b, V v) {
-               b.tip = v.text;
-               b.group = TakeGroupPrefix(b.tip);
-             },
-             kNoTip, L"",
-             L"The tooltip; a leading \"group\" (any case) is removed and makes the button take one picture per "
-             L"state from its image enumeration"),
-       Field(F::LetterFlag, [](Line b, V v) { b.latched = ParseFlag(v.text); }, L"off", L"",
-             L"\"T...\": the button latches and starts pressed"),
-       Field(F::ImagePart, [](Line b, V v) { b.regionPart = v.text; }, L"rectangular", L"",
-             L"The button's shape: the part's pixels that are not red (255, 0, 0, within 16 per component)"),
-       Field(F::Enumeration, [](Line b, V v) { b.imageEnum = v.text; }, L"none", L"",
-             L"Maps the value of the button's command to image-list parts shown as its pictures"),
-       Field(F::Enumeration, [](Line b, V v) { b.tipEnum = v.text; }, L"none", L"",
-             L"Maps the value of the button's command to its tooltip"),
-       Field(F::TranslatedText, [](Line b, V v) { b.caption = v.text; }, L"no caption", L"",
-             L"The caption drawn on the button"),
-       Field(F::FontName, [](Line b, V v) { b.font = v.text; }, L"the button's own text style", L"",
-             L"The [FONTSINFO] entry of the caption: font, colours, shadow, format, margins and offsets"),
-       Field(F::Enumeration, [](Line b, V v) { b.captionEnum = v.text; }, L"none", L"",
-             L"Maps the value of the button's command to its caption")},
+      {Field(
+           F::Name, [](Line b, V v) { b.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::Rect, [](Line b, V v) { b.rect = v.rect; }, L"0", kInsideWindow,
+           L"The button's place; its state pictures are Main, Over, Down and Disabled cut at this rectangle"),
+       Field(
+           F::TranslatedText,
+           [](Line b, V v) {
+             b.tip = v.text;
+             b.group = TakeGroupPrefix(b.tip);
+           },
+           kNoTip, L"",
+           L"The tooltip; a leading \"group\" (any case) is removed and makes the button take one picture per "
+           L"state from its image enumeration"),
+       Field(
+           F::LetterFlag, [](Line b, V v) { b.latched = ParseFlag(v.text); }, L"off", L"",
+           L"\"T...\": the button latches and starts pressed"),
+       Field(
+           F::ImagePart, [](Line b, V v) { b.regionPart = v.text; }, L"rectangular", L"",
+           L"The button's shape: the part's pixels that are not red (255, 0, 0, within 16 per component)"),
+       Field(
+           F::Enumeration, [](Line b, V v) { b.imageEnum = v.text; }, L"none", L"",
+           L"Maps the value of the button's command to image-list parts shown as its pictures"),
+       Field(
+           F::Enumeration, [](Line b, V v) { b.tipEnum = v.text; }, L"none", L"",
+           L"Maps the value of the button's command to its tooltip"),
+       Field(
+           F::TranslatedText, [](Line b, V v) { b.caption = v.text; }, L"no caption", L"",
+           L"The caption drawn on the button"),
+       Field(
+           F::FontName, [](Line b, V v) { b.font = v.text; }, L"the button's own text style", L"",
+           L"The [FONTSINFO] entry of the caption: font, colours, shadow, format, margins and offsets"),
+       Field(
+           F::Enumeration, [](Line b, V v) { b.captionEnum = v.text; }, L"none", L"",
+           L"Maps the value of the button's command to its caption")},
       LineLayout<ButtonLine>::Tabs::AsSpaces);
   return layout;
 }
@@ -64,26 +74,38 @@ const LineLayout<LabelLine>& LabelLayout() {
   using Field = LineField<LabelLine>;
   using Line = LabelLine&;
   static const LineLayout<LabelLine> layout(
-      {Field(F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
-       Field(F::Text, [](Line l, V v) { l.face = v.text; }, L"the system's font", L"", L"The font's face name"),
-       Field(F::IntegerFlag, [](Line l, V v) { l.bold = v.integer != 0; }, L"0", L"0 or 1", L"Bold"),
-       Field(F::IntegerFlag, [](Line l, V v) { l.italic = v.integer != 0; }, L"0", L"0 or 1", L"Italic"),
-       Field(F::Integer, [](Line l, V v) { l.sizePoints = v.integer; }, L"0", L"", L"The font's size in points"),
-       Field(F::PrefixedNumber, [](Line l, V v) { l.format = static_cast<std::uint32_t>(v.integer); }, L"0",
-             L"drawing flags", L"The text format: DrawText flags (0x24: left, vertically centred, one line)")
+      {Field(
+           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::Text, [](Line l, V v) { l.face = v.text; }, L"the system's font", L"", L"The font's face name"),
+       Field(
+           F::IntegerFlag, [](Line l, V v) { l.bold = v.integer != 0; }, L"0", L"0 or 1", L"Bold"),
+       Field(
+           F::IntegerFlag, [](Line l, V v) { l.italic = v.integer != 0; }, L"0", L"0 or 1", L"Italic"),
+       Field(
+           F::Integer, [](Line l, V v) { l.sizePoints = v.integer; }, L"0", L"", L"The font's size in points"),
+       Field(
+           F::PrefixedNumber, [](Line l, V v) { l.format = static_cast<std::uint32_t>(v.integer); }, L"0",
+           L"drawing flags", L"The text format: DrawText flags (0x24: left, vertically centred, one line)")
            .TextFormat(label_format::kKeepLeft),
-       Field(F::Colour, [](Line l, V v) { l.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
-       Field(F::Rect, [](Line l, V v) { l.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::TranslatedText, [](Line l, V v) { l.text = ExpandLineBreaks(v.text); }, L"empty", L"",
-             L"The text; \\n (backslash, n) breaks the line"),
-       Field(F::TranslatedText, [](Line l, V v) { l.tip = v.text; }, kNoTip, L"",
-             L"The tooltip, set when the skin is refreshed"),
-       Field(F::Enumeration, [](Line l, V v) { l.backgroundEnum = v.text; }, L"Main at the label's rectangle", L"",
-             L"The background: the enumeration's text for the value 0 names the image-list part the label is drawn "
-             L"on")
+       Field(
+           F::Colour, [](Line l, V v) { l.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
+       Field(
+           F::Rect, [](Line l, V v) { l.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::TranslatedText, [](Line l, V v) { l.text = ExpandLineBreaks(v.text); }, L"empty", L"",
+           L"The text; \\n (backslash, n) breaks the line"),
+       Field(
+           F::TranslatedText, [](Line l, V v) { l.tip = v.text; }, kNoTip, L"",
+           L"The tooltip, set when the skin is refreshed"),
+       Field(
+           F::Enumeration, [](Line l, V v) { l.backgroundEnum = v.text; }, L"Main at the label's rectangle", L"",
+           L"The background: the enumeration's text for the value 0 names the image-list part the label is drawn "
+           L"on")
            .NamingImageParts(1),
-       Field(F::Integer, [](Line l, V v) { l.marquee = v.text.empty() || v.integer != 0; }, L"1", L"0 or 1",
-             L"0: text too long for the label is cut; otherwise it scrolls sideways")});
+       Field(
+           F::Integer, [](Line l, V v) { l.marquee = v.text.empty() || v.integer != 0; }, L"1", L"0 or 1",
+           L"0: text too long for the label is cut; otherwise it scrolls sideways")});
   return layout;
 }
 
@@ -91,23 +113,32 @@ const LineLayout<SliderLine>& SliderLayout() {
   using Field = LineField<SliderLine>;
   using Line = SliderLine&;
   static const LineLayout<SliderLine> layout(
-      {Field(F::Name, [](Line s, V v) { s.name = v.text; }, L"", L"", kControlName),
-       Field(F::ImagePart, [](Line s, V v) { s.thumbParts[v.index] = v.text; }, L"", L"all four",
-             L"The thumb in the states normal, pressed, hover and disabled; one column and one row less than the "
-             L"normal thumb are shown. Without all four the slider has no pictures")
+      {Field(
+           F::Name, [](Line s, V v) { s.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::ImagePart, [](Line s, V v) { s.thumbParts[v.index] = v.text; }, L"", L"all four",
+           L"The thumb in the states normal, pressed, hover and disabled; one column and one row less than the "
+           L"normal thumb are shown. Without all four the slider has no pictures")
            .Times(4),
-       Field(F::Rect, [](Line s, V v) { s.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::Orientation, [](Line s, V v) { s.horizontal = !v.text.empty() && FoldAscii(v.text[0]) == L'h'; },
-             L"vertical", L"\"H\" or \"h\"", L"Horizontal when it begins with \"H\" or \"h\""),
-       Field(F::Integer, [](Line s, V v) { s.position = v.integer; }, L"0", L"", L"The position at the start"),
-       Field(F::TranslatedText, [](Line s, V v) { s.tip = v.text; }, kNoTip, L"", kTip),
-       Field(F::Integer, [](Line s, V v) { s.minimum = v.integer; }, L"0", L"", L"The lowest position"),
-       Field(F::Integer, [](Line s, V v) { s.maximum = v.integer; }, L"0: the range stays 0-100", L"",
-             L"The highest position"),
-       Field(F::Enumeration, [](Line s, V v) { s.trackEnum = v.text; },
-             L"Main, Down and Over at the slider's rectangle", L"",
-             L"The track: the enumeration's texts for the values 0, 1 and 2 name the parts for the track, its "
-             L"filled part and the marked range")
+       Field(
+           F::Rect, [](Line s, V v) { s.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::Orientation, [](Line s, V v) { s.horizontal = !v.text.empty() && FoldAscii(v.text[0]) == L'h'; },
+           L"vertical", L"\"H\" or \"h\"", L"Horizontal when it begins with \"H\" or \"h\""),
+       Field(
+           F::Integer, [](Line s, V v) { s.position = v.integer; }, L"0", L"", L"The position at the start"),
+       Field(
+           F::TranslatedText, [](Line s, V v) { s.tip = v.text; }, kNoTip, L"", kTip),
+       Field(
+           F::Integer, [](Line s, V v) { s.minimum = v.integer; }, L"0", L"", L"The lowest position"),
+       Field(
+           F::Integer, [](Line s, V v) { s.maximum = v.integer; }, L"0: the range stays 0-100", L"",
+           L"The highest position"),
+       Field(
+           F::Enumeration, [](Line s, V v) { s.trackEnum = v.text; }, L"Main, Down and Over at the slider's rectangle",
+           L"",
+           L"The track: the enumeration's texts for the values 0, 1 and 2 name the parts for the track, its "
+           L"filled part and the marked range")
            .NamingImageParts(3)});
   return layout;
 }
@@ -116,22 +147,30 @@ const LineLayout<ProgressLine>& ProgressLayout() {
   using Field = LineField<ProgressLine>;
   using Line = ProgressLine&;
   static const LineLayout<ProgressLine> layout(
-      {Field(F::Name, [](Line p, V v) { p.name = v.text; }, L"", L"", kControlName),
-       Field(F::TranslatedText, [](Line p, V v) { p.tip = v.text; }, kNoTip, L"", kTip),
-       Field(F::Rect, [](Line p, V v) { p.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::Orientation, [](Line p, V v) { p.horizontal = !v.text.empty() && v.text[0] == L'H'; }, L"vertical",
-             L"\"H\"", L"Horizontal when it begins with \"H\" (upper case only)"),
-       Field(F::ImagePart, [](Line p, V v) { p.regionPart = v.text; }, L"rectangular", L"",
-             L"The bar's shape, as a button's"),
-       Field(F::Enumeration, [](Line p, V v) { p.imageEnum = v.text; }, L"Main, Down and Over at the bar's rectangle",
-             L"",
-             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the background, the "
-             L"filled part, the limit bar and the thumb")
+      {Field(
+           F::Name, [](Line p, V v) { p.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::TranslatedText, [](Line p, V v) { p.tip = v.text; }, kNoTip, L"", kTip),
+       Field(
+           F::Rect, [](Line p, V v) { p.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::Orientation, [](Line p, V v) { p.horizontal = !v.text.empty() && v.text[0] == L'H'; }, L"vertical",
+           L"\"H\"", L"Horizontal when it begins with \"H\" (upper case only)"),
+       Field(
+           F::ImagePart, [](Line p, V v) { p.regionPart = v.text; }, L"rectangular", L"",
+           L"The bar's shape, as a button's"),
+       Field(
+           F::Enumeration, [](Line p, V v) { p.imageEnum = v.text; }, L"Main, Down and Over at the bar's rectangle",
+           L"",
+           L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the background, the "
+           L"filled part, the limit bar and the thumb")
            .NamingImageParts(4),
-       Field(F::Text, [](Line p, V v) { p.notifyWhileDragging = v.text.empty() || v.text[0] != L'0'; },
-             L"every step", L"", L"Beginning with \"0\": a drag reports only where it ends, not each step"),
-       Field(F::Integer, [](Line p, V v) { p.seekable = v.integer == 0; }, L"0", L"",
-             L"0: clicking the bar seeks; any other value: it cannot be clicked")});
+       Field(
+           F::Text, [](Line p, V v) { p.notifyWhileDragging = v.text.empty() || v.text[0] != L'0'; }, L"every step",
+           L"", L"Beginning with \"0\": a drag reports only where it ends, not each step"),
+       Field(
+           F::Integer, [](Line p, V v) { p.seekable = v.integer == 0; }, L"0", L"",
+           L"0: clicking the bar seeks; any other value: it cannot be clicked")});
   return layout;
 }
 
@@ -139,18 +178,27 @@ const LineLayout<EditLine>& EditLayout() {
   using Field = LineField<EditLine>;
   using Line = EditLine&;
   static const LineLayout<EditLine> layout(
-      {Field(F::Name, [](Line e, V v) { e.name = v.text; }, L"", L"", kControlName),
-       Field(F::Rect, [](Line e, V v) { e.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::Colour, [](Line e, V v) { e.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
-       Field(F::Text, [](Line e, V v) { e.text = v.text; }, L"empty", L"",
-             L"The text at the start; also the tooltip once the skin is refreshed"),
-       Field(F::IntegerFlag, [](Line e, V v) { e.readOnly = v.integer != 0; }, L"0", L"0 or 1", L"Read-only"),
-       Field(F::Integer, [](Line e, V v) { e.extra = v.text.empty() ? 1 : v.integer; }, L"1", L"",
-             L"Kept on the edit box; nothing uses it"),
-       Field(F::IntegerFlag, [](Line e, V v) { e.digitsOnly = v.integer != 0; }, L"0", L"0 or 1", L"Digits only"),
-       Field(F::IntegerFlag, [](Line e, V v) { e.password = v.integer != 0; }, L"0", L"0 or 1", L"A password box"),
-       Field(F::Integer, [](Line e, V v) { e.style = static_cast<std::uint32_t>(v.integer); }, L"0",
-             L"window style bits", L"Further window style bits, added as they are")});
+      {Field(
+           F::Name, [](Line e, V v) { e.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::Rect, [](Line e, V v) { e.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::Colour, [](Line e, V v) { e.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
+       Field(
+           F::Text, [](Line e, V v) { e.text = v.text; }, L"empty", L"",
+           L"The text at the start; also the tooltip once the skin is refreshed"),
+       Field(
+           F::IntegerFlag, [](Line e, V v) { e.readOnly = v.integer != 0; }, L"0", L"0 or 1", L"Read-only"),
+       Field(
+           F::Integer, [](Line e, V v) { e.extra = v.text.empty() ? 1 : v.integer; }, L"1", L"",
+           L"Kept on the edit box; nothing uses it"),
+       Field(
+           F::IntegerFlag, [](Line e, V v) { e.digitsOnly = v.integer != 0; }, L"0", L"0 or 1", L"Digits only"),
+       Field(
+           F::IntegerFlag, [](Line e, V v) { e.password = v.integer != 0; }, L"0", L"0 or 1", L"A password box"),
+       Field(
+           F::Integer, [](Line e, V v) { e.style = static_cast<std::uint32_t>(v.integer); }, L"0", L"window style bits",
+           L"Further window style bits, added as they are")});
   return layout;
 }
 
@@ -158,11 +206,15 @@ const LineLayout<ListBoxLine>& ListBoxLayout() {
   using Field = LineField<ListBoxLine>;
   using Line = ListBoxLine&;
   static const LineLayout<ListBoxLine> layout(
-      {Field(F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
-       Field(F::Rect, [](Line l, V v) { l.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::Colour, [](Line l, V v) { l.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
-       Field(F::TranslatedText, [](Line l, V v) { l.tip = v.text; }, kNoTip, L"",
-             L"The tooltip, set when the skin is refreshed")});
+      {Field(
+           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::Rect, [](Line l, V v) { l.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::Colour, [](Line l, V v) { l.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour"),
+       Field(
+           F::TranslatedText, [](Line l, V v) { l.tip = v.text; }, kNoTip, L"",
+           L"The tooltip, set when the skin is refreshed")});
   return layout;
 }
 
@@ -170,31 +222,39 @@ const LineLayout<ComboLine>& ComboLayout() {
   using Field = LineField<ComboLine>;
   using Line = ComboLine&;
   static const LineLayout<ComboLine> layout(
-      {Field(F::Name, [](Line c, V v) { c.name = v.text; }, L"", L"", kControlName),
-       Field(F::Rect, [](Line c, V v) { c.rect = v.rect; }, L"0", kInsideWindow, kPlace),
-       Field(F::TranslatedText,
-             [](Line c, V v) {
-               c.tip = v.text;
-               c.group = TakeGroupPrefix(c.tip);
-             },
-             kNoTip, L"",
-             L"The tooltip; a leading \"group\" (any case) is removed and makes the box one to type in, with the "
-             L"fields 26 to 30"),
-       Field(F::Colour, [](Line c, V v) { c.colours[v.index] = v.colour; }, L"0, 0, 0", kByte,
-             L"Six colours: the caption, the list's text, the list's background, the highlighted text, the "
-             L"highlight and the list's border")
+      {Field(
+           F::Name, [](Line c, V v) { c.name = v.text; }, L"", L"", kControlName),
+       Field(
+           F::Rect, [](Line c, V v) { c.rect = v.rect; }, L"0", kInsideWindow, kPlace),
+       Field(
+           F::TranslatedText,
+           [](Line c, V v) {
+             c.tip = v.text;
+             c.group = TakeGroupPrefix(c.tip);
+           },
+           kNoTip, L"",
+           L"The tooltip; a leading \"group\" (any case) is removed and makes the box one to type in, with the "
+           L"fields 26 to 30"),
+       Field(
+           F::Colour, [](Line c, V v) { c.colours[v.index] = v.colour; }, L"0, 0, 0", kByte,
+           L"Six colours: the caption, the list's text, the list's background, the highlighted text, the "
+           L"highlight and the list's border")
            .Times(6),
-       Field(F::IntegerFlag, [](Line c, V v) { c.extra = v.integer; }, L"0", L"0 or 1", L"A translucent list"),
-       Field(F::Enumeration, [](Line c, V v) { c.imageEnum = v.text; },
-             L"Main, Over, Down and Disabled at the box's rectangle", L"with \"group\" only",
-             L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the four states")
+       Field(
+           F::IntegerFlag, [](Line c, V v) { c.extra = v.integer; }, L"0", L"0 or 1", L"A translucent list"),
+       Field(
+           F::Enumeration, [](Line c, V v) { c.imageEnum = v.text; },
+           L"Main, Over, Down and Disabled at the box's rectangle", L"with \"group\" only",
+           L"The pictures: the enumeration's texts for the values 0 to 3 name the parts for the four states")
            .When(Group)
            .NamingImageParts(4),
-       Field(F::Rect, [](Line c, V v) { c.imageRect = v.rect; }, L"0", L"with \"group\" only",
-             L"The place of the typing field inside the box")
+       Field(
+           F::Rect, [](Line c, V v) { c.imageRect = v.rect; }, L"0", L"with \"group\" only",
+           L"The place of the typing field inside the box")
            .When(Group),
-       Field(F::TranslatedText, [](Line c, V v) { c.items.push_back(v.text); }, L"no items",
-             L"from field 31 with \"group\"", L"The list's items, one a field, up to the first empty one")
+       Field(
+           F::TranslatedText, [](Line c, V v) { c.items.push_back(v.text); }, L"no items",
+           L"from field 31 with \"group\"", L"The list's items, one a field, up to the first empty one")
            .Repeating()});
   return layout;
 }
@@ -203,17 +263,23 @@ const LineLayout<TextItemLine>& TextItemLayout() {
   using Field = LineField<TextItemLine>;
   using Line = TextItemLine&;
   static const LineLayout<TextItemLine> layout(
-      {Field(F::TranslatedText, [](Line t, V v) { t.text = v.text; }, L"empty", L"", L"The text"),
-       Field(F::Rect, [](Line t, V v) { t.rect = v.rect; }, L"0", kInsideWindow,
-             L"The text's place in the dialog's client area"),
-       Field(F::Integer, [](Line t, V v) { t.sizePoints = v.integer; }, L"the dialog font's size", L"",
-             L"The size in points; 0 or less keeps the dialog font's"),
-       Field(F::Integer, [](Line t, V v) { t.weight = v.integer; }, L"0", L"0-1000",
-             L"The font weight (400 normal, 700 bold)"),
-       Field(F::Integer, [](Line t, V v) { t.format = static_cast<std::uint32_t>(v.integer); }, L"0",
-             L"drawing flags", L"The text format: DrawText flags")
+      {Field(
+           F::TranslatedText, [](Line t, V v) { t.text = v.text; }, L"empty", L"", L"The text"),
+       Field(
+           F::Rect, [](Line t, V v) { t.rect = v.rect; }, L"0", kInsideWindow,
+           L"The text's place in the dialog's client area"),
+       Field(
+           F::Integer, [](Line t, V v) { t.sizePoints = v.integer; }, L"the dialog font's size", L"",
+           L"The size in points; 0 or less keeps the dialog font's"),
+       Field(
+           F::Integer, [](Line t, V v) { t.weight = v.integer; }, L"0", L"0-1000",
+           L"The font weight (400 normal, 700 bold)"),
+       Field(
+           F::Integer, [](Line t, V v) { t.format = static_cast<std::uint32_t>(v.integer); }, L"0", L"drawing flags",
+           L"The text format: DrawText flags")
            .TextFormat(),
-       Field(F::Colour, [](Line t, V v) { t.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour")});
+       Field(
+           F::Colour, [](Line t, V v) { t.colour = v.colour; }, L"0, 0, 0", kByte, L"The text colour")});
   return layout;
 }
 
@@ -229,8 +295,8 @@ template <class Line, const LineLayout<Line>& (*Layout)()>
 SkinSectionRule ControlSection(SkinSectionKind kind, const wchar_t* suffix, const wchar_t* controlKind,
                                const wchar_t* description, SkinListReading list, SkinLineKind lines,
                                const wchar_t* meaning) {
-  SkinSectionRule rule{kind, suffix, true, description, list, SkinKeyAccess::Exact, lines, false, {}, meaning,
-                       Layout().Rules()};
+  SkinSectionRule rule{kind,  suffix, true,    description,     list, SkinKeyAccess::Exact, lines,
+                       false, {},     meaning, Layout().Rules()};
   rule.controlKind = controlKind;
   rule.tabsAsSpaces = Layout().TabsAsSpaces();
   rule.readFields = &ReadFieldsOf<Line, Layout>;
@@ -317,8 +383,8 @@ std::vector<SkinSectionRule> ControlSectionRules() {
           K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box", L"a combo box section", L::OnePerLine, S::Combo,
           L"The dialog's combo boxes: a button that opens a list drawn in the skin's colours; with \"group\" "
           L"before the tooltip, a box to type in that offers matching items and keeps what was typed."),
-      ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"", L"a text section",
-                                                   L::OnePerLine, S::TextItem,
+      ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"", L"a text section", L::OnePerLine,
+                                                   S::TextItem,
                                                    L"Texts painted straight onto the dialog, in the dialog's font."),
   };
 }

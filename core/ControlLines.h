@@ -103,8 +103,8 @@ struct ComboLine {
   bool group = false;
   std::array<std::uint32_t, 6> colours = {};
   std::int32_t extra = 0;
-  std::wstring imageEnum;  // with the "group" prefix only
-  SkinRect imageRect;      // with the "group" prefix only
+  std::wstring imageEnum;           // with the "group" prefix only
+  SkinRect imageRect;               // with the "group" prefix only
   std::vector<std::wstring> items;  // up to the first empty field
 };
 

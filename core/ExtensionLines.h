@@ -21,10 +21,10 @@ struct ButtonExtensionLine {
   std::wstring control;
   std::wstring image;
   std::wstring imageFolder;
-  bool multiState = false;                 // the fourth field is "1"
-  std::optional<std::int32_t> fontSize;    // pixels, when given
-  std::optional<std::uint32_t> textFormat;  // DrawText flags, when given
-  std::optional<SkinRect> textMargins;     // only when all four fields are there
+  bool multiState = false;                                  // the fourth field is "1"
+  std::optional<std::int32_t> fontSize;                     // pixels, when given
+  std::optional<std::uint32_t> textFormat;                  // DrawText flags, when given
+  std::optional<SkinRect> textMargins;                      // only when all four fields are there
   std::optional<std::array<std::uint32_t, 5>> textColours;  // only when all five are there
 };
 ButtonExtensionLine ParseButtonExtensionLine(std::wstring line, SkinValueFindings* findings = nullptr);

@@ -33,8 +33,7 @@ void PlanStrip(std::vector<FrameDrawStep>& steps, FrameStripIndex index, const F
     const SkinRect pattern2Target = along(firstEnd + n + ornament, patternEnd);
     if (!IsEmpty(pattern2Target)) steps.push_back({FrameDrawKind::kTile, piece(kStripPattern2), pattern2Target});
   } else {
-    steps.push_back(
-        {FrameDrawKind::kTile, piece(kStripPattern1), along(firstEnd, sideStrip ? runEnd : runEnd - end)});
+    steps.push_back({FrameDrawKind::kTile, piece(kStripPattern1), along(firstEnd, sideStrip ? runEnd : runEnd - end)});
   }
   steps.push_back({FrameDrawKind::kBlit, piece(kStripEnd), along(runEnd - end, runEnd)});
 }
@@ -51,8 +50,7 @@ std::vector<FrameDrawStep> PlanFrameDrawing(const FrameMetrics& m, std::int32_t 
   PlanStrip(steps, kTopStrip, m.top, 0, m.top.firstLength, w, false,
             [&](I64 a, I64 b) { return MakeRect(a, 0, b, th); });
   const I64 leftA1 = m.left.values[2];
-  PlanStrip(steps, kLeftStrip, m.left, th, leftA1, h - bh, true,
-            [&](I64 a, I64 b) { return MakeRect(0, a, lw, b); });
+  PlanStrip(steps, kLeftStrip, m.left, th, leftA1, h - bh, true, [&](I64 a, I64 b) { return MakeRect(0, a, lw, b); });
   PlanStrip(steps, kBottomStrip, m.bottom, 0, m.bottom.firstLength, w, false,
             [&](I64 a, I64 b) { return MakeRect(a, h - bh, b, h); });
   const I64 rightA1 = m.right.values[2];
@@ -74,8 +72,8 @@ std::vector<SkinRect> TileCopies(const SkinRect& target, std::int32_t pieceWidth
   if (clip.top > firstY) firstY += (clip.top - firstY) / pieceHeight * pieceHeight;
   for (I64 y = firstY; y < bottom; y += pieceHeight) {
     for (I64 x = firstX; x < right; x += pieceWidth) {
-      copies.push_back(MakeRect(x, y, std::min<I64>(x + pieceWidth, target.right),
-                                std::min<I64>(y + pieceHeight, target.bottom)));
+      copies.push_back(
+          MakeRect(x, y, std::min<I64>(x + pieceWidth, target.right), std::min<I64>(y + pieceHeight, target.bottom)));
     }
   }
   return copies;

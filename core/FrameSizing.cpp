@@ -91,8 +91,7 @@ std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect&
       height = p.y - top;
       edge = 8;
       break;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
   DragResizeResult result;
   result.rect = {SaturatedInt32(newLeft), SaturatedInt32(newTop), SaturatedInt32(newLeft + width),

@@ -72,9 +72,7 @@ FrameValues ParseFrameValues(std::wstring text, SkinValueFindings* findings) {
   return values;
 }
 
-StripCut CutTopStrip(const FrameValues& values) {
-  return CutHorizontalStrip(values, values[0], 0, values[1]);
-}
+StripCut CutTopStrip(const FrameValues& values) { return CutHorizontalStrip(values, values[0], 0, values[1]); }
 
 StripCut CutBottomStrip(const FrameValues& values, const FrameMetrics& metrics) {
   const I64 y0 = static_cast<I64>(metrics.TopHeight()) + metrics.SideHeight();

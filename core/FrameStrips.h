@@ -40,13 +40,13 @@ struct StripCut {
 struct FrameMetrics {
   FrameStrip top, left, bottom, right;
 
-  std::int32_t ImageWidth() const { return top.values[0]; }      // W
-  std::int32_t TopHeight() const { return top.values[1]; }       // TH
-  std::int32_t LeftWidth() const { return left.values[0]; }      // LW
-  std::int32_t SideHeight() const { return left.values[1]; }     // LH
-  std::int32_t BottomHeight() const { return bottom.values[1]; } // BH
-  std::int32_t RightWidth() const { return right.values[0]; }    // RW
-  std::int32_t RightHeight() const { return right.values[1]; }   // RH
+  std::int32_t ImageWidth() const { return top.values[0]; }       // W
+  std::int32_t TopHeight() const { return top.values[1]; }        // TH
+  std::int32_t LeftWidth() const { return left.values[0]; }       // LW
+  std::int32_t SideHeight() const { return left.values[1]; }      // LH
+  std::int32_t BottomHeight() const { return bottom.values[1]; }  // BH
+  std::int32_t RightWidth() const { return right.values[0]; }     // RW
+  std::int32_t RightHeight() const { return right.values[1]; }    // RH
 };
 
 std::int32_t SaturatedInt32(std::int64_t value);

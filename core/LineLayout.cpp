@@ -8,15 +8,9 @@ namespace core {
 SkinFieldValue ReadFieldValue(SkinFieldKind kind, std::wstring& text, SkinValueFindings* findings) {
   SkinFieldValue value;
   switch (kind) {
-    case SkinFieldKind::Rect:
-      value.rect = ParseRect(text, findings);
-      break;
-    case SkinFieldKind::EdgeRect:
-      value.rect = ParseEdgeRect(text, findings);
-      break;
-    case SkinFieldKind::Colour:
-      value.colour = ParseColor(text, findings);
-      break;
+    case SkinFieldKind::Rect: value.rect = ParseRect(text, findings); break;
+    case SkinFieldKind::EdgeRect: value.rect = ParseEdgeRect(text, findings); break;
+    case SkinFieldKind::Colour: value.colour = ParseColor(text, findings); break;
     case SkinFieldKind::Integer:
     case SkinFieldKind::IntegerFlag:
       value.text = NextField(text, findings);
@@ -40,12 +34,9 @@ SkinFieldValue ReadFieldValue(SkinFieldKind kind, std::wstring& text, SkinValueF
 std::size_t FieldWidth(SkinFieldKind kind) {
   switch (kind) {
     case SkinFieldKind::Rect:
-    case SkinFieldKind::EdgeRect:
-      return 4;
-    case SkinFieldKind::Colour:
-      return 3;
-    default:
-      return 1;
+    case SkinFieldKind::EdgeRect: return 4;
+    case SkinFieldKind::Colour: return 3;
+    default: return 1;
   }
 }
 

@@ -37,22 +37,12 @@ std::int32_t ListPopupTopRow(std::int32_t position, std::int32_t count) {
 std::int32_t ListPopupScrolled(std::int32_t topRow, ListScroll scroll, std::int32_t count) {
   std::int32_t step = 0;
   switch (scroll) {
-    case ListScroll::kTop:
-      return 0;
-    case ListScroll::kBottom:
-      return ListPopupLastTopRow(count);
-    case ListScroll::kLineUp:
-      step = -1;
-      break;
-    case ListScroll::kLineDown:
-      step = 1;
-      break;
-    case ListScroll::kPageUp:
-      step = -kListPopupPageRows;
-      break;
-    case ListScroll::kPageDown:
-      step = kListPopupPageRows;
-      break;
+    case ListScroll::kTop: return 0;
+    case ListScroll::kBottom: return ListPopupLastTopRow(count);
+    case ListScroll::kLineUp: step = -1; break;
+    case ListScroll::kLineDown: step = 1; break;
+    case ListScroll::kPageUp: step = -kListPopupPageRows; break;
+    case ListScroll::kPageDown: step = kListPopupPageRows; break;
   }
   const std::int32_t target = topRow + step;
   if (target < 0 || target > ListPopupScrollMaximum(count)) return topRow;

@@ -27,9 +27,7 @@ using IntParameterMap = std::map<std::wstring, IntParameter>;
 using StringParameterMap = std::map<std::wstring, StringParameter>;
 
 // Selector 0 chooses the current value, any other the default value.
-inline std::int32_t& SelectedValue(IntParameter& p, int selector) {
-  return selector == 0 ? p.current : p.defaultValue;
-}
+inline std::int32_t& SelectedValue(IntParameter& p, int selector) { return selector == 0 ? p.current : p.defaultValue; }
 inline const std::int32_t& SelectedValue(const IntParameter& p, int selector) {
   return selector == 0 ? p.current : p.defaultValue;
 }

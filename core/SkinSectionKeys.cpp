@@ -33,14 +33,14 @@ SkinFieldRule Field(std::size_t number, F kind, const wchar_t* absent, const wch
 
 SkinSectionRule ExtensionSection(K kind, const wchar_t* suffix, const wchar_t* description, SkinLineKind lines,
                                  const wchar_t* meaning, Fields fields) {
-  return SkinSectionRule{kind,    suffix, true, description, L::OnePerLine, A::Profile, lines, false, {},
-                         meaning, std::move(fields)};
+  return SkinSectionRule{kind,  suffix, true, description, L::OnePerLine,    A::Profile,
+                         lines, false,  {},   meaning,     std::move(fields)};
 }
 
 SkinSectionRule SharedTable(K kind, const wchar_t* name, const wchar_t* description, SkinLineKind lines,
                             bool skinIniOnly, const wchar_t* meaning, Fields fields) {
-  return SkinSectionRule{kind,  name, false, description, L::UntilGap, A::Exact, lines, skinIniOnly,
-                         {},    meaning, std::move(fields)};
+  return SkinSectionRule{kind,  name,        false, description, L::UntilGap,      A::Exact,
+                         lines, skinIniOnly, {},    meaning,     std::move(fields)};
 }
 
 constexpr auto& kByte = kEachComponentRange;
@@ -48,7 +48,13 @@ constexpr auto& kInsideWindow = kInsideWindowRange;
 
 SkinSectionRule SkinInfoSection() {
   return SkinSectionRule{
-      K::SkinInfo, L"SkinInfo", false, L"the skin's information section", L::None, A::Profile, SkinLineKind::None,
+      K::SkinInfo,
+      L"SkinInfo",
+      false,
+      L"the skin's information section",
+      L::None,
+      A::Profile,
+      SkinLineKind::None,
       false,
       {Key(SkinKey::SpecVersion, L"SpecVersion", A::Profile, V::Text, L"the folder is not a skin", L"\"2.00\"",
            L"The version of the skin format; a folder whose skin.ini gives any other value is not a skin.", true),
@@ -79,7 +85,14 @@ SkinSectionRule SkinInfoSection() {
 
 SkinSectionRule DialogSection() {
   return SkinSectionRule{
-      K::Dialog, L"", false, L"a dialog section", L::None, A::Exact, SkinLineKind::None, false,
+      K::Dialog,
+      L"",
+      false,
+      L"a dialog section",
+      L::None,
+      A::Exact,
+      SkinLineKind::None,
+      false,
       {Key(SkinKey::Windowtype, L"Windowtype", A::Exact, V::Integer, L"0", L"0 or 1",
            L"1: a window of fixed shape, cut out of its mask picture, showing its background unscaled; 0: a framed "
            L"window whose border is drawn from pieces of Main and that is resized by its edges."),
@@ -93,8 +106,7 @@ SkinSectionRule DialogSection() {
            L"pictures from the dialog."),
        Key(SkinKey::Disabled, L"Disabled", A::Exact, V::Picture, L"Main", L"as large as Main",
            L"The picture of disabled buttons and combo boxes."),
-       Key(SkinKey::NormalNoAdvancedPanel, L"NormalNoAdvancedPanel", A::Exact, V::Picture, L"Main",
-           L"as large as Main",
+       Key(SkinKey::NormalNoAdvancedPanel, L"NormalNoAdvancedPanel", A::Exact, V::Picture, L"Main", L"as large as Main",
            L"The background of a fixed-shape window while its advanced panel is hidden (MaskNoAdvancedPanel "
            L"applied)."),
        Key(SkinKey::MaskNoAdvancedPanel, L"MaskNoAdvancedPanel", A::Profile, V::Picture,
@@ -133,8 +145,7 @@ SkinSectionRule DialogSection() {
            L"LeftParam."),
        Key(SkinKey::ButtonAlpha, L"ButtonAlpha", A::Profile, V::Integer, L"0", L"0 or 1",
            L"Non-zero: buttons cross-fade between their state pictures."),
-       Key(SkinKey::InitSize, L"InitSize", A::Profile, V::Rect, L"the window keeps its template's size",
-           kInsideWindow,
+       Key(SkinKey::InitSize, L"InitSize", A::Profile, V::Rect, L"the window keeps its template's size", kInsideWindow,
            L"x, y, width, height: a module window opens width x height large (x and y are not applied); previews "
            L"show a framed dialog at this size.")},
       L"One per window: the section named like the dialog (\"Player\") gives its pictures, shape and frame; the "
@@ -182,8 +193,7 @@ SkinSectionRule FontsSection() {
        Field(2, F::Integer, L"0: the dialog's font", L"", L"The font's size in points"),
        Field(3, F::Integer, L"0", L"0-1000", L"The font weight (400 normal, 700 bold)"),
        Field(4, F::Text, L"the system's font", L"", L"The font's face name"),
-       Field(5, F::IntegerFlag, L"0", L"0 or 1", L"Underlined"),
-       Field(6, F::IntegerFlag, L"0", L"0 or 1", L"Italic"),
+       Field(5, F::IntegerFlag, L"0", L"0 or 1", L"Underlined"), Field(6, F::IntegerFlag, L"0", L"0 or 1", L"Italic"),
        Field(7, F::Integer, L"0", L"drawing flags", L"The text format: DrawText flags"),
        Field(8, F::IntegerFlag, L"0", L"0 or 1", L"A shadow under the text of enabled buttons"),
        Field(9, 11, F::Colour, L"0, 0, 0", kByte, L"The shadow's colour"),
@@ -203,8 +213,7 @@ SkinSectionRule ImageListSection() {
       K::ImageList, L"IMAGELISTINFO", L"the image list", SkinLineKind::ImagePart, true,
       L"Named parts of the picture that \"ImageList\" names. Lines are split at every comma, without quotes or "
       L"escapes.",
-      {Field(1, F::Name, L"", L"",
-             L"The part's name, compared in any case by the lines that refer to it"),
+      {Field(1, F::Name, L"", L"", L"The part's name, compared in any case by the lines that refer to it"),
        Field(2, F::Integer, L"0", L"inside the picture", L"The part's left edge"),
        Field(3, F::Integer, L"0", L"inside the picture", L"The part's top edge"),
        Field(4, F::Integer, L"0", L"inside the picture", L"The part's width"),
@@ -228,7 +237,14 @@ SkinSectionRule EnumsSection() {
 SkinSectionRule ScrollBarSection() {
   // Read by the scroll-bar library, singly, pictures through the image-file loader.
   return SkinSectionRule{
-      K::ScrollBar, L"SCROLLBAR", false, L"the scroll-bar section", L::None, A::Profile, SkinLineKind::None, false,
+      K::ScrollBar,
+      L"SCROLLBAR",
+      false,
+      L"the scroll-bar section",
+      L::None,
+      A::Profile,
+      SkinLineKind::None,
+      false,
       {Key(SkinKey::Track, L"Track", A::Profile, V::BitmapFile, L"not drawn", L"",
            L"The track of the window scroll bars, stretched to their length."),
        Key(SkinKey::Thumb, L"Thumb", A::Profile, V::BitmapFile, L"not drawn", L"",
@@ -302,8 +318,8 @@ std::wstring DialogOfSection(const std::wstring& sectionName) {
 
 const SkinKeyRule* FindKeyRule(const SkinSectionRule& rule, const std::wstring& key) {
   for (const SkinKeyRule& candidate : rule.keys) {
-    const bool same = candidate.access == SkinKeyAccess::Exact ? candidate.name == key
-                                                               : EqualsIgnoringCase(candidate.name, key);
+    const bool same =
+        candidate.access == SkinKeyAccess::Exact ? candidate.name == key : EqualsIgnoringCase(candidate.name, key);
     if (same) return &candidate;
   }
   return nullptr;

@@ -66,7 +66,7 @@ enum class SkinKeyAccess {
 enum class SkinValueKind {
   Text,
   Integer,
-  IntegerPair,    // two integers (an offset)
+  IntegerPair,  // two integers (an offset)
   Colour,
   Rect,           // x, y, width, height
   OneOrTwoRects,  // a rectangle, optionally followed by another
@@ -82,19 +82,19 @@ enum class SkinFieldKind {
   Text,            // text taken as written
   TranslatedText,  // text passed through the module's translator
   Integer,
-  IntegerFlag,     // an integer: non-zero is on
-  LetterFlag,      // on when the first character is "T"
-  PrefixedNumber,  // hexadecimal after "0x", octal after "0", else decimal
-  Orientation,     // "H" for horizontal
-  Rect,            // four fields x, y, width, height
-  EdgeRect,        // four fields left, top, right, bottom
-  Colour,          // three fields red, green, blue
-  HexColour,       // hexadecimal bytes red, green, blue
-  ImagePart,       // the name of a part of the image list
-  Enumeration,     // the name of an enumeration
-  FontName,        // the name of a font table entry
-  ExtensionImage,  // a bitmap file below the Default skin's folder
-  ExtensionFolder, // a folder below the Default skin's folder
+  IntegerFlag,      // an integer: non-zero is on
+  LetterFlag,       // on when the first character is "T"
+  PrefixedNumber,   // hexadecimal after "0x", octal after "0", else decimal
+  Orientation,      // "H" for horizontal
+  Rect,             // four fields x, y, width, height
+  EdgeRect,         // four fields left, top, right, bottom
+  Colour,           // three fields red, green, blue
+  HexColour,        // hexadecimal bytes red, green, blue
+  ImagePart,        // the name of a part of the image list
+  Enumeration,      // the name of an enumeration
+  FontName,         // the name of a font table entry
+  ExtensionImage,   // a bitmap file below the Default skin's folder
+  ExtensionFolder,  // a folder below the Default skin's folder
 };
 
 // How the numbered keys "1", "2", ... of a list section are read.
@@ -158,7 +158,7 @@ struct SkinKeyRule {
 // A field of a list line, or a group of fields read as one value.
 struct SkinFieldRule {
   static constexpr std::size_t kEveryFurther = 0;  // `last` of a field that repeats to the line's end
-  std::size_t first = 0;  // from 1
+  std::size_t first = 0;                           // from 1
   std::size_t last = 0;
   SkinFieldKind kind = SkinFieldKind::Text;
   std::wstring absent;

@@ -68,7 +68,7 @@ std::wstring SkinEnumeration::GetText(std::int32_t value) const {
   if (m_texts.empty() || value < m_first || value > m_last) return std::wstring();
   const std::int64_t position = static_cast<std::int64_t>(value) - m_first;
   return position < static_cast<std::int64_t>(m_texts.size()) ? m_texts[static_cast<std::size_t>(position)]
-                                                               : std::wstring();
+                                                              : std::wstring();
 }
 
 }  // namespace core

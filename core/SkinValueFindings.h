@@ -11,14 +11,14 @@
 namespace core {
 
 enum class SkinValueProblem {
-  NotANumber,        // an integer without digits ("x", "-")
-  TextAfterNumber,   // digits followed by other characters ("12px", "1.5")
-  NumberOutOfRange,  // beyond 32 bits
-  NotADigit,         // a prefixed number with a character that is no digit of its base ("09", "0x1G")
-  IncompleteRect,    // some but not all of a rectangle's four fields given
-  IncompleteColour,  // some but not all of a colour's three fields given
-  ColourOutOfRange,  // a colour component outside 0-255
-  NotAHexColour,     // a hexadecimal colour with other characters or more than four bytes
+  NotANumber,               // an integer without digits ("x", "-")
+  TextAfterNumber,          // digits followed by other characters ("12px", "1.5")
+  NumberOutOfRange,         // beyond 32 bits
+  NotADigit,                // a prefixed number with a character that is no digit of its base ("09", "0x1G")
+  IncompleteRect,           // some but not all of a rectangle's four fields given
+  IncompleteColour,         // some but not all of a colour's three fields given
+  ColourOutOfRange,         // a colour component outside 0-255
+  NotAHexColour,            // a hexadecimal colour with other characters or more than four bytes
   RectLargerThanAnyWindow,  // a width or height beyond kMaxWindowExtent
 };
 

@@ -84,7 +84,8 @@ std::array<std::int64_t, N> TakeIntegers(std::wstring& text, SkinValueProblem in
     if (!field.empty()) ++given;
     fields += (i == 0 ? L"" : L", ") + field;
   }
-  if (findings != nullptr && given != 0 && given != N) findings->Report(incomplete, first, first + N - 1, fields, given);
+  if (findings != nullptr && given != 0 && given != N)
+    findings->Report(incomplete, first, first + N - 1, fields, given);
   return values;
 }
 

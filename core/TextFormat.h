@@ -7,8 +7,8 @@
 
 namespace core {
 
-inline constexpr std::uint32_t kTextFormatModifiesString = 0x10000;   // DT_MODIFYSTRING
-inline constexpr std::uint32_t kKnownTextFormats = 0x3FFFFF;          // DT_TOP ... DT_PREFIXONLY
+inline constexpr std::uint32_t kTextFormatModifiesString = 0x10000;  // DT_MODIFYSTRING
+inline constexpr std::uint32_t kKnownTextFormats = 0x3FFFFF;         // DT_TOP ... DT_PREFIXONLY
 inline constexpr std::uint32_t kDrawingTextFormats = kKnownTextFormats & ~kTextFormatModifiesString;
 
 // The flags of format that only draw.

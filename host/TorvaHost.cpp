@@ -32,7 +32,7 @@ struct Options {
   std::vector<std::pair<std::wstring, int>> setInts;
   std::vector<std::wstring> getInts;
   std::vector<std::wstring> getStrings;
-  bool player = true;        // --no-player leaves the sample player out
+  bool player = true;  // --no-player leaves the sample player out
   PlayerRunMode playerMode = kPlayerScripted;
 };
 
@@ -65,8 +65,8 @@ Options ParseOptions(int argc, wchar_t** argv) {
   }
   if (options.getInts.empty() && options.getStrings.empty()) {
     options.getInts = {L"NotFirstTimeRun", L"AmplifyTimes", L"VersionFlags"};
-    options.getStrings = {L"AppName", L"CompanyName", L"AppVersion", L"AppDataPath", L"ConfigFilePath",
-                          L"CurrentSkinPath", L"SkinPath", L"TempFolder"};
+    options.getStrings = {L"AppName",        L"CompanyName",     L"AppVersion", L"AppDataPath",
+                          L"ConfigFilePath", L"CurrentSkinPath", L"SkinPath",   L"TempFolder"};
   }
   return options;
 }
@@ -131,8 +131,9 @@ using PFN_RunPlayer = int(WINAPI*)(ITorvaAppModule* module, LPCWSTR folder, int 
 // and leaves its pictures and the commands it received in "screenshots".
 void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, PlayerRunMode mode) {
   HMODULE player = LoadLibraryW((folder + L"TorvaPlayer.dll").c_str());
-  auto run = player != nullptr ? reinterpret_cast<PFN_RunPlayer>(reinterpret_cast<void*>(GetProcAddress(player, "RunPlayer")))
-                               : nullptr;
+  auto run = player != nullptr
+                 ? reinterpret_cast<PFN_RunPlayer>(reinterpret_cast<void*>(GetProcAddress(player, "RunPlayer")))
+                 : nullptr;
   if (run == nullptr) {
     std::printf("player           not loaded (%lu)\n", GetLastError());
     if (player != nullptr) FreeLibrary(player);
@@ -141,7 +142,8 @@ void RunSamplePlayer(ITorvaAppModule* module, const std::wstring& folder, Player
   const std::wstring screenshots = folder + L"screenshots\\";
   CreateDirectoryW(screenshots.c_str(), nullptr);
   const int commands = run(module, screenshots.c_str(), mode);
-  std::printf("player           %d commands%s\n", commands, mode != kPlayerScripted ? "" : ", screenshots\\commands.txt");
+  std::printf("player           %d commands%s\n", commands,
+              mode != kPlayerScripted ? "" : ", screenshots\\commands.txt");
   std::fflush(stdout);
   FreeLibrary(player);
 }
@@ -177,14 +179,14 @@ void PrintUpdaterLog(const std::wstring& folder) {
 }
 
 using PFN_SkinPreviewCapture = HRESULT(__stdcall*)(const wchar_t* skinFile, const wchar_t* section, int width,
-                                                     int height, const wchar_t* bitmapPath);
+                                                   int height, const wchar_t* bitmapPath);
 
 // Pictures of skinned dialogs of the bundled Default skin, made hidden by the
 // library's diagnostic export: a framed window stretched beyond its skin size,
 // a fixed-shape window, and a framed window holding every kind of control. The run script turns them into PNG files.
 void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
-  auto capture = reinterpret_cast<PFN_SkinPreviewCapture>(
-      reinterpret_cast<void*>(GetProcAddress(library, "SkinPreviewCapture")));
+  auto capture =
+      reinterpret_cast<PFN_SkinPreviewCapture>(reinterpret_cast<void*>(GetProcAddress(library, "SkinPreviewCapture")));
   if (capture == nullptr) {
     std::printf("preview          not exported\n");
     return;
@@ -203,8 +205,8 @@ void WriteSkinPreviews(HMODULE library, const std::wstring& folder) {
   for (const Preview& preview : previews) {
     const std::wstring path = screenshots + preview.file;
     const HRESULT status = capture(skinFile.c_str(), preview.section, preview.width, preview.height, path.c_str());
-    std::printf("preview %-8s 0x%08lX %s screenshots\\%s\n", preview.label,
-                static_cast<unsigned long>(status), SUCCEEDED(status) ? "ok" : "failed", Utf8(preview.file).c_str());
+    std::printf("preview %-8s 0x%08lX %s screenshots\\%s\n", preview.label, static_cast<unsigned long>(status),
+                SUCCEEDED(status) ? "ok" : "failed", Utf8(preview.file).c_str());
   }
   std::fflush(stdout);
 }
@@ -220,7 +222,8 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("LoadLibrary      failed (%lu)\n", GetLastError());
     return 1;
   }
-  auto create = reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")));
+  auto create =
+      reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")));
   ITorvaAppModule* module = create != nullptr ? create() : nullptr;
   Report("DllCreateObject", module != nullptr ? S_OK : E_FAIL);
   if (module == nullptr) return 1;

@@ -27,12 +27,12 @@ struct CommandEntryT {
   using Handler = HRESULT (D::*)(LPCWSTR name, LONG type, CommandContext* context);
   static constexpr std::size_t kTextChars = 260;
 
-  LPCWSTR name;          // matched ignoring ASCII case
-  LONG reserved[3];      // zero
-  LONG state;            // enabled (non-zero) or disabled
+  LPCWSTR name;      // matched ignoring ASCII case
+  LONG reserved[3];  // zero
+  LONG state;        // enabled (non-zero) or disabled
   LONG value;
   wchar_t text[kTextChars];
-  Handler handler;       // may be null
+  Handler handler;  // may be null
 };
 
 template <class D>

@@ -45,9 +45,9 @@ class TORVA_API CDialog : public CWnd {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   BEGIN_MSG_MAP(CDialog)
-    MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialogMessage)
-    COMMAND_HANDLER(IDOK, BN_CLICKED, OnOKCommand)
-    COMMAND_HANDLER(IDCANCEL, BN_CLICKED, OnCancelCommand)
+  MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialogMessage)
+  COMMAND_HANDLER(IDOK, BN_CLICKED, OnOKCommand)
+  COMMAND_HANDLER(IDCANCEL, BN_CLICKED, OnCancelCommand)
   END_MSG_MAP()
 
  private:

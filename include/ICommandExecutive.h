@@ -32,12 +32,12 @@ inline constexpr LONG kTextChangeMarker = 13;
 // Six 32-bit fields in the 32-bit build; the fields that carry a handle or a
 // pointer are pointer-sized in the 64-bit build.
 struct CommandContext {
-  HWND window;       // the dialog that sends the command
-  LONG x;            // cursor, screen coordinates (button clicks)
+  HWND window;  // the dialog that sends the command
+  LONG x;       // cursor, screen coordinates (button clicks)
   LONG y;
-  LONG_PTR value;    // slider or progress value, combo index, text pointer or show state
-  LONG_PTR extra;    // combo item text, or the dialog's section name (window commands)
-  LONG marker;       // kTextChangeMarker for a text change, else 0
+  LONG_PTR value;  // slider or progress value, combo index, text pointer or show state
+  LONG_PTR extra;  // combo item text, or the dialog's section name (window commands)
+  LONG marker;     // kTextChangeMarker for a text change, else 0
 };
 #if !defined(_WIN64)
 static_assert(sizeof(CommandContext) == 24, "six 32-bit fields");

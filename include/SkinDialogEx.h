@@ -120,13 +120,13 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   void TranslateText(std::wstring& text, UINT section) override;
 
   BEGIN_MSG_MAP(CSkinDialogEx)
-    MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
-    MESSAGE_HANDLER(WM_SIZE, OnSize)
-    MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
-    MESSAGE_HANDLER(WM_SKIN_EXECUTECOMMAND, OnExecuteCommandMessage)
-    MESSAGE_HANDLER(kDpiChangedMessage, OnDpiChanged)
-    CHAIN_MSG_MAP(nsSkin::CSkinDialog)
+  MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+  MESSAGE_HANDLER(WM_SIZE, OnSize)
+  MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+  MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+  MESSAGE_HANDLER(WM_SKIN_EXECUTECOMMAND, OnExecuteCommandMessage)
+  MESSAGE_HANDLER(kDpiChangedMessage, OnDpiChanged)
+  CHAIN_MSG_MAP(nsSkin::CSkinDialog)
   END_MSG_MAP()
 
  protected:
@@ -149,8 +149,8 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   LRESULT OnExecuteCommandMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // ---- members, in the order the module dialog describes them
-  ICommandExecutive* m_executive = nullptr;  // borrowed
-  IConfigEx* m_config = nullptr;             // borrowed
+  ICommandExecutive* m_executive = nullptr;     // borrowed
+  IConfigEx* m_config = nullptr;                // borrowed
   ILanguageTranslater* m_translator = nullptr;  // borrowed
   RECT m_initSize = {};
 

@@ -44,9 +44,8 @@ TextVariables BuildTextVariables(const CTranslationModule::ProductText& productT
   GetLocalTime(&now);
   TextVariables variables;
   variables.names = L"<%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%>";
-  variables.values = productText(L"AppName") + L";" + productText(L"CompanyName") + L";" +
-                     std::to_wstring(now.wYear) + L";" + productText(L"HomesiteURL") + L";" +
-                     productText(L"SupportMail");
+  variables.values = productText(L"AppName") + L";" + productText(L"CompanyName") + L";" + std::to_wstring(now.wYear) +
+                     L";" + productText(L"HomesiteURL") + L";" + productText(L"SupportMail");
   return variables;
 }
 

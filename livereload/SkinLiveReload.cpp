@@ -64,8 +64,8 @@ struct CSkinLiveReload::State : public CWnd {
   }
 
   BEGIN_MSG_MAP(State)
-    MESSAGE_HANDLER(kFolderChanged, OnFolderChanged)
-    MESSAGE_HANDLER(WM_TIMER, OnTimer)
+  MESSAGE_HANDLER(kFolderChanged, OnFolderChanged)
+  MESSAGE_HANDLER(WM_TIMER, OnTimer)
   END_MSG_MAP()
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)

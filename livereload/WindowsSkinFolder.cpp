@@ -22,16 +22,11 @@ bool IsFile(const std::wstring& path) {
 std::wstring RefusalReason(const std::string& bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   switch (core::InspectPicture(data, bytes.size(), bytes.size()).verdict) {
-    case core::PictureVerdict::Truncated:
-      return L"the file is shorter than its header says";
-    case core::PictureVerdict::TooLarge:
-      return L"it is larger than a skin picture may be";
-    case core::PictureVerdict::Malformed:
-      return L"its header is malformed";
-    case core::PictureVerdict::Unrecognised:
-      return L"it is in no picture format the loader reads";
-    case core::PictureVerdict::Acceptable:
-      break;
+    case core::PictureVerdict::Truncated: return L"the file is shorter than its header says";
+    case core::PictureVerdict::TooLarge: return L"it is larger than a skin picture may be";
+    case core::PictureVerdict::Malformed: return L"its header is malformed";
+    case core::PictureVerdict::Unrecognised: return L"it is in no picture format the loader reads";
+    case core::PictureVerdict::Acceptable: break;
   }
   return std::wstring();
 }
@@ -50,9 +45,7 @@ std::optional<std::wstring> CWindowsSkinFolder::ProfileFileText(const std::wstri
   return core::DecodeProfileBytes(*bytes, [this](const std::string& text) { return FromAnsi(text); });
 }
 
-std::wstring CWindowsSkinFolder::FromAnsi(const std::string& text) {
-  return AnsiToWide(text);
-}
+std::wstring CWindowsSkinFolder::FromAnsi(const std::string& text) { return AnsiToWide(text); }
 
 core::PictureFacts CWindowsSkinFolder::Picture(const std::wstring& path, core::PictureLoader loader) {
   core::PictureFacts facts;

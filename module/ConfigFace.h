@@ -16,7 +16,9 @@ class CConfigFace : public IConfigEx {
   ULONG STDMETHODCALLTYPE Release() override { return Owner()->Release(); }
 
   // IConfig
-  int STDMETHODCALLTYPE GetInt(LPCWSTR name, int selector, int) override { return Owner()->GetIntParameter(name, selector); }
+  int STDMETHODCALLTYPE GetInt(LPCWSTR name, int selector, int) override {
+    return Owner()->GetIntParameter(name, selector);
+  }
   void STDMETHODCALLTYPE SetInt(LPCWSTR name, int value, int selector) override {
     Owner()->SetIntParameter(name, value, selector);
   }
@@ -40,8 +42,7 @@ class CConfigFace : public IConfigEx {
                                       LPCWSTR filePath) override {
     return Owner()->ReadProfileString(section, key, buffer, size, filePath);
   }
-  BOOL STDMETHODCALLTYPE WriteIniString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int,
-                                        int fileSelector) override {
+  BOOL STDMETHODCALLTYPE WriteIniString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int, int fileSelector) override {
     return Owner()->WriteProfileString(section, key, value, fileSelector);
   }
   void STDMETHODCALLTYPE ShowHelp() override { Owner()->ShowHelpPages(); }

@@ -150,7 +150,9 @@ void CTorvaConfig::WriteRegBinary(LPCWSTR name, const BYTE* data, DWORD size, LP
   m_parameters.WriteRegBinary(name, data, size, subKey, keyPath);
 }
 
-void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) { m_parameters.LoadSaveParameters(load, useDefaults); }
+void CTorvaConfig::LoadSaveParameters(BOOL load, BOOL useDefaults) {
+  m_parameters.LoadSaveParameters(load, useDefaults);
+}
 
 // ---- IConfig: parameters by name. A few names are computed, not stored.
 

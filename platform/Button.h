@@ -24,8 +24,8 @@ class CButton : public CWnd {
   virtual void DrawItem(LPDRAWITEMSTRUCT item);
 
   BEGIN_MSG_MAP(CButton)
-    MESSAGE_HANDLER(OCM_DRAWITEM, OnReflectedDrawItem)
-    MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
+  MESSAGE_HANDLER(OCM_DRAWITEM, OnReflectedDrawItem)
+  MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
   END_MSG_MAP()
 
  protected:

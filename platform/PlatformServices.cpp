@@ -20,7 +20,8 @@ int ReceiveFrom(SOCKET socket, char* buffer, int length, int flags, sockaddr* fr
   return recvfrom(socket, buffer, length, flags, from, fromLength);
 }
 
-const PlatformServices kRealPlatform = {MessageBoxW, ShellOpen, IsConnected, TickCount, AllowRegistryWrite, ReceiveFrom};
+const PlatformServices kRealPlatform = {MessageBoxW, ShellOpen,          IsConnected,
+                                        TickCount,   AllowRegistryWrite, ReceiveFrom};
 PlatformServices g_platform = kRealPlatform;
 
 }  // namespace

@@ -250,9 +250,7 @@ BOOL CWnd::ReflectNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORSCROLLBAR:
     case WM_HSCROLL:  // lParam is 0 for the window's own scroll bars
-    case WM_VSCROLL:
-      child = reinterpret_cast<HWND>(lParam);
-      break;
+    case WM_VSCROLL: child = reinterpret_cast<HWND>(lParam); break;
     case WM_NOTIFY:
       if (lParam != 0) child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
       break;
@@ -261,8 +259,7 @@ BOOL CWnd::ReflectNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       if (item != nullptr && item->CtlType != ODT_MENU) child = item->hwndItem;
       break;
     }
-    default:
-      return FALSE;
+    default: return FALSE;
   }
   if (child == nullptr || child == m_hWnd) return FALSE;
   CWnd* object = FromHandlePermanent(child);

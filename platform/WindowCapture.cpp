@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // WM_PRINT draws a window's frame and client area but not its children, so
 // they are printed one by one over it, bottom of the z-order first. The client
 // area is printed at its own origin: Wine does not offset it past the frame.

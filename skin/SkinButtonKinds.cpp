@@ -195,8 +195,7 @@ std::unique_ptr<CSkinProgress> ProgressKind::Build(const CSkinControlBuild& buil
     // hold background, limit bar, fill, thumb.
     bar->SetStateImages(picture, parts[0], parts[2], parts[1], parts[3]);
   } else {
-    bar->SetBarBitmaps(rect.left, rect.top, rect.right, rect.bottom, pictures.Main(), pictures.Down(),
-                       pictures.Over());
+    bar->SetBarBitmaps(rect.left, rect.top, rect.right, rect.bottom, pictures.Main(), pictures.Down(), pictures.Over());
   }
   bar->m_index = index;
   bar->m_name = line.name;

@@ -39,7 +39,8 @@ void CSkinControlBuild::SetTip(CSkinControlInfo& control, const std::wstring& ti
 
 void CSkinControlBuild::NameForScreenReaders(const CSkinControlInfo& control, LONG role) {
   CWnd* window = CWnd::FromHandlePermanent(control.ControlWindow());
-  if (window != nullptr) window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
+  if (window != nullptr)
+    window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
 }
 
 bool CSkinControlBuild::AttachImagePart(CBitmap& bitmap, const std::wstring& name) const {

@@ -64,7 +64,7 @@ class CSkinDialogBackground {
   const CSkinDialogPictures& m_pictures;
   const CSkinFrame& m_frame;
   COLORREF m_centreColour = CSkinDialog::kNoColour;  // "OtherColor"
-  COLORREF m_backgroundColour = RGB(0, 0, 0);       // "BKColor"
+  COLORREF m_backgroundColour = RGB(0, 0, 0);        // "BKColor"
   TextItemList m_textItems;
   CComposedPicture m_composed;
   unsigned m_version = 0;               // what the background is made of

@@ -64,8 +64,7 @@ CSkinControlInfo* CSkinDialogControls::Find(SkinControlKind kind, const std::wst
 }
 
 void CSkinDialogControls::Build(CSkinControlBuild& build, const CSkinIniFile& skin, const std::wstring& section) {
-  build.fadingButtons =
-      core::ParseInteger(skin.ReadString(section.c_str(), core::SkinKey::ButtonAlpha, L"0")) != 0;
+  build.fadingButtons = core::ParseInteger(skin.ReadString(section.c_str(), core::SkinKey::ButtonAlpha, L"0")) != 0;
   m_listFont = build.scale.Dpi() != core::kDefaultDpi ? SystemFontAt(build.scale.Dpi()) : CFont();
   ForEachControlKind([&](auto kind) { BuildKind<decltype(kind)>(build, skin, section); });
 }

@@ -80,9 +80,9 @@ void CSkinDialogEngine::Apply() {
   m_background.BuildTextItems(skin, m_section, m_scale);
 
   if (m_windowType == CSkinDialog::kFixedShapeWindow) {
-    m_dialog.ApplyMaskKey(core::SkinKeyName(m_advancedPanel ? core::SkinKey::MaskWithAdvancedPanel
-                                                            : core::SkinKey::MaskNoAdvancedPanel)
-                              .c_str());
+    m_dialog.ApplyMaskKey(
+        core::SkinKeyName(m_advancedPanel ? core::SkinKey::MaskWithAdvancedPanel : core::SkinKey::MaskNoAdvancedPanel)
+            .c_str());
   }
   m_frame.ApplyResizingMask(skin, m_section, m_scale.Dpi());
   if (!lines.empty()) m_appliedSkinFile = CurrentSkinFile();

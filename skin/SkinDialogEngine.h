@@ -78,16 +78,16 @@ class CSkinDialogEngine : public CMessageMapPart, public ISkinControlEvents {
   void EditFocusChanged(bool gained) override;
 
   BEGIN_MSG_MAP(CSkinDialogEngine)
-    MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
-    MESSAGE_HANDLER(WM_PAINT, OnPaint)
-    MESSAGE_HANDLER(WM_NCPAINT, OnNcPaint)
-    MESSAGE_HANDLER(WM_NCACTIVATE, OnNcActivate)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
-    MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRButtonDown)
-    CHAIN_MSG_MAP_MEMBER(m_frame)
-    MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
-    MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
-    MESSAGE_HANDLER(CSkinDialog::kDpiChangedMessage, OnDpiChanged)
+  MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  MESSAGE_HANDLER(WM_PAINT, OnPaint)
+  MESSAGE_HANDLER(WM_NCPAINT, OnNcPaint)
+  MESSAGE_HANDLER(WM_NCACTIVATE, OnNcActivate)
+  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+  MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRButtonDown)
+  CHAIN_MSG_MAP_MEMBER(m_frame)
+  MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
+  MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+  MESSAGE_HANDLER(CSkinDialog::kDpiChangedMessage, OnDpiChanged)
   END_MSG_MAP()
 
  private:

@@ -59,8 +59,8 @@ core::FrameSize CSkinFrame::MinimumTrackSize() const { return core::MinimumFrame
 
 int CSkinFrame::HitTest(POINT screenPoint) const {
   const core::FrameSize dialogFrame{::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME)};
-  return core::FrameHitTest(ToSkinRect(m_dialog.GetWindowRect()), {screenPoint.x, screenPoint.y},
-                            m_metrics.LeftWidth(), m_metrics.RightWidth(), m_metrics.BottomHeight(), dialogFrame);
+  return core::FrameHitTest(ToSkinRect(m_dialog.GetWindowRect()), {screenPoint.x, screenPoint.y}, m_metrics.LeftWidth(),
+                            m_metrics.RightWidth(), m_metrics.BottomHeight(), dialogFrame);
 }
 
 LRESULT CSkinFrame::OnNcHitTest(UINT, WPARAM, LPARAM lParam, BOOL& handled) {

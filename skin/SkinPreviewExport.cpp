@@ -30,8 +30,8 @@ const DLGTEMPLATE* PreviewTemplate() {
 
 }  // namespace
 
-extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width,
-                                                  int height, const wchar_t* bitmapPath) {
+extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width, int height,
+                                                const wchar_t* bitmapPath) {
   if (skinFile == nullptr || section == nullptr || bitmapPath == nullptr) return E_POINTER;
   if (width < 0 || height < 0 || (width > 0 && height > 0 && !core::WithinPictureLimits(width, height))) {
     return E_INVALIDARG;

@@ -13,9 +13,9 @@ struct _STRING_INFO {
   std::wstring text;  // as displayed (translated)
   CFont font;
   COLORREF colour = 0;
-  RECT rect = {};  // dialog client coordinates
-  UINT format = 0;  // DrawText flags
-  CBitmap background;  // framed windows: the Main image under rect
+  RECT rect = {};           // dialog client coordinates
+  UINT format = 0;          // DrawText flags
+  CBitmap background;       // framed windows: the Main image under rect
   std::wstring sourceText;  // before translation
 };
 

@@ -30,12 +30,14 @@ int CPing::Open(const char* host, int sendTimeoutSeconds, int receiveTimeoutSeco
   }
   const DWORD receiveMs = static_cast<DWORD>(receiveTimeoutSeconds) * 1000;
   const DWORD sendMs = static_cast<DWORD>(sendTimeoutSeconds) * 1000;
-  m_lastResult = setsockopt(m_socket.Handle(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveMs), sizeof(receiveMs));
+  m_lastResult = setsockopt(m_socket.Handle(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receiveMs),
+                            sizeof(receiveMs));
   if (m_lastResult == SOCKET_ERROR) {
     Close();
     return -1;
   }
-  m_lastResult = setsockopt(m_socket.Handle(), SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendMs), sizeof(sendMs));
+  m_lastResult =
+      setsockopt(m_socket.Handle(), SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendMs), sizeof(sendMs));
   if (m_lastResult == SOCKET_ERROR) {
     Close();
     return -1;
@@ -87,7 +89,8 @@ int CPing::Ping() {
     }
     // Any packet counts as an answer; decoding is only for diagnostics, and
     // never reads past what was received.
-    core::DecodeEchoReply(m_receiveBuffer.As<std::uint8_t>(), static_cast<std::size_t>(m_lastResult), ProcessIdentifier());
+    core::DecodeEchoReply(m_receiveBuffer.As<std::uint8_t>(), static_cast<std::size_t>(m_lastResult),
+                          ProcessIdentifier());
     if (attempt + 1 < kAttempts) Sleep(kPauseBetweenAttemptsMs);
   }
   return unanswered;

@@ -25,8 +25,8 @@ class CAboutDlg : public CDialog {
   BOOL OnInitDialog() override;
 
   BEGIN_MSG_MAP(CAboutDlg)
-    MESSAGE_HANDLER(WM_PAINT, OnPaint)
-    CHAIN_MSG_MAP(CDialog)
+  MESSAGE_HANDLER(WM_PAINT, OnPaint)
+  CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
 
  private:

@@ -34,7 +34,7 @@ void CSkinDialogEx::OnButtonClicked(const std::wstring& name) {
 void CSkinDialogEx::OnSliderChanged(const std::wstring& name, int code, int position) {
   if (m_executive == nullptr || PreSliderCommand(name, code, position) != 0) return;
   // The skinned slider reports 4 while pressed or dragged and 8 on release.
-  const LONG type = code == kSliderCodeReleased ? kCommandSliderReleased
+  const LONG type = code == kSliderCodeReleased  ? kCommandSliderReleased
                     : code == kSliderCodeDragged ? kCommandSliderDragged
                                                  : kCommandSliderMoved;
   CommandContext context = EmptyContext(m_hWnd);
@@ -108,17 +108,10 @@ LRESULT CSkinDialogEx::OnExecuteCommandMessage(UINT, WPARAM wParam, LPARAM lPara
   if (name == nullptr) return 0;
   switch (wParam) {
     case WM_LBUTTONUP:
-    case WM_ACTIVATE:
-      Execute(name, kCommandActivate, nullptr);
-      break;
-    case WM_CONTEXTMENU:
-      Execute(name, kCommandContextMenu, nullptr);
-      break;
-    case WM_SKIN_NOTIFYCOMMAND:
-      Execute(name, kCommandNotification, nullptr);
-      break;
-    default:
-      break;
+    case WM_ACTIVATE: Execute(name, kCommandActivate, nullptr); break;
+    case WM_CONTEXTMENU: Execute(name, kCommandContextMenu, nullptr); break;
+    case WM_SKIN_NOTIFYCOMMAND: Execute(name, kCommandNotification, nullptr); break;
+    default: break;
   }
   return 0;
 }

@@ -44,7 +44,8 @@ std::wstring NextListPiece(std::wstring& list) {
 // The button's images, tooltip and caption for the command value.
 void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinButton& button, LONG_PTR value) {
   const int index = static_cast<int>(value);
-  const auto* record = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(button, GWLP_USERDATA));
+  const auto* record =
+      reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(button, GWLP_USERDATA));
   if (!button.m_imageEnumName.empty()) {
     const auto item = [&button](int at) { return nsSkin::SkinEnums().GetEnumText(button.m_imageEnumName, at); };
     std::array<std::wstring, 4> names = {item(index), L"", L"", L""};
@@ -60,8 +61,7 @@ void UpdateButton(CSkinDialogEx& dialog, nsSkin::CSkinButton& button, LONG_PTR v
       std::array<RECT, 4> parts = {};
       HBITMAP picture = nullptr;
       for (int i = 0; i < 4; ++i) {
-        picture = nsSkin::SkinImageList().GetImagePart(allFour ? names[i] : names[0], &parts[i],
-                                                       button.GetLayoutDpi());
+        picture = nsSkin::SkinImageList().GetImagePart(allFour ? names[i] : names[0], &parts[i], button.GetLayoutDpi());
       }
       button.SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
     }
@@ -194,7 +194,6 @@ void CSkinDialogEx::UpdateControl(const std::wstring& name) {
     if (!core::EqualsIgnoringCase(current, text)) ::SetWindowTextW(edit->ControlWindow(), text);
   }
 }
-
 
 void CSkinDialogEx::ApplyDialogState(const std::wstring& name) {
   if (name.empty() || m_executive == nullptr || !core::EqualsIgnoringCase(name, SectionName())) return;

@@ -53,9 +53,9 @@ nsSkin::CBitmapBtn* AsBitmapButton(const nsSkin::CSkinDialogControls& controls, 
 
 nsSkin::CSkinControl* FindModuleControl(const nsSkin::CSkinDialog& dialog, const std::wstring& name) {
   using nsSkin::SkinControlKind;
-  for (const SkinControlKind kind : {SkinControlKind::kButton, SkinControlKind::kLabel, SkinControlKind::kEdit,
-                                     SkinControlKind::kProgressBar, SkinControlKind::kSlider,
-                                     SkinControlKind::kComboBox}) {
+  for (const SkinControlKind kind :
+       {SkinControlKind::kButton, SkinControlKind::kLabel, SkinControlKind::kEdit, SkinControlKind::kProgressBar,
+        SkinControlKind::kSlider, SkinControlKind::kComboBox}) {
     if (nsSkin::CSkinControl* found = dialog.FindControl(kind, name)) return found;
   }
   return nullptr;
@@ -69,7 +69,8 @@ void DropOrphanedExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRe
     for (const auto& control : list) {
       const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
       if (window == nullptr) continue;
-      inUse.push_back(reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
+      inUse.push_back(
+          reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
     }
   });
   records.erase(std::remove_if(records.begin(), records.end(),
@@ -84,7 +85,8 @@ void ReleaseExtensions(const nsSkin::CSkinDialog& dialog, ButtonExtensionRecords
     for (const auto& control : list) {
       const HWND window = control != nullptr ? control->ControlWindow() : nullptr;
       if (window == nullptr) continue;
-      const auto* data = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+      const auto* data =
+          reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
       for (const auto& record : records) {
         if (record.get() == data) ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       }

@@ -46,8 +46,8 @@ class CHelloHost final : public IModuleHost {
     if (!IsEqualGUID(classId, CLSID_VersionInfo)) return E_NOINTERFACE;
     if (m_versionInfo == nullptr) {
       if (m_library == nullptr) m_library = LoadLibraryW((m_folder + L"VersionInfoModule.dll").c_str());
-      auto factory = m_library != nullptr ? reinterpret_cast<PFN_ModuleFactory>(reinterpret_cast<void*>(
-                                                GetProcAddress(m_library, MAKEINTRESOURCEA(1))))
+      auto factory = m_library != nullptr ? reinterpret_cast<PFN_ModuleFactory>(
+                                                reinterpret_cast<void*>(GetProcAddress(m_library, MAKEINTRESOURCEA(1))))
                                           : nullptr;
       if (factory == nullptr) return E_FAIL;
       const HRESULT status = factory(IID_IUnknown, reinterpret_cast<void**>(&m_versionInfo));
@@ -104,9 +104,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring folder = std::wstring(path).substr(0, std::wstring(path).find_last_of(L'\\') + 1);
 
   HMODULE library = LoadLibraryW((folder + L"TorvaConfig.dll").c_str());
-  auto create = library != nullptr ? reinterpret_cast<PFN_DllCreateObject>(
-                                         reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")))
-                                   : nullptr;
+  auto create =
+      library != nullptr
+          ? reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")))
+          : nullptr;
   if (create == nullptr) return 1;
   ITorvaAppModule* module = create();
   int status = 2;
@@ -121,9 +122,10 @@ int wmain(int argc, wchar_t** argv) {
     if (SUCCEEDED(module->Initialize())) {
       HMODULE hello = LoadLibraryW((folder + L"HelloModule.dll").c_str());
       using CreatePanel = ITorvaAppModuleView*(WINAPI*)(ITorvaAppModule*);
-      auto createPanel = hello != nullptr ? reinterpret_cast<CreatePanel>(
-                                                reinterpret_cast<void*>(GetProcAddress(hello, "CreateHelloPanel")))
-                                          : nullptr;
+      auto createPanel =
+          hello != nullptr
+              ? reinterpret_cast<CreatePanel>(reinterpret_cast<void*>(GetProcAddress(hello, "CreateHelloPanel")))
+              : nullptr;
       ITorvaAppModuleView* panel = createPanel != nullptr ? createPanel(module) : nullptr;
       if (panel != nullptr) {
         RunMessages(panel, check ? 500 : INFINITE);

@@ -185,7 +185,8 @@ HRESULT CPlayerDialog::OnNoted(LPCWSTR name, LONG type, CommandContext* context)
   m_log.Add(L"Player", name, type, context);
   if (context == nullptr) return S_OK;
   // Values the controls show are kept, so that a refresh shows them again.
-  if (command_names::EqualIgnoringCase(name, L"volume")) SetCommandValue(L"volume", static_cast<LONG>(context->value), FALSE);
+  if (command_names::EqualIgnoringCase(name, L"volume"))
+    SetCommandValue(L"volume", static_cast<LONG>(context->value), FALSE);
   if (command_names::EqualIgnoringCase(name, L"search") && context->marker == kTextChangeMarker && !m_rebuilding) {
     SetCommandText(L"search", reinterpret_cast<LPCWSTR>(context->value), FALSE);
   }
@@ -302,8 +303,8 @@ LRESULT CPlayerDialog::OnContextMenu(UINT, WPARAM, LPARAM lParam, BOOL&) {
   if (menu == nullptr) return 0;
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   if (point.x == -1 && point.y == -1) ::GetCursorPos(&point);
-  const UINT chosen = ::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON,
-                                       point.x, point.y, 0, m_hWnd, nullptr);
+  const UINT chosen = ::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, point.x,
+                                       point.y, 0, m_hWnd, nullptr);
   ::DestroyMenu(menu);
   const ULONG language = Language();
   const bool midnight = ConfigText(GetConfig(), L"CurrentSkinPath").find(L"Midnight") != std::wstring::npos;
@@ -316,14 +317,9 @@ LRESULT CPlayerDialog::OnContextMenu(UINT, WPARAM, LPARAM lParam, BOOL&) {
     case ID_MENU_MIDNIGHT_SKIN:
       if ((chosen == ID_MENU_MIDNIGHT_SKIN) != midnight) ExecuteCommand(L"skin", kCommandActivate, nullptr);
       break;
-    case ID_MENU_MINI:
-      ExecuteCommand(L"mini", kCommandActivate, nullptr);
-      break;
-    case ID_MENU_ABOUT:
-      ExecuteCommand(L"about", kCommandActivate, nullptr);
-      break;
-    default:
-      break;
+    case ID_MENU_MINI: ExecuteCommand(L"mini", kCommandActivate, nullptr); break;
+    case ID_MENU_ABOUT: ExecuteCommand(L"about", kCommandActivate, nullptr); break;
+    default: break;
   }
   return 0;
 }

@@ -70,8 +70,8 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
   BOOL OnInitDialog() override;
 
   BEGIN_MSG_MAP(CPlayerDialog)
-    MESSAGE_HANDLER(WM_CONTEXTMENU, OnContextMenu)
-    CHAIN_MSG_MAP(CSkinDialogInfo)
+  MESSAGE_HANDLER(WM_CONTEXTMENU, OnContextMenu)
+  CHAIN_MSG_MAP(CSkinDialogInfo)
   END_MSG_MAP()
 
  private:
@@ -87,7 +87,8 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
   std::unique_ptr<CMiniPlayerDialog> m_mini;
   int m_playlist = 0;
   int m_playlistShown = -1;
-  bool m_rebuilding = false;  // the skin's controls are being made again  // the combo box's item, -1 before the first fill
+  bool m_rebuilding =
+      false;  // the skin's controls are being made again  // the combo box's item, -1 before the first fill
   int m_track = 0;
   int m_markStep = 0;  // 0: no marks, 1: A set, 2: A and B set
   int m_markA = 0;

@@ -61,7 +61,8 @@ void PrintLine(const std::wstring& line) {
 
 // As RunInteractively, while the skin follows the edits of its files.
 void RunWithLiveSkin(CPlayerDialog& player) {
-  CSkinLiveReload live(player, [&player] { player.Reskin(); }, PrintLine);
+  CSkinLiveReload live(
+      player, [&player] { player.Reskin(); }, PrintLine);
   if (!live.Start()) PrintLine(L"the skin folder cannot be watched: the skin stays as it is");
   RunInteractively(player);
 }

@@ -75,7 +75,7 @@ class CTranslator final : public ILanguageTranslater, public IHelpDisplay {
   static BOOL CALLBACK TranslateChild(HWND child, LPARAM context);
 
   LONG m_references = 1;
-  std::wstring m_folder;        // the library's folder, with a trailing backslash
+  std::wstring m_folder;                // the library's folder, with a trailing backslash
   mutable std::wstring m_languageFile;  // Languages\<id>.ini
   mutable ULONG m_language = 1033;
   std::vector<std::pair<std::wstring, std::wstring>> m_variables;

@@ -41,8 +41,7 @@ struct Locked {
 };
 
 bool AnyPicture() {
-  return g_skin.track != nullptr || g_skin.thumb != nullptr || g_skin.arrowUp != nullptr ||
-         g_skin.arrowDown != nullptr;
+  return g_skin.track != nullptr || g_skin.thumb != nullptr || g_skin.arrowUp != nullptr || g_skin.arrowDown != nullptr;
 }
 
 void ReleasePictures() {
@@ -116,9 +115,7 @@ void PaintScrollBar(HWND window, LONG object, bool vertical) {
   ::ReleaseDC(window, dc);
 }
 
-bool HasScrollBars(HWND window) {
-  return (::GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0;
-}
+bool HasScrollBars(HWND window) { return (::GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0; }
 
 void PaintScrollBars(HWND window) {
   const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
@@ -138,11 +135,8 @@ LRESULT CALLBACK AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
       case WM_SIZE:
       case WM_KEYDOWN:
       case LB_SETTOPINDEX:
-      case LB_ADDSTRING:
-        PaintScrollBars(call->hwnd);
-        break;
-      default:
-        break;
+      case LB_ADDSTRING: PaintScrollBars(call->hwnd); break;
+      default: break;
     }
   }
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -151,7 +145,8 @@ LRESULT CALLBACK AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
 // Each thread of the process gets the hook once; called with the lock held.
 void HookThread(DWORD thread) {
   if (g_skin.hooks.count(thread) != 0) return;
-  if (HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AfterWindowProc, nullptr, thread)) g_skin.hooks[thread] = hook;
+  if (HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AfterWindowProc, nullptr, thread))
+    g_skin.hooks[thread] = hook;
 }
 
 void HookEveryThread() {
@@ -221,9 +216,7 @@ __declspec(dllexport) void WINAPI SkinSB_GetLoadedSkin(char* path, int pathSize,
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      ::InitializeCriticalSection(&g_lock);
-      break;
+    case DLL_PROCESS_ATTACH: ::InitializeCriticalSection(&g_lock); break;
     case DLL_THREAD_ATTACH: {
       // A thread started after the skin was loaded is skinned too.
       const Locked locked;
@@ -240,8 +233,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
       ReleasePictures();
       ::DeleteCriticalSection(&g_lock);
       break;
-    default:
-      break;
+    default: break;
   }
   return TRUE;
 }

@@ -34,7 +34,8 @@ std::string Unstored(const std::string& stream) {
   std::size_t at = 2;
   for (bool last = false; !last;) {
     last = (stream[at] & 1) != 0;
-    const std::size_t length = static_cast<unsigned char>(stream[at + 1]) | (static_cast<unsigned char>(stream[at + 2]) << 8);
+    const std::size_t length =
+        static_cast<unsigned char>(stream[at + 1]) | (static_cast<unsigned char>(stream[at + 2]) << 8);
     raw += stream.substr(at + 5, length);
     at += 5 + length;
   }
@@ -53,9 +54,7 @@ TEST(PngEncoding, HeaderAndEndChunksMatchKnownBytes) {
 }
 
 TEST(PngEncoding, RowsSurviveInStoredBlocks) {
-  const struct {
-    std::uint32_t width, height;
-  } cases[] = {{3, 2}, {200, 120}};  // the second needs two stored blocks
+  const struct { std::uint32_t width, height; } cases[] = {{3, 2}, {200, 120}};  // the second needs two stored blocks
   for (const auto& c : cases) {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(c.width) * c.height * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7);

@@ -60,8 +60,8 @@ TEST(ProfileText, SplitsLinesIntoSectionsAndEntries) {
 }
 
 TEST(ProfileText, FindsTheFirstSectionAndKeyAsThePlatformDoes) {
-  const ProfileText profile = ProfileText::Parse(
-      L"top=0\n[A]\nMain=a\nmain=b\nbare\nbare=1\n[ B ]\nk=b\n[a]\nDown=c\n");
+  const ProfileText profile =
+      ProfileText::Parse(L"top=0\n[A]\nMain=a\nmain=b\nbare\nbare=1\n[ B ]\nk=b\n[a]\nDown=c\n");
   const struct {
     const char* what;
     std::wstring section, key;

@@ -83,8 +83,7 @@ TEST(SkinLintNames, EveryNamingFieldIsCheckedWhereItStands) {
        "value 1, and the image list has none\n"
        "skin.ini:18: error: key \"1\", field 26: enumeration \"Tips\" names no image-list part for the value 2\n"
        "skin.ini:18: error: key \"1\", field 26: enumeration \"Tips\" names no image-list part for the value 3\n"},
-      {"the format of a painted text",
-       L"[Player/STRINGSINFO]\n1=Text, 0, 0, 50, 10, 9, 400, 65573, 0, 0, 0\n",
+      {"the format of a painted text", L"[Player/STRINGSINFO]\n1=Text, 0, 0, 50, 10, 9, 400, 65573, 0, 0, 0\n",
        "skin.ini:18: warning: key \"1\", field 8: the text format flags 0x10000 do not only draw and are left out\n"},
   };
   // The font table's own format is checked in every case.
@@ -99,10 +98,11 @@ TEST(SkinLintNames, ExtensionLinesNameControlsOfTheKindsTheyApplyTo) {
       L"[Player/TEXTINFO]\n1=title, Tahoma, 0, 0, 9, 0, 0, 0, 0, 0, 20, 50, 10\n"
       L"[Player/BUTTONSEX]\n1=search\n2=title\n3=gone\n"
       L"[Player/PROGRESSINFOEX]\n1=title\n");
-  EXPECT_EQ(messages,
-            "skin.ini:13: warning: key \"1\", field 7: the text format flags 0x10000 do not only draw and are left out\n"
-            "skin.ini:22: warning: key \"1\", field 1: \"search\" is an edit box, and extension settings apply to "
-            "buttons, labels, progress bars and combo boxes only\n"
-            "skin.ini:24: warning: key \"3\", field 1: the dialog [Player] has no control named \"gone\"\n"
-            "skin.ini:26: warning: key \"1\", field 1: \"title\" is a label, not a progress bar\n");
+  EXPECT_EQ(
+      messages,
+      "skin.ini:13: warning: key \"1\", field 7: the text format flags 0x10000 do not only draw and are left out\n"
+      "skin.ini:22: warning: key \"1\", field 1: \"search\" is an edit box, and extension settings apply to "
+      "buttons, labels, progress bars and combo boxes only\n"
+      "skin.ini:24: warning: key \"3\", field 1: the dialog [Player] has no control named \"gone\"\n"
+      "skin.ini:26: warning: key \"1\", field 1: \"title\" is a label, not a progress bar\n");
 }

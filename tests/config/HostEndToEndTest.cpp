@@ -116,8 +116,8 @@ TEST_F(HostSession, PicturesDifferBetweenStates) {
     const wchar_t* first;
     const wchar_t* second;
   } pairs[] = {
-      {L"01-player", L"02-play-hover"},   {L"02-play-hover", L"03-play-pressed"}, {L"01-player", L"04-playing"},
-      {L"07-slider-dragged", L"08-ab-marks"}, {L"01-player", L"09-german"},       {L"09-german", L"10-midnight"},
+      {L"01-player", L"02-play-hover"},       {L"02-play-hover", L"03-play-pressed"}, {L"01-player", L"04-playing"},
+      {L"07-slider-dragged", L"08-ab-marks"}, {L"01-player", L"09-german"},           {L"09-german", L"10-midnight"},
   };
   for (const auto& pair : pairs) {
     const std::string first = ReadBinaryFile(Shots() + pair.first + L".bmp");
@@ -160,8 +160,8 @@ TEST(HostEndToEnd, LauncherFileIsFoundBesideTheHostNotBesideTheLibrary) {
   WriteTextFile(lib + L"Other.dll", ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Wrong Player}}\r\n"));
   WriteTextFile(app + L"Other.dll", ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Wrong Player}}\r\n"));
 
-  const ProgramResult run = RunProgram(app + L"TorvaHost.exe",
-                                       L"--no-player --library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
+  const ProgramResult run = RunProgram(
+      app + L"TorvaHost.exe", L"--no-player --library \"" + lib + L"TorvaConfig.dll\" --get-string AppName", app);
   ASSERT_TRUE(run.started);
   EXPECT_TRUE(Contains(run.output, "string AppName = Torva Player")) << run.output;
 }

@@ -161,7 +161,7 @@ TEST_F(PersistenceFixture, ValuesOfTheWrongTypeOrSizeReadAsEmptyOrZero) {
     std::wstring text;
     int number;
   } cases[] = {
-      {L"StringAsDword", L"", 7}, {L"DwordAsString", L"12", 0}, {L"ShortBinary", L"", 0},
+      {L"StringAsDword", L"", 7}, {L"DwordAsString", L"12", 0},  {L"ShortBinary", L"", 0},
       {L"TooLong", L"", 0},       {L"Unterminated", L"abcd", 0}, {L"Missing", L"", 0},
   };
   for (const auto& c : cases) {

@@ -158,8 +158,9 @@ TEST(SettingsSafety, UnusableVersionFileFailsTheStartUpAndWritesNothingElsewhere
        }},
       {"data folder climbing out",
        [](const std::wstring& file) {
-         WriteTextFile(file, ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Test Player}}\r\n"
-                                             L"CompanyName={{scramble:Test Soft}}\r\nAppDataPath=..\\..\\Elsewhere\r\n"));
+         WriteTextFile(file,
+                       ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Test Player}}\r\n"
+                                       L"CompanyName={{scramble:Test Soft}}\r\nAppDataPath=..\\..\\Elsewhere\r\n"));
        }},
   };
   wchar_t commonData[MAX_PATH] = {};
@@ -308,8 +309,8 @@ TEST(SettingsSafety, SaveCutAfterAnyWriteLeavesOldOrNewNamesComplete) {
       EXPECT_EQ(GetText(config, L"NewText"), L"new");
       // A completed save leaves the plain layout only.
       HKEY pending = nullptr;
-      EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (std::wstring(kRegistryPath) + L"\\PendingParameterLists").c_str(),
-                              0, KEY_READ, &pending),
+      EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (std::wstring(kRegistryPath) + L"\\PendingParameterLists").c_str(), 0,
+                              KEY_READ, &pending),
                 ERROR_SUCCESS);
       break;
     }

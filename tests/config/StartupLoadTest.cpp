@@ -80,9 +80,11 @@ TEST(StartupLoad, DataCopyIsMadeOnceAndNeverOverwritten) {
     module.Config()->WriteIniString(L"Player", L"Volume", L"33", 0, 0);
     module.Finish();
   }
-  WriteTextFile(installation.VersionFile(),
-                ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Changed}}\r\nCompanyName={{scramble:Test Soft}}\r\n"
-                                L"AppDataPath=" + installation.AppDataPath() + L"\r\n"));
+  WriteTextFile(
+      installation.VersionFile(),
+      ExpandScrambled(L"[VersionInfo]\r\nAppName={{scramble:Changed}}\r\nCompanyName={{scramble:Test Soft}}\r\n"
+                      L"AppDataPath=" +
+                      installation.AppDataPath() + L"\r\n"));
   ModuleUnderTest module;
   module.Initialize();
   wchar_t volume[8] = {};

@@ -110,18 +110,10 @@ TEST(BitmapButton, MouseDrivesTheStates) {
     ASSERT_NE(f.button, nullptr) << s.name;
     for (const Step& step : s.steps) {
       switch (step.action) {
-        case kMoveIn:
-          f.Move(f.inside);
-          break;
-        case kMoveOut:
-          f.Move(f.outside);
-          break;
-        case kPress:
-          PressLeftButton();
-          break;
-        case kRelease:
-          ReleaseLeftButton();
-          break;
+        case kMoveIn: f.Move(f.inside); break;
+        case kMoveOut: f.Move(f.outside); break;
+        case kPress: PressLeftButton(); break;
+        case kRelease: ReleaseLeftButton(); break;
       }
       PumpMessages();
       EXPECT_EQ(f.button->GetState(), step.state) << s.name << ": " << step.what;

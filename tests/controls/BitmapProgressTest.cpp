@@ -125,8 +125,8 @@ TEST(BitmapProgress, ThumbIsDrawnAtThePositionWithBlackTransparent) {
   ProgressFixture f;
   ASSERT_NE(f.bar, nullptr);
   // A 10 x 10 thumb, black but for a white 4 x 4 centre.
-  const CBitmap picture =
-      f.UseSlotPicture([](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? RGB(255, 255, 255) : RGB(0, 0, 0); });
+  const CBitmap picture = f.UseSlotPicture(
+      [](int x, int y) { return x >= 3 && x < 7 && y >= 3 && y < 7 ? RGB(255, 255, 255) : RGB(0, 0, 0); });
   f.bar->SetPosition(50);
   std::vector<COLORREF> expected = ExpectedRow(100, 0);
   for (int x = 98; x < 102; ++x) expected[x] = RGB(255, 255, 255);
@@ -186,7 +186,8 @@ TEST(BitmapProgress, PressBeyondTheLimitIsRefused) {
   EXPECT_EQ(f.bar->GetPosition(), 0u) << "ignored while dragging";
   MoveMouseTo(*f.bar, POINT{40, 5});  // 20, inside the limit
   EXPECT_EQ(f.bar->GetPosition(), 0u) << "moves of a refused press do not seek";
-  for (const std::wstring& report : f.Reports()) EXPECT_EQ(report, L"progress Seek 0") << "a drag step tells the kept position";
+  for (const std::wstring& report : f.Reports())
+    EXPECT_EQ(report, L"progress Seek 0") << "a drag step tells the kept position";
   const std::size_t reported = f.Reports().size();
   ReleaseLeftButton();
   EXPECT_EQ(f.bar->GetPosition(), 0u);

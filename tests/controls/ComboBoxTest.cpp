@@ -660,8 +660,8 @@ class ListOwner : public CWnd {
   std::vector<std::wstring> texts;
 
   BEGIN_MSG_MAP(ListOwner)
-    MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
-    MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
+  MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
+  MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
   END_MSG_MAP()
 
  private:
@@ -705,12 +705,8 @@ TEST(ComboBox, ListTellsItsOwnerOnlyWhenItClosesByItself) {
     EXPECT_EQ(owner.texts, (std::vector<std::wstring>{L"two"})) << c.what << ": F10 sends the highlighted text";
     EXPECT_TRUE(IsWindow(window)) << c.what;
     switch (c.ending) {
-      case kEnter:
-        PressKey(VK_RETURN);
-        break;
-      case kQuietly:
-        list->CloseQuietly();
-        break;
+      case kEnter: PressKey(VK_RETURN); break;
+      case kQuietly: list->CloseQuietly(); break;
       case kOwnerGoneFirst:
         owner.DestroyWindow();
         list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);

@@ -21,7 +21,8 @@ void SendLeftButton(DWORD flag) {
 
 }  // namespace
 
-ControlTestDialog::ControlTestDialog() : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
+ControlTestDialog::ControlTestDialog()
+    : CSkinDialog(PopupTemplate()), SkinDialogPartNames(nsSkin::CSkinDialogAccess(*this)) {}
 
 ControlTestDialog::~ControlTestDialog() {
   nsSkin::CSkinDialogAccess(*this).DeleteControls();

@@ -60,13 +60,12 @@ class ControlTestDialog : public nsSkin::CSkinDialog, public SkinDialogPartNames
   // The reports that begin with prefix.
   std::vector<std::wstring> EventsStartingWith(const std::wstring& prefix) const;
 
-
   BEGIN_MSG_MAP(ControlTestDialog)
-    MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
-    MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
-    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
-    MESSAGE_HANDLER(WM_COMMAND, OnCommand)
-    CHAIN_MSG_MAP(CSkinDialog)
+  MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
+  MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
+  MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+  MESSAGE_HANDLER(WM_COMMAND, OnCommand)
+  CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
 
  private:

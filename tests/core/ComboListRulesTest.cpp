@@ -24,7 +24,8 @@ TEST(ComboItems, TypedTextOffersLongerItemsThatBeginWithIt) {
       {"empty text offers nothing", L"", {}},
       {"longer than every item", L"music videos", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(AutoCompleteMatches(items, c.typed, AsciiCaseInsensitiveEquals), c.offered) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(AutoCompleteMatches(items, c.typed, AsciiCaseInsensitiveEquals), c.offered) << c.what;
 }
 
 TEST(ComboItems, FindsItemsExactlyOrIgnoringCase) {

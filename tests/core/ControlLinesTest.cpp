@@ -11,8 +11,8 @@ SkinRect Rect(int x, int y, int w, int h) { return SkinRect{x, y, x + w, y + h};
 }  // namespace
 
 TEST(ControlLines, ButtonLine) {
-  const core::ButtonLine b =
-      core::ParseButtonLine(L"play,\t10, 20, 30, 40, groupPlay, True, PLAYMASK, PlayImages, PlayTips, Play, Title, PlayCaps");
+  const core::ButtonLine b = core::ParseButtonLine(
+      L"play,\t10, 20, 30, 40, groupPlay, True, PLAYMASK, PlayImages, PlayTips, Play, Title, PlayCaps");
   EXPECT_EQ(b.name, L"play");
   EXPECT_EQ(b.rect, Rect(10, 20, 30, 40));
   EXPECT_EQ(b.tip, L"Play");
@@ -30,7 +30,7 @@ TEST(ControlLines, ButtonLine) {
     const wchar_t* tip;
     bool group, latched;
   } cases[] = {
-      {L"b,0,0,1,1,GROUPStop,true", L"Stop", true, false},   // prefix in any case; "true" is not "T"
+      {L"b,0,0,1,1,GROUPStop,true", L"Stop", true, false},  // prefix in any case; "true" is not "T"
       {L"b,0,0,1,1,Groups,T", L"s", true, true},
       {L"b,0,0,1,1,grou,F", L"grou", false, false},
       {L"b,0,0,1,1,Play group,", L"Play group", false, false},
@@ -45,8 +45,8 @@ TEST(ControlLines, ButtonLine) {
 }
 
 TEST(ControlLines, LabelLine) {
-  const core::LabelLine l = core::ParseLabelLine(
-      L"title, Tahoma, 1, 0, 9, 0x25, 255, 128, 0, 5, 6, 100, 20, First\\nSecond, Tip, Backs, 0");
+  const core::LabelLine l =
+      core::ParseLabelLine(L"title, Tahoma, 1, 0, 9, 0x25, 255, 128, 0, 5, 6, 100, 20, First\\nSecond, Tip, Backs, 0");
   EXPECT_EQ(l.name, L"title");
   EXPECT_EQ(l.face, L"Tahoma");
   EXPECT_TRUE(l.bold);

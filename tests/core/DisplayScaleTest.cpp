@@ -16,10 +16,10 @@ TEST(DisplayScale, LengthsScaleAndRoundHalfAwayFromZero) {
     int dpi;
     std::int32_t expected;
   } cases[] = {
-      {10, 96, 10},   {0, 192, 0},     {10, 144, 15},  {1, 144, 2},  {-1, 144, -2}, {3, 120, 4},
-      {33, 120, 41},  {7, 168, 12},    {480, 192, 960}, {-7, 192, -14},
-      {INT_MAX, 192, INT_MAX}, {INT_MIN, 192, INT_MIN},  // saturated, not wrapped
-      {10, 10000, 80}, {10, 1, 5},                          // DPIs clamped to 48..768
+      {10, 96, 10},    {0, 192, 0},    {10, 144, 15},           {1, 144, 2},
+      {-1, 144, -2},   {3, 120, 4},    {33, 120, 41},           {7, 168, 12},
+      {480, 192, 960}, {-7, 192, -14}, {INT_MAX, 192, INT_MAX}, {INT_MIN, 192, INT_MIN},  // saturated, not wrapped
+      {10, 10000, 80}, {10, 1, 5},                                                        // DPIs clamped to 48..768
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScaleLength(c.value, c.dpi), c.expected) << c.value << " at " << c.dpi;
@@ -100,10 +100,23 @@ TEST(DisplayScale, ScaleTextsAsDpi) {
     const wchar_t* text;
     std::optional<int> dpi;
   } cases[] = {
-      {L"1", 96},      {L"1.5", 144},   {L"2", 192},    {L"1.25", 120}, {L"150%", 144}, {L"200%", 192},
-      {L"0.5", 48},    {L"8", 768},     {L"1.50000", 144},
-      {L"", std::nullopt},    {L"abc", std::nullopt}, {L"1.5.2", std::nullopt}, {L"-2", std::nullopt},
-      {L"0.25", std::nullopt}, {L"9", std::nullopt},  {L"1.5%", std::nullopt},  {L"%", std::nullopt},
+      {L"1", 96},
+      {L"1.5", 144},
+      {L"2", 192},
+      {L"1.25", 120},
+      {L"150%", 144},
+      {L"200%", 192},
+      {L"0.5", 48},
+      {L"8", 768},
+      {L"1.50000", 144},
+      {L"", std::nullopt},
+      {L"abc", std::nullopt},
+      {L"1.5.2", std::nullopt},
+      {L"-2", std::nullopt},
+      {L"0.25", std::nullopt},
+      {L"9", std::nullopt},
+      {L"1.5%", std::nullopt},
+      {L"%", std::nullopt},
       {L"99999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(DpiFromScaleText(c.text), c.dpi) << Narrow(c.text);

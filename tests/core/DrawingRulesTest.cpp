@@ -1,7 +1,6 @@
 // Small rules of the drawing helpers: fade opacities and the Windows version class.
 #include <gtest/gtest.h>
 
-
 #include "FadeStep.h"
 #include "TextFormat.h"
 #include "WindowsVersionClass.h"

@@ -65,8 +65,7 @@ TEST(FrameStrips, TopStripCutWithAndWithoutSecondPattern) {
 }
 
 TEST(FrameStrips, SideAndBottomStripsUseAbsoluteImageCoordinates) {
-  const FrameMetrics m = Metrics(L"300,30,40,10,0,0", L"10,100,40,10,70,10", L"300,20,40,10,0,0",
-                                 L"12,100,50,5,0,0");
+  const FrameMetrics m = Metrics(L"300,30,40,10,0,0", L"10,100,40,10,70,10", L"300,20,40,10,0,0", L"12,100,50,5,0,0");
   FrameMetrics upToLeft;
   upToLeft.top = m.top;
   const StripCut left = CutLeftStrip(ParseFrameValues(L"10,100,40,10,70,10"), upToLeft);
@@ -116,8 +115,7 @@ TEST(FramePainting, TopStripAtWindowWidths) {
 }
 
 TEST(FramePainting, SideStripEndPieceIsDrawnOverTheRun) {
-  const FrameMetrics m = Metrics(L"300,30,40,10,0,0", L"10,100,40,10,70,10", L"300,20,40,10,0,0",
-                                 L"12,100,50,5,0,0");
+  const FrameMetrics m = Metrics(L"300,30,40,10,0,0", L"10,100,40,10,70,10", L"300,20,40,10,0,0", L"12,100,50,5,0,0");
   const auto steps = PlanFrameDrawing(m, 400, 200, true);
   // n = (200 - 40 - 50 - 20) / 2 = 45: the ornament sits above the centre by half its length.
   EXPECT_EQ(StepFor(steps, FramePieceIndex(kLeftStrip, kStripFirst)), (SkinRect{0, 30, 10, 40}));
@@ -137,7 +135,7 @@ TEST(FramePainting, SideStripEndPieceIsDrawnOverTheRun) {
 TEST(FramePainting, TilingClipsTheLastColumnAndRow) {
   const SkinRect window{0, 0, 1000, 1000};
   const auto copies = TileCopies({40, 0, 65, 30}, 10, 20, window);
-  const SkinRect expected[] = {{40, 0, 50, 20}, {50, 0, 60, 20}, {60, 0, 65, 20},
+  const SkinRect expected[] = {{40, 0, 50, 20},  {50, 0, 60, 20},  {60, 0, 65, 20},
                                {40, 20, 50, 30}, {50, 20, 60, 30}, {60, 20, 65, 30}};
   ASSERT_EQ(copies.size(), 6u);
   for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i], expected[i]) << "copy " << i;
@@ -182,7 +180,8 @@ TEST(FramePainting, TilingByDoublingGivesTheSamePixels) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const bool inside = x >= c.target.left && x < c.target.right && y >= c.target.top && y < c.target.bottom;
-        const int expected = inside ? ((y - c.target.top) % c.pieceHeight) * 1000 + (x - c.target.left) % c.pieceWidth : -1;
+        const int expected =
+            inside ? ((y - c.target.top) % c.pieceHeight) * 1000 + (x - c.target.left) % c.pieceWidth : -1;
         wrong += at(x, y) != expected;
       }
     EXPECT_EQ(wrong, 0) << c.what;
@@ -313,8 +312,7 @@ TEST(FrameSizing, TrackingSizeEnforcedOnRightAndBottom) {
 
 TEST(FrameLayout, ControlsFollowTheirCornerOrStrip) {
   // W 300, TH 30, top first 40 and end 250; LH 100; BH 20 (H 150), bottom first 40, end 250.
-  const FrameMetrics m =
-      Metrics(L"300,30,40,10,0,0", L"10,100,40,10,0,0", L"300,20,40,10,0,0", L"10,100,40,10,0,0");
+  const FrameMetrics m = Metrics(L"300,30,40,10,0,0", L"10,100,40,10,0,0", L"300,20,40,10,0,0", L"10,100,40,10,0,0");
   const FrameMetrics ornate =
       Metrics(L"300,30,40,10,150,10", L"10,100,40,10,0,0", L"300,20,40,10,0,0", L"10,100,40,10,0,0");
   struct Case {

@@ -20,7 +20,8 @@ TEST(HistoryList, FileLinesBecomeEntriesNewestFirst) {
       {"duplicates do not count towards ten", L"a\nb\nb\nb\nb\nb\nb\nb\nb\nb\nb\nb\n", {L"b", L"a"}},
       {"empty file", L"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(core::ParseHistoryText(c.text, core::AsciiCaseInsensitiveEquals), c.entries) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(core::ParseHistoryText(c.text, core::AsciiCaseInsensitiveEquals), c.entries) << c.what;
 }
 
 TEST(HistoryList, SavedTextReadsBackInTheSameOrder) {
@@ -29,7 +30,8 @@ TEST(HistoryList, SavedTextReadsBackInTheSameOrder) {
   EXPECT_EQ(core::ParseHistoryText(core::HistoryText(entries), core::AsciiCaseInsensitiveEquals), entries);
   Entries many;
   for (int i = 0; i < 15; ++i) many.push_back(std::to_wstring(i));
-  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(many), core::AsciiCaseInsensitiveEquals), Entries(many.begin(), many.begin() + 10));
+  EXPECT_EQ(core::ParseHistoryText(core::HistoryText(many), core::AsciiCaseInsensitiveEquals),
+            Entries(many.begin(), many.begin() + 10));
   EXPECT_EQ(core::HistoryText({}), L"");
 }
 
@@ -41,7 +43,10 @@ TEST(HistoryList, FileBytesGiveTheTextPart) {
     std::string text;
   } cases[] = {
       {"whole file", "c\r\nb\r\n", false, "c\r\nb\r\n"},
-      {"end-of-file mark ends the text", "a\r\nb\x1A" "c\r\n", false, "a\r\nb"},
+      {"end-of-file mark ends the text",
+       "a\r\nb\x1A"
+       "c\r\n",
+       false, "a\r\nb"},
       {"NUL bytes are dropped", std::string("a\0b\r\n", 5), false, "ab\r\n"},
       {"cut file: the broken first line goes", "ail\r\nb\r\nc\r\n", true, "b\r\nc\r\n"},
       {"cut file without a line feed: nothing", "endless", true, ""},

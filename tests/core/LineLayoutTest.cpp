@@ -29,12 +29,19 @@ struct SampleLine {
 const LineLayout<SampleLine>& SampleLayout() {
   using Field = LineField<SampleLine>;
   static const LineLayout<SampleLine> layout(
-      {Field(F::Name, [](SampleLine& l, V v) { l.name = v.text; }, L"", L"", L"name"),
-       Field(F::LetterFlag, [](SampleLine& l, V v) { l.boxed = core::ParseFlag(v.text); }, L"", L"", L"flag"),
-       Field(F::Rect, [](SampleLine& l, V v) { l.box = v.rect; }, L"", L"", L"box")
+      {Field(
+           F::Name, [](SampleLine& l, V v) { l.name = v.text; }, L"", L"", L"name"),
+       Field(
+           F::LetterFlag, [](SampleLine& l, V v) { l.boxed = core::ParseFlag(v.text); }, L"", L"", L"flag"),
+       Field(
+           F::Rect, [](SampleLine& l, V v) { l.box = v.rect; }, L"", L"", L"box")
            .When([](const SampleLine& l) { return l.boxed; }),
-       Field(F::Colour, [](SampleLine& l, V v) { l.colours[v.index] = v.colour; }, L"", L"", L"colours").Times(2),
-       Field(F::Text, [](SampleLine& l, V v) { l.items.push_back(v.text); }, L"", L"", L"items").Repeating()},
+       Field(
+           F::Colour, [](SampleLine& l, V v) { l.colours[v.index] = v.colour; }, L"", L"", L"colours")
+           .Times(2),
+       Field(
+           F::Text, [](SampleLine& l, V v) { l.items.push_back(v.text); }, L"", L"", L"items")
+           .Repeating()},
       LineLayout<SampleLine>::Tabs::AsSpaces);
   return layout;
 }

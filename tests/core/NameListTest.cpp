@@ -11,8 +11,13 @@ TEST(NameList, SplitDropsEmptyPieces) {
     const wchar_t* text;
     Names pieces;
   } cases[] = {
-      {L"", {}},           {L";", {}},          {L";;;", {}},           {L"A", {L"A"}},
-      {L"A;;B;", {L"A", L"B"}}, {L";A;B", {L"A", L"B"}}, {L"a b; c", {L"a b", L" c"}},
+      {L"", {}},
+      {L";", {}},
+      {L";;;", {}},
+      {L"A", {L"A"}},
+      {L"A;;B;", {L"A", L"B"}},
+      {L";A;B", {L"A", L"B"}},
+      {L"a b; c", {L"a b", L" c"}},
   };
   for (const auto& c : cases) EXPECT_EQ(core::SplitNonEmpty(c.text, L';'), c.pieces) << "text '" << c.text << "'";
 }
@@ -22,7 +27,10 @@ TEST(NameList, SplitKeepingEmptyPairsByPosition) {
     const wchar_t* text;
     Names pieces;
   } cases[] = {
-      {L"", {L""}}, {L";", {L"", L""}}, {L"a;;b", {L"a", L"", L"b"}}, {L"a;b;", {L"a", L"b", L""}},
+      {L"", {L""}},
+      {L";", {L"", L""}},
+      {L"a;;b", {L"a", L"", L"b"}},
+      {L"a;b;", {L"a", L"b", L""}},
   };
   for (const auto& c : cases) EXPECT_EQ(core::SplitKeepingEmpty(c.text, L';'), c.pieces) << "text '" << c.text << "'";
 }
@@ -70,6 +78,7 @@ TEST(NameList, PersistableNames) {
       {std::wstring(16384, L'n'), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(core::IsPersistableName(c.name), c.persistable) << std::string(c.name.begin(), c.name.begin() + std::min<std::size_t>(c.name.size(), 20));
+    EXPECT_EQ(core::IsPersistableName(c.name), c.persistable)
+        << std::string(c.name.begin(), c.name.begin() + std::min<std::size_t>(c.name.size(), 20));
   }
 }

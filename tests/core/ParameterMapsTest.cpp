@@ -43,9 +43,7 @@ TEST(ParameterMaps, NewEntryStartsWithZeroAndEmptyOtherValue) {
 
 TEST(ParameterMaps, TextsAreCutTo511Characters) {
   core::ParameterMaps maps;
-  const struct {
-    std::size_t length, stored;
-  } cases[] = {{510, 510}, {511, 511}, {512, 511}, {4000, 511}};
+  const struct { std::size_t length, stored; } cases[] = {{510, 510}, {511, 511}, {512, 511}, {4000, 511}};
   for (const auto& c : cases) {
     maps.SetString(L"Long", std::wstring(c.length, L'a'), 0);
     EXPECT_EQ(maps.FindString(L"Long", 0)->size(), c.stored) << "length " << c.length;

@@ -87,20 +87,20 @@ std::string Print(const core::ButtonLine& b) {
 }
 
 std::string Print(const core::LabelLine& l) {
-  return (Record() << l.name << l.face << l.bold << l.italic << l.sizePoints << l.format << l.colour << l.rect
-                   << l.text << l.tip << l.backgroundEnum << l.marquee)
+  return (Record() << l.name << l.face << l.bold << l.italic << l.sizePoints << l.format << l.colour << l.rect << l.text
+                   << l.tip << l.backgroundEnum << l.marquee)
       .Text();
 }
 
 std::string Print(const core::SliderLine& s) {
-  return (Record() << s.name << s.thumbParts << s.rect << s.horizontal << s.position << s.tip << s.minimum
-                   << s.maximum << s.trackEnum)
+  return (Record() << s.name << s.thumbParts << s.rect << s.horizontal << s.position << s.tip << s.minimum << s.maximum
+                   << s.trackEnum)
       .Text();
 }
 
 std::string Print(const core::ProgressLine& p) {
-  return (Record() << p.name << p.tip << p.rect << p.horizontal << p.regionPart << p.imageEnum
-                   << p.notifyWhileDragging << p.seekable)
+  return (Record() << p.name << p.tip << p.rect << p.horizontal << p.regionPart << p.imageEnum << p.notifyWhileDragging
+                   << p.seekable)
       .Text();
 }
 
@@ -162,8 +162,8 @@ std::string ReadChecked(const char* kind, Line (*parse)(std::wstring, core::Skin
   std::string out = std::string(kind) + " " + Print(parse(line, &findings));
   out += " | taken " + std::to_string(findings.FieldsTaken());
   for (const core::SkinValueFinding& f : findings.Findings()) {
-    out += " | " + ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" +
-           std::to_string(f.lastField) + " " + Escaped(f.text) + " given " + std::to_string(f.given);
+    out += " | " + ProblemName(f.problem) + " " + std::to_string(f.firstField) + "-" + std::to_string(f.lastField) +
+           " " + Escaped(f.text) + " given " + std::to_string(f.given);
   }
   return out;
 }
@@ -190,9 +190,8 @@ std::string ReadLine(core::SkinLineKind kind, const std::wstring& line) {
 }
 
 constexpr core::SkinLineKind kControlLineKinds[] = {
-    core::SkinLineKind::Button, core::SkinLineKind::Label,   core::SkinLineKind::Slider,
-    core::SkinLineKind::Progress, core::SkinLineKind::Edit,  core::SkinLineKind::ListBox,
-    core::SkinLineKind::Combo,  core::SkinLineKind::TextItem};
+    core::SkinLineKind::Button, core::SkinLineKind::Label,   core::SkinLineKind::Slider, core::SkinLineKind::Progress,
+    core::SkinLineKind::Edit,   core::SkinLineKind::ListBox, core::SkinLineKind::Combo,  core::SkinLineKind::TextItem};
 
 std::string Bytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -203,8 +202,8 @@ std::string Bytes(const fs::path& path) {
 std::wstring FuzzText(const std::string& bytes) {
   std::wstring text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
-                                        (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    text.push_back(
+        static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
   }
   return text;
 }

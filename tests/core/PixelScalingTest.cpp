@@ -57,8 +57,8 @@ TEST(PixelScaling, NearestScalingCoversTheScaledEdgesWithSourceColoursOnly) {
   const PixelBlock scaled = ScaleNearest(source, 144);
   ASSERT_EQ(scaled.width, 5);
   ASSERT_EQ(scaled.height, 3);
-  const std::vector<std::uint32_t> expected = {1, 1, 2, 3, 3,   //
-                                               1, 1, 2, 3, 3,   //
+  const std::vector<std::uint32_t> expected = {1, 1, 2, 3, 3,  //
+                                               1, 1, 2, 3, 3,  //
                                                4, 4, 5, 6, 6};
   EXPECT_EQ(scaled.pixels, expected);
 

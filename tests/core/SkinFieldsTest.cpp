@@ -30,16 +30,16 @@ TEST(NextField, SplitsTrimsUnescapesAndUnquotes) {
       {L"\" x \",y", {L" x ", L"y", L""}},
       {L"\"", {L"", L""}},
       {L"\"\"", {L"", L""}},
-      {L"\"a,b\"", {L"\"a", L"b\"", L""}},          // quotes do not protect commas
-      {L"  \"a\"  ", {L"a", L""}},                  // trimmed before unquoting
-      {L"\"a", {L"\"a", L""}},                      // one quote only stays
-      {L"a\\\\,b", {L"a\\,b", L""}},                // only the backslash before the comma goes
+      {L"\"a,b\"", {L"\"a", L"b\"", L""}},  // quotes do not protect commas
+      {L"  \"a\"  ", {L"a", L""}},          // trimmed before unquoting
+      {L"\"a", {L"\"a", L""}},              // one quote only stays
+      {L"a\\\\,b", {L"a\\,b", L""}},        // only the backslash before the comma goes
       {L"\\,", {L",", L""}},
       {L"\\,,x", {L",", L"x", L""}},
-      {L"a\\b,c", {L"a\\b", L"c", L""}},            // backslash elsewhere is kept
+      {L"a\\b,c", {L"a\\b", L"c", L""}},  // backslash elsewhere is kept
       {L",", {L"", L""}},
       {L",,,", {L"", L"", L"", L""}},
-      {L"a,\t\r\n", {L"a", L""}},                   // trailing white space of the rest goes
+      {L"a,\t\r\n", {L"a", L""}},  // trailing white space of the rest goes
       {L"x,\v\fy", {L"x", L"y", L""}},
       {L"", {L""}},
       {L"   ", {L"", L""}},
@@ -64,10 +64,10 @@ TEST(NextSimpleField, TakesTheTextBeforeTheCommaUnchanged) {
     std::wstring text, field, rest;
   } cases[] = {
       {L"Volume,0,2", L"Volume", L"0,2"},
-      {L" a , b ", L" a ", L"b"},              // spaces before a comma stay in the field
-      {L"a\\,b", L"a\\", L"b"},                // no escapes
-      {L"\"q\",r", L"\"q\"", L"r"},            // no quotes
-      {L"last  ", L"last  ", L""},             // without a comma the text is the field
+      {L" a , b ", L" a ", L"b"},    // spaces before a comma stay in the field
+      {L"a\\,b", L"a\\", L"b"},      // no escapes
+      {L"\"q\",r", L"\"q\"", L"r"},  // no quotes
+      {L"last  ", L"last  ", L""},   // without a comma the text is the field
       {L",x", L"", L"x"},
       {L"", L"", L""},
   };

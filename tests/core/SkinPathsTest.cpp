@@ -14,16 +14,11 @@ TEST(SkinPaths, PlacesRelativeNames) {
     SkinPathPlace place;
     bool plain;  // accepted for extension images
   } cases[] = {
-      {L"main.bmp", SkinPathPlace::Inside, true},
-      {L"pictures\\main.bmp", SkinPathPlace::Inside, true},
-      {L"pictures/main.bmp", SkinPathPlace::Inside, true},
-      {L".\\main.bmp", SkinPathPlace::Inside, true},
-      {L"a\\..\\main.bmp", SkinPathPlace::Inside, false},
-      {L"\\main.bmp", SkinPathPlace::Inside, false},
-      {L"..\\main.bmp", SkinPathPlace::Outside, false},
-      {L"a/../../main.bmp", SkinPathPlace::Outside, false},
-      {L"C:\\main.bmp", SkinPathPlace::Rooted, false},
-      {L"", SkinPathPlace::Inside, false},
+      {L"main.bmp", SkinPathPlace::Inside, true},          {L"pictures\\main.bmp", SkinPathPlace::Inside, true},
+      {L"pictures/main.bmp", SkinPathPlace::Inside, true}, {L".\\main.bmp", SkinPathPlace::Inside, true},
+      {L"a\\..\\main.bmp", SkinPathPlace::Inside, false},  {L"\\main.bmp", SkinPathPlace::Inside, false},
+      {L"..\\main.bmp", SkinPathPlace::Outside, false},    {L"a/../../main.bmp", SkinPathPlace::Outside, false},
+      {L"C:\\main.bmp", SkinPathPlace::Rooted, false},     {L"", SkinPathPlace::Inside, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(core::PlaceOfSkinPath(c.path), c.place) << Narrow(c.path);

@@ -80,9 +80,8 @@ TEST(SkinSectionFields, ListFieldsAreTheFieldsTheirReadersTake) {
 }
 
 TEST(SkinSectionFields, FieldSyntaxesSpanTheirFields) {
-  const std::map<core::SkinFieldKind, std::size_t> widths = {{core::SkinFieldKind::Rect, 4},
-                                                             {core::SkinFieldKind::EdgeRect, 4},
-                                                             {core::SkinFieldKind::Colour, 3}};
+  const std::map<core::SkinFieldKind, std::size_t> widths = {
+      {core::SkinFieldKind::Rect, 4}, {core::SkinFieldKind::EdgeRect, 4}, {core::SkinFieldKind::Colour, 3}};
   for (const SkinSectionRule& section : core::SkinSectionRules()) {
     for (const SkinFieldRule& field : section.fields) {
       if (field.last == SkinFieldRule::kEveryFurther) continue;

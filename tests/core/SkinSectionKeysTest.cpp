@@ -43,12 +43,9 @@ TEST(SkinSectionKeys, KeysAreFoundAsTheirAccessComparesThem) {
     std::wstring key;
     bool found;
   } cases[] = {
-      {L"Main", true},            // read from the section lines, exactly
-      {L"main", false},
-      {L"MaskOffsetSize", true},  // read singly, in any case
-      {L"maskoffsetsize", true},
-      {L"InitSize", true},
-      {L"Mian", false},
+      {L"Main", true},                                       // read from the section lines, exactly
+      {L"main", false},          {L"MaskOffsetSize", true},  // read singly, in any case
+      {L"maskoffsetsize", true}, {L"InitSize", true},       {L"Mian", false},
   };
   for (const auto& c : cases) EXPECT_EQ(core::FindKeyRule(dialog, c.key) != nullptr, c.found) << Narrow(c.key);
 }

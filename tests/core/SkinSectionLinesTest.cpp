@@ -29,21 +29,17 @@ TEST(SplitSectionBuffer, YieldsEachStringUpToTheEmptyOne) {
 }
 
 TEST(FindValue, MatchesKeyAndEqualsSignExactly) {
-  const Lines lines = {L"Main=a.bmp", L"main=b.bmp", L"Over =c.bmp", L"Main=second", L"Empty=",
-                       L"Spaced= x ", L"NoEquals", L"=bare"};
+  const Lines lines = {L"Main=a.bmp", L"main=b.bmp", L"Over =c.bmp", L"Main=second",
+                       L"Empty=",     L"Spaced= x ", L"NoEquals",    L"=bare"};
   const struct {
     std::wstring key, value;
   } cases[] = {
-      {L"Main", L"a.bmp"},      // first match wins
-      {L"main", L"b.bmp"},      // case-sensitive
-      {L"MAIN", L"default"},
-      {L"Over", L"default"},    // no spaces allowed before "="
-      {L"Over ", L"c.bmp"},
-      {L"Ma", L"default"},      // a prefix of a key is not the key
-      {L"Empty", L""},
-      {L"Spaced", L" x "},      // untrimmed
-      {L"NoEquals", L"default"},
-      {L"", L"bare"},
+      {L"Main", L"a.bmp"},                               // first match wins
+      {L"main", L"b.bmp"},                               // case-sensitive
+      {L"MAIN", L"default"},     {L"Over", L"default"},  // no spaces allowed before "="
+      {L"Over ", L"c.bmp"},      {L"Ma", L"default"},    // a prefix of a key is not the key
+      {L"Empty", L""},           {L"Spaced", L" x "},    // untrimmed
+      {L"NoEquals", L"default"}, {L"", L"bare"},
   };
   for (const auto& c : cases) EXPECT_EQ(core::FindValue(lines, c.key, L"default"), c.value) << "key " << Narrow(c.key);
   EXPECT_EQ(core::FindValue({}, L"Main"), L"");

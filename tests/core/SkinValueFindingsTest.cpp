@@ -52,43 +52,86 @@ TEST(SkinValueFindings, NoteWhatTheReadersBend) {
       {"white space after the digits is harmless", [](Into f) { core::ParseInteger(L"10 ", f); }, ""},
       {"beyond 32 bits", [](Into f) { core::ParseInteger(L"99999999999", f); }, "out of range 0-0 99999999999;"},
       {"fields are numbered",
-       [](Into f) { std::wstring t = L"1, a, 3"; core::NextInteger(t, f), core::NextInteger(t, f); },
+       [](Into f) {
+         std::wstring t = L"1, a, 3";
+         core::NextInteger(t, f), core::NextInteger(t, f);
+       },
        "not a number 2-2 a;"},
-      {"a whole rectangle", [](Into f) { std::wstring t = L"1,2,3,4"; core::ParseRect(t, f); }, ""},
-      {"an empty rectangle is no mistake", [](Into f) { std::wstring t; core::ParseRect(t, f); }, ""},
-      {"half a rectangle", [](Into f) { std::wstring t = L"10, 20"; core::ParseRect(t, f); },
+      {"a whole rectangle",
+       [](Into f) {
+         std::wstring t = L"1,2,3,4";
+         core::ParseRect(t, f);
+       },
+       ""},
+      {"an empty rectangle is no mistake",
+       [](Into f) {
+         std::wstring t;
+         core::ParseRect(t, f);
+       },
+       ""},
+      {"half a rectangle",
+       [](Into f) {
+         std::wstring t = L"10, 20";
+         core::ParseRect(t, f);
+       },
        "incomplete rectangle 1-4 10, 20, , ;"},
-      {"an edge rectangle with a gap", [](Into f) { std::wstring t = L"1,,3,4"; core::ParseEdgeRect(t, f); },
+      {"an edge rectangle with a gap",
+       [](Into f) {
+         std::wstring t = L"1,,3,4";
+         core::ParseEdgeRect(t, f);
+       },
        "incomplete rectangle 1-4 1, , 3, 4;"},
       {"a rectangle after a name",
-       [](Into f) { std::wstring t = L"n, 1, 2, 3"; core::NextField(t, f); core::ParseRect(t, f); },
+       [](Into f) {
+         std::wstring t = L"n, 1, 2, 3";
+         core::NextField(t, f);
+         core::ParseRect(t, f);
+       },
        "incomplete rectangle 2-5 1, 2, 3, ;"},
       {"a rectangle as large as a window can be",
-       [](Into f) { std::wstring t = L"0, 0, 32767, 32767"; core::ParseRect(t, f); },
+       [](Into f) {
+         std::wstring t = L"0, 0, 32767, 32767";
+         core::ParseRect(t, f);
+       },
        ""},
       {"a rectangle wider than any window",
-       [](Into f) { std::wstring t = L"n, 5, 5, 32768, 10"; core::NextField(t, f); core::ParseRect(t, f); },
+       [](Into f) {
+         std::wstring t = L"n, 5, 5, 32768, 10";
+         core::NextField(t, f);
+         core::ParseRect(t, f);
+       },
        "larger than any window 2-5 32768 x 10;"},
-      {"a sound colour", [](Into f) { std::wstring t = L"255, 128, 0"; core::ParseColor(t, f); }, ""},
-      {"a colour component too large", [](Into f) { std::wstring t = L"256, 0, -1"; core::ParseColor(t, f); },
+      {"a sound colour",
+       [](Into f) {
+         std::wstring t = L"255, 128, 0";
+         core::ParseColor(t, f);
+       },
+       ""},
+      {"a colour component too large",
+       [](Into f) {
+         std::wstring t = L"256, 0, -1";
+         core::ParseColor(t, f);
+       },
        "colour out of range 1-1 256;colour out of range 3-3 -1;"},
-      {"two of three colour components", [](Into f) { std::wstring t = L"1, 2"; core::ParseColor(t, f); },
+      {"two of three colour components",
+       [](Into f) {
+         std::wstring t = L"1, 2";
+         core::ParseColor(t, f);
+       },
        "incomplete colour 1-3 1, 2, ;"},
       {"prefixed numbers",
-       [](Into f) { core::ParseNumber(L"0x1F", f), core::ParseNumber(L"-010", f), core::ParseNumber(L"0", f); },
-       ""},
+       [](Into f) { core::ParseNumber(L"0x1F", f), core::ParseNumber(L"-010", f), core::ParseNumber(L"0", f); }, ""},
       {"a letter among decimal digits", [](Into f) { core::ParseNumber(L"1a", f); }, "not a digit 0-0 1a;"},
       {"an 8 among octal digits", [](Into f) { core::ParseNumber(L"08", f); }, "not a digit 0-0 08;"},
       {"no hexadecimal digits", [](Into f) { core::ParseNumber(L"0x", f); }, "not a number 0-0 0x;"},
       {"a sound hexadecimal colour", [](Into f) { core::ParseHexColor(L"0xFF8000", f); }, ""},
       {"a hexadecimal colour with other characters", [](Into f) { core::ParseHexColor(L"FG0000", f); },
        "not a hex colour 0-0 FG0000;"},
-      {"more than four bytes", [](Into f) { core::ParseHexColor(L"112233445", f); },
-       "not a hex colour 0-0 112233445;"},
+      {"more than four bytes", [](Into f) { core::ParseHexColor(L"112233445", f); }, "not a hex colour 0-0 112233445;"},
       {"an extension line's fields", [](Into f) { core::ParseButtonExtensionLine(L"play,a.bmp,,1,x,,1,2,3,4", f); },
        "not a number 5-5 x;"},
-      {"a control line's fields",
-       [](Into f) { core::ParseButtonLine(L"play, 20, 44, 7O, 24", f); }, "text after number 4-4 7O;"},
+      {"a control line's fields", [](Into f) { core::ParseButtonLine(L"play, 20, 44, 7O, 24", f); },
+       "text after number 4-4 7O;"},
   };
   for (const auto& c : cases) EXPECT_EQ(Check(c.read), c.findings) << c.what;
 }

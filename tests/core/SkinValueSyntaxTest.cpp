@@ -127,10 +127,10 @@ TEST(ParseNumber, ReadsPrefixedNumbersAndCountsAnyCharacterAsADigit) {
       {L"0x", 0},
       {L"-", 0},
       {L"", 0},
-      {L"1a", 59},         // 'a' - '0' = 49
-      {L"0xg", 16},        // 'g' - 'a' + 10
+      {L"1a", 59},   // 'a' - '0' = 49
+      {L"0xg", 16},  // 'g' - 'a' + 10
       {L"0xG", 16},
-      {L"09", 9},          // octal, but no digit is rejected
+      {L"09", 9},  // octal, but no digit is rejected
       {L"-0x10", -16},
       {L" 5", (L' ' - L'0') * 10 + 5},  // no trimming: the space is a digit too
       {L"0xFFFFFFFF", -1},
@@ -157,8 +157,8 @@ TEST(ParseFlag, OnlyAnUpperCaseTIsTrue) {
     std::wstring text;
     bool value;
   } cases[] = {
-      {L"T", true}, {L"True", true}, {L"TRUE", true}, {L"t", false},
-      {L"true", false}, {L"", false}, {L" T", false}, {L"1", false},
+      {L"T", true},     {L"True", true}, {L"TRUE", true}, {L"t", false},
+      {L"true", false}, {L"", false},    {L" T", false},  {L"1", false},
   };
   for (const auto& c : cases) EXPECT_EQ(core::ParseFlag(c.text), c.value) << "text \"" << Narrow(c.text) << "\"";
 }

@@ -89,9 +89,8 @@ std::unique_ptr<SkinFixture> WriteSkin() {
   if (dpi != core::kDefaultDpi) {
     // The variant names a skin author writes: framed@1.5x.bmp, framed@2x.bmp.
     const wchar_t* variant = dpi == 192 ? L"framed@2x.bmp" : L"framed@1.5x.bmp";
-    skin->Picture(variant, S(120), S(80), [dpi](int x, int y) {
-      return x == S(15) && y == S(75) ? kVariantMark : FramedPixel(x, y, dpi);
-    });
+    skin->Picture(variant, S(120), S(80),
+                  [dpi](int x, int y) { return x == S(15) && y == S(75) ? kVariantMark : FramedPixel(x, y, dpi); });
   }
   skin->Picture(L"shaped.bmp", 100, 50, [](int, int) { return kPlate; });
   // A mask: the block (10, 6)-(90, 44) and a one-pixel notch column at x 50.
@@ -128,8 +127,8 @@ CRgn RectRegion(const RECT& r) { return CRgn(::CreateRectRgn(r.left, r.top, r.ri
 
 using SetThreadDpiAwarenessContextFunction = HANDLE(WINAPI*)(HANDLE);
 SetThreadDpiAwarenessContextFunction SetThreadAwareness() {
-  return reinterpret_cast<SetThreadDpiAwarenessContextFunction>(reinterpret_cast<void*>(
-      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+  return reinterpret_cast<SetThreadDpiAwarenessContextFunction>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
 }
 // DPI_AWARENESS_CONTEXT_UNAWARE
 const HANDLE kUnaware = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1));

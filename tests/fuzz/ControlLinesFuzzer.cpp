@@ -39,9 +39,7 @@ void CheckFindings(Line (*parse)(std::wstring, core::SkinValueFindings*), std::w
       case core::SkinValueProblem::RectLargerThanAnyWindow:
         FUZZ_CHECK(finding.lastField == finding.firstField + 3);
         break;
-      case core::SkinValueProblem::ColourOutOfRange:
-        FUZZ_CHECK(finding.lastField == finding.firstField);
-        break;
+      case core::SkinValueProblem::ColourOutOfRange: FUZZ_CHECK(finding.lastField == finding.firstField); break;
       default:  // a problem of one field
         FUZZ_CHECK(finding.lastField == finding.firstField && finding.text == field(finding.firstField));
         break;

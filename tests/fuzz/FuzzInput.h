@@ -16,7 +16,7 @@ inline std::wstring FuzzText(const std::uint8_t* data, std::size_t size) {
 }
 
 // Stops the run the way a sanitizer finding would, so the input is kept.
-#define FUZZ_CHECK(condition) \
-  do {                        \
+#define FUZZ_CHECK(condition)           \
+  do {                                  \
     if (!(condition)) __builtin_trap(); \
   } while (0)

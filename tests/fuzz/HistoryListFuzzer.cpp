@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.size() <= raw.size());
     FUZZ_CHECK(text.find('\0') == std::string::npos && text.find('\x1A') == std::string::npos);
   }
-  const std::vector<std::wstring> entries = core::ParseHistoryText(FuzzText(data, size), core::AsciiCaseInsensitiveEquals);
+  const std::vector<std::wstring> entries =
+      core::ParseHistoryText(FuzzText(data, size), core::AsciiCaseInsensitiveEquals);
   FUZZ_CHECK(entries.size() <= core::kMaxHistoryEntries);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     FUZZ_CHECK(!entries[i].empty());
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A lone carriage return at an entry's end would be taken for the line break's.
   bool savable = true;
   for (const std::wstring& entry : entries) savable = savable && entry.back() != L'\r';
-  if (savable) FUZZ_CHECK(core::ParseHistoryText(core::HistoryText(entries), core::AsciiCaseInsensitiveEquals) == entries);
+  if (savable)
+    FUZZ_CHECK(core::ParseHistoryText(core::HistoryText(entries), core::AsciiCaseInsensitiveEquals) == entries);
   return 0;
 }

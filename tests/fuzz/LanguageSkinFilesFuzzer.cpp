@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const unsigned long language = data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<unsigned long>(data[3]) << 24);
+  const unsigned long language =
+      data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<unsigned long>(data[3]) << 24);
   const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
   const std::string name = core::FindLanguageSkinFile(text, language);
   FUZZ_CHECK(name.size() <= text.size());

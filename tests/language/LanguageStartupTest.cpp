@@ -50,7 +50,8 @@ class LanguageInstallation {
   }
   HMODULE Library() const { return m_library; }
   std::wstring Calls() const {
-    auto calls = reinterpret_cast<PFN_RecordedCalls>(reinterpret_cast<void*>(GetProcAddress(m_library, "RecordedCalls")));
+    auto calls =
+        reinterpret_cast<PFN_RecordedCalls>(reinterpret_cast<void*>(GetProcAddress(m_library, "RecordedCalls")));
     return calls != nullptr ? calls() : L"";
   }
   void FailCall(const wchar_t* name) const {
@@ -79,11 +80,11 @@ TEST(LanguageStartup, CallsInOrderWithTheirArguments) {
   ASSERT_EQ(module.Initialize(), S_OK);
   wchar_t handle[32];
   swprintf(handle, 32, L"%p", static_cast<void*>(language.Library()));
-  const std::wstring expected =
-      L"InitializeTranslation " + std::wstring(handle) + L"\n" +
-      L"SetVarList <%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%> "
-      L"Test Player;Test Soft;" + Year() + L";http://127.0.0.1/home;help@test.invalid\n" +
-      L"SetInternalSections A|B|\n" + L"FinishSetup\n";
+  const std::wstring expected = L"InitializeTranslation " + std::wstring(handle) + L"\n" +
+                                L"SetVarList <%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%> "
+                                L"Test Player;Test Soft;" +
+                                Year() + L";http://127.0.0.1/home;help@test.invalid\n" + L"SetInternalSections A|B|\n" +
+                                L"FinishSetup\n";
   EXPECT_EQ(language.Calls(), expected);
   void* bound = nullptr;
   EXPECT_EQ(module.Module()->QueryInterface(IID_ILanguageTranslater, &bound), S_OK);
@@ -95,7 +96,8 @@ TEST(LanguageStartup, ProductNameWithSeparatorIsPassedUnescaped) {
   language.FailCall(L"");
   ModuleUnderTest module;
   ASSERT_EQ(module.Initialize(), S_OK);
-  EXPECT_NE(language.Calls().find(L"SetVarList <%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%> A;B;Test Soft;"),
+  EXPECT_NE(language.Calls().find(
+                L"SetVarList <%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%> A;B;Test Soft;"),
             std::wstring::npos)
       << "calls: " << language.Calls().size();
 }
@@ -103,7 +105,8 @@ TEST(LanguageStartup, ProductNameWithSeparatorIsPassedUnescaped) {
 TEST(LanguageStartup, EachFailureWritesItsMessage) {
   const std::wstring varListMessage =
       L"SetVarList Failed. aVarNameList: <%APPNAME%>;<%COMPANYNAME%>;<%YEAR%>;<%HomesiteURL%>;<%SupportMail%>, "
-      L"aVarValueList: Test Player;Test Soft;" + Year() + L";http://127.0.0.1/home;help@test.invalid\n";
+      L"aVarValueList: Test Player;Test Soft;" +
+      Year() + L";http://127.0.0.1/home;help@test.invalid\n";
   const struct Case {
     const char* what;
     const wchar_t* library;

@@ -35,7 +35,8 @@ class TranslatorFixture : public ::testing::Test {
     ASSERT_TRUE(CopyFileW((BuildBinFolder() + L"mlutil.dll").c_str(), (folder + L"mlutil.dll").c_str(), FALSE));
     m_library = LoadLibraryW((folder + L"mlutil.dll").c_str());
     ASSERT_NE(m_library, nullptr);
-    auto factory = reinterpret_cast<PFN_ModuleFactory>(reinterpret_cast<void*>(GetProcAddress(m_library, MAKEINTRESOURCEA(1))));
+    auto factory =
+        reinterpret_cast<PFN_ModuleFactory>(reinterpret_cast<void*>(GetProcAddress(m_library, MAKEINTRESOURCEA(1))));
     ASSERT_NE(factory, nullptr);
     ASSERT_EQ(factory(IID_ILanguageTranslater, reinterpret_cast<void**>(&m_translator)), S_OK);
     ASSERT_EQ(m_translator->InitializeTranslation(m_library), S_OK);
@@ -61,12 +62,9 @@ TEST_F(TranslatorFixture, TranslatesStringsWithVariables) {
     const wchar_t* section;
     const wchar_t* expected;
   } cases[] = {
-      {L"Hello", L"Main", L"Hallo Torva"},
-      {L"Untranslated <%COMPANYNAME%>", L"Main", L"Untranslated Soft"},
-      {L"Bye", L"Main", L"Bye"},
-      {L"Bye", nullptr, L"Tschuess"},
-      {L"Bye", L"", L"Tschuess"},
-      {L"", L"Main", L""},
+      {L"Hello", L"Main", L"Hallo Torva"}, {L"Untranslated <%COMPANYNAME%>", L"Main", L"Untranslated Soft"},
+      {L"Bye", L"Main", L"Bye"},           {L"Bye", nullptr, L"Tschuess"},
+      {L"Bye", L"", L"Tschuess"},          {L"", L"Main", L""},
   };
   for (const auto& c : cases) {
     wchar_t text[128] = {};
@@ -99,8 +97,8 @@ TEST_F(TranslatorFixture, ReportsTheConfiguredLanguage) {
 }
 
 TEST_F(TranslatorFixture, TranslatesAWindowAndItsChildren) {
-  HWND window = CreateWindowExW(0, L"STATIC", L"Title", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window =
+      CreateWindowExW(0, L"STATIC", L"Title", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   HWND byText = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD, 0, 0, 50, 20, window,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000)), nullptr, nullptr);
@@ -122,7 +120,8 @@ TEST_F(TranslatorFixture, TranslatesAWindowAndItsChildren) {
 }
 
 TEST_F(TranslatorFixture, HelpOpensTheCompiledHelpThroughTheShell) {
-  auto setOpener = reinterpret_cast<PFN_SetShellOpener>(reinterpret_cast<void*>(GetProcAddress(m_library, "SetShellOpener")));
+  auto setOpener =
+      reinterpret_cast<PFN_SetShellOpener>(reinterpret_cast<void*>(GetProcAddress(m_library, "SetShellOpener")));
   ASSERT_NE(setOpener, nullptr);
   setOpener(RecordOpen);
   IHelpDisplay* help = nullptr;

@@ -16,8 +16,8 @@
 #include "SkinFixture.h"
 #include "TestPaths.h"
 
-extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width,
-                                                  int height, const wchar_t* bitmapPath);
+extern "C" HRESULT __stdcall SkinPreviewCapture(const wchar_t* skinFile, const wchar_t* section, int width, int height,
+                                                const wchar_t* bitmapPath);
 
 namespace {
 
@@ -278,15 +278,16 @@ TEST(BadInput, EachHasItsDefinedResult) {
        }},
       {"garbage and truncated pictures are left out",
        [](const char* what) {
-         SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nMain=garbage.bmp\r\nOver=cut.bmp\r\n"
-                          L"Down=empty.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
-                          L"[Shaped]\r\nWindowtype=1\r\nMain=garbage.bmp\r\nMaskNoAdvancedPanel=cut.bmp\r\n");
+         SkinFixture skin(
+             L"[Framed]\r\nWindowtype=0\r\nMain=garbage.bmp\r\nOver=cut.bmp\r\n"
+             L"Down=empty.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
+             L"[Shaped]\r\nWindowtype=1\r\nMain=garbage.bmp\r\nMaskNoAdvancedPanel=cut.bmp\r\n");
          WriteBinaryFile(skin.folder + L"\\garbage.bmp", "BM\x01\x02garbage garbage garbage garbage");
          Solid(skin, L"whole.bmp");
          std::string whole;
          {
-           HANDLE file = CreateFileW((skin.folder + L"\\whole.bmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                     0, nullptr);
+           HANDLE file =
+               CreateFileW((skin.folder + L"\\whole.bmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
            whole.resize(GetFileSize(file, nullptr));
            DWORD read = 0;
            ReadFile(file, whole.data(), static_cast<DWORD>(whole.size()), &read, nullptr);
@@ -299,9 +300,10 @@ TEST(BadInput, EachHasItsDefinedResult) {
        }},
       {"a picture claiming 5700 x 5700 in 60 bytes is refused",
        [](const char* what) {
-         SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nMain=bomb.bmp\r\nOver=bomb.bmp\r\nDown=bomb.bmp\r\n"
-                          L"Disabled=bomb.bmp\r\nNormalNoAdvancedPanel=bomb.bmp\r\nResizingMask=bomb.bmp\r\n"
-                          L"[Shaped]\r\nWindowtype=1\r\nMain=bomb.bmp\r\nMaskNoAdvancedPanel=bomb.bmp\r\n");
+         SkinFixture skin(
+             L"[Framed]\r\nWindowtype=0\r\nMain=bomb.bmp\r\nOver=bomb.bmp\r\nDown=bomb.bmp\r\n"
+             L"Disabled=bomb.bmp\r\nNormalNoAdvancedPanel=bomb.bmp\r\nResizingMask=bomb.bmp\r\n"
+             L"[Shaped]\r\nWindowtype=1\r\nMain=bomb.bmp\r\nMaskNoAdvancedPanel=bomb.bmp\r\n");
          WriteBinaryFile(skin.folder + L"\\bomb.bmp", RunLengthBomb());
          EXPECT_EQ(Capture(skin, L"Framed", 120, 80), S_OK) << what;
          EXPECT_EQ(Capture(skin, L"Shaped"), S_OK) << what;
@@ -309,8 +311,8 @@ TEST(BadInput, EachHasItsDefinedResult) {
       {"a skin file with lines of 1 MB",
        [](const char* what) {
          const std::wstring huge(1 << 20, L'7');
-         SkinFixture skin(kFramedSection + L"Over=" + huge + L"\r\nOtherColor=" + huge + L"\r\n" + huge + L"=" +
-                          huge + L"\r\n[Framed/STRINGSINFO]\r\n1=" + huge + L"\r\n");
+         SkinFixture skin(kFramedSection + L"Over=" + huge + L"\r\nOtherColor=" + huge + L"\r\n" + huge + L"=" + huge +
+                          L"\r\n[Framed/STRINGSINFO]\r\n1=" + huge + L"\r\n");
          Solid(skin, L"main.bmp");
          EXPECT_EQ(Capture(skin, L"Framed", 120, 80), S_OK) << what;
        }},

@@ -87,7 +87,8 @@ const wchar_t kNoVersionInfoMessage[] = L"Failed to init Config, query IVersionI
 TEST(ModuleExport, LibraryExportsDllCreateObjectUndecorated) {
   HMODULE library = LoadLibraryW((BuildBinFolder() + L"TorvaConfig.dll").c_str());
   ASSERT_NE(library, nullptr);
-  auto create = reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")));
+  auto create =
+      reinterpret_cast<PFN_DllCreateObject>(reinterpret_cast<void*>(GetProcAddress(library, "DllCreateObject")));
   ASSERT_NE(create, nullptr);
   ITorvaAppModule* module = create();
   ASSERT_NE(module, nullptr);
@@ -222,8 +223,8 @@ TEST(ModuleAdaptor, CheckArguments) {
     const INT32* count;
     HRESULT expected;
   } cases[] = {
-      {0, &two, E_POINTER}, {1, nullptr, E_POINTER}, {1, &one, E_INVALIDARG},
-      {1, &negative, E_INVALIDARG}, {1, &two, S_OK}, {0xFFFFFFFF, &many, S_OK},
+      {0, &two, E_POINTER},         {1, nullptr, E_POINTER}, {1, &one, E_INVALIDARG},
+      {1, &negative, E_INVALIDARG}, {1, &two, S_OK},         {0xFFFFFFFF, &many, S_OK},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(adaptor->CheckArguments(c.value, c.count), c.expected) << "value " << c.value;

@@ -60,8 +60,8 @@ class RecordingEdit : public CEdit {
   }
 
   BEGIN_MSG_MAP(RecordingEdit)
-    MESSAGE_RANGE_HANDLER(OCM__BASE, OCM__BASE + WM_USER - 1, OnReflected)
-    CHAIN_MSG_MAP(CEdit)
+  MESSAGE_RANGE_HANDLER(OCM__BASE, OCM__BASE + WM_USER - 1, OnReflected)
+  CHAIN_MSG_MAP(CEdit)
   END_MSG_MAP()
 
  private:
@@ -92,11 +92,11 @@ class ResourceForm : public CDialog {
   }
 
   BEGIN_MSG_MAP(ResourceForm)
-    MESSAGE_HANDLER(WM_COMMAND, Record)
-    MESSAGE_HANDLER(WM_NOTIFY, Record)
-    MESSAGE_HANDLER(WM_DRAWITEM, Record)
-    MESSAGE_RANGE_HANDLER(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, Record)
-    CHAIN_MSG_MAP(CDialog)
+  MESSAGE_HANDLER(WM_COMMAND, Record)
+  MESSAGE_HANDLER(WM_NOTIFY, Record)
+  MESSAGE_HANDLER(WM_DRAWITEM, Record)
+  MESSAGE_RANGE_HANDLER(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, Record)
+  CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
 
  private:
@@ -235,8 +235,8 @@ class ModalForm : public CDialog {
   }
 
   BEGIN_MSG_MAP(ModalForm)
-    MESSAGE_HANDLER(kEndWith42Message, OnEndWith42)
-    CHAIN_MSG_MAP(CDialog)
+  MESSAGE_HANDLER(kEndWith42Message, OnEndWith42)
+  CHAIN_MSG_MAP(CDialog)
   END_MSG_MAP()
 
  private:

@@ -36,9 +36,9 @@ class RecordingWindow : public CWnd {
   bool finished = false;
 
   BEGIN_MSG_MAP(RecordingWindow)
-    MESSAGE_HANDLER(kAskMessage, OnAsk)
-    MESSAGE_HANDLER(WM_NCCREATE, Record)
-    MESSAGE_HANDLER(WM_CREATE, Record)
+  MESSAGE_HANDLER(kAskMessage, OnAsk)
+  MESSAGE_HANDLER(WM_NCCREATE, Record)
+  MESSAGE_HANDLER(WM_CREATE, Record)
   END_MSG_MAP()
 
   void OnFinalMessage(HWND) override { finished = true; }
@@ -128,8 +128,8 @@ class SelfEndingWindow : public CWnd {
   bool inHandler = false;
 
   BEGIN_MSG_MAP(SelfEndingWindow)
-    MESSAGE_HANDLER(kDestroyYourselfMessage, OnDestroyYourself)
-    MESSAGE_HANDLER(kDeleteYourselfMessage, OnDeleteYourself)
+  MESSAGE_HANDLER(kDestroyYourselfMessage, OnDestroyYourself)
+  MESSAGE_HANDLER(kDeleteYourselfMessage, OnDeleteYourself)
   END_MSG_MAP()
 
   void OnFinalMessage(HWND) override {
@@ -177,7 +177,7 @@ TEST(WindowObject, FailedCreationLeavesTheObjectToItsCreator) {
   class RefusingWindow : public CWnd {
    public:
     BEGIN_MSG_MAP(RefusingWindow)
-      MESSAGE_HANDLER(WM_CREATE, OnCreate)
+    MESSAGE_HANDLER(WM_CREATE, OnCreate)
     END_MSG_MAP()
     void OnFinalMessage(HWND) override { ADD_FAILURE() << "final message for a window that was never made"; }
 

@@ -68,14 +68,14 @@ COLORREF DisabledColour(int x, int y) { return RGB(x, y, 220); }
 COLORREF PartsColour(int x, int y) {
   if (y >= 20) return RGB(10 + (x / 10) * 20, y, 99);
   if (y >= 10) return RGB(1, 2, 3);
-  if (x < 10) return RGB(200, 0, 0);      // THUMBN
-  if (x < 20) return RGB(0, 200, 0);      // THUMBP
-  if (x < 30) return RGB(200, 200, 0);    // THUMBH
-  if (x < 40) return RGB(90, 90, 90);     // THUMBD
-  if (x < 50) {                           // ROUND: red outside a 4 x 4 square
+  if (x < 10) return RGB(200, 0, 0);    // THUMBN
+  if (x < 20) return RGB(0, 200, 0);    // THUMBP
+  if (x < 30) return RGB(200, 200, 0);  // THUMBH
+  if (x < 40) return RGB(90, 90, 90);   // THUMBD
+  if (x < 50) {                         // ROUND: red outside a 4 x 4 square
     return (x >= 43 && x < 47 && y >= 3 && y < 7) ? RGB(0, 0, 0) : RGB(255, 0, 0);
   }
-  return RGB(0, 0, 150 + (x - 50));       // BACKPART for label backgrounds
+  return RGB(0, 0, 150 + (x - 50));  // BACKPART for label backgrounds
 }
 
 const wchar_t kSkin[] =
@@ -115,8 +115,10 @@ const wchar_t kSkin[] =
     L"[Main/LISTBOXS]\r\n1=songs, 150, 100, 40, 18, 10, 20, 30, Songs\r\n"
     L"[Main/COMBOBOXINFO]\r\n"
     L"1=Genre, 10, 130, 60, 14, Genre, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, 16,17,18, 0, Jazz, , Rock\r\n"
-    L"2=Search, 80, 130, 60, 14, groupFind, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, 16,17,18, 1, Backs, 2, 2, 50, 10, One\r\n"
-    L"[Short]\r\nWindowtype=0\r\nMain=main.bmp\r\n[Short/BUTTONS]\r\n1=b\r\n2=c, 0, 20, 30, 10, , , , , , Cap, Nofont\r\n"
+    L"2=Search, 80, 130, 60, 14, groupFind, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, 16,17,18, 1, Backs, 2, 2, 50, 10, "
+    L"One\r\n"
+    L"[Short]\r\nWindowtype=0\r\nMain=main.bmp\r\n[Short/BUTTONS]\r\n1=b\r\n2=c, 0, 20, 30, 10, , , , , , Cap, "
+    L"Nofont\r\n"
     L"[Short/TEXTINFO]\r\n1=l\r\n"
     L"[Short/TRACKBARINFO]\r\n1=s\r\n[Short/PROGRESSINFO]\r\n1=p\r\n[Short/STRINGSINFO]\r\n1=t\r\n";
 
@@ -311,15 +313,27 @@ TEST_F(BuildFixture, SliderTracksFromTheDialogOrAnEnumeration) {
   const struct {
     const char* what;
     int slider;
-    int packedMarks;           // marks A and B set with the position
-    POINT filled, beyond;      // a point left and one right of the position
+    int packedMarks;       // marks A and B set with the position
+    POINT filled, beyond;  // a point left and one right of the position
     COLORREF filledColour, trackColour, rangeColour;
   } cases[] = {
       // Track Main, filled track Down, range Over, at the slider's rectangle.
-      {"the dialog's pictures", 0, (60 << 24) | (90 << 16), {20, 5}, {80, 5}, DownColour(30, 65), MainColour(90, 65),
+      {"the dialog's pictures",
+       0,
+       (60 << 24) | (90 << 16),
+       {20, 5},
+       {80, 5},
+       DownColour(30, 65),
+       MainColour(90, 65),
        OverColour(90, 65)},
       // The enumeration's parts for values 0, 1 and 2, from their top-left.
-      {"the enumeration's parts", 2, (30 << 24) | (60 << 16), {2, 5}, {8, 5}, PartsColour(12, 25), PartsColour(8, 25),
+      {"the enumeration's parts",
+       2,
+       (30 << 24) | (60 << 16),
+       {2, 5},
+       {8, 5},
+       PartsColour(12, 25),
+       PartsColour(8, 25),
        PartsColour(28, 25)},
   };
   for (const auto& c : cases) {
@@ -435,7 +449,8 @@ TEST_F(BuildFixture, CapturedDialogShowsTheSkinnedControls) {
 
 TEST_F(BuildFixture, ApplyingAgainReplacesControlsAndTheirTooltips) {
   const int tools = dialog.m_toolTip.GetToolCount();
-  EXPECT_EQ(tools, 2 + 3 + 2 + 2) << "buttons, sliders, progress bars, combo boxes (labels, edit and list boxes get theirs on refresh)";
+  EXPECT_EQ(tools, 2 + 3 + 2 + 2)
+      << "buttons, sliders, progress bars, combo boxes (labels, edit and list boxes get theirs on refresh)";
   dialog.ApplySkin();
   EXPECT_EQ(dialog.m_toolTip.GetToolCount(), tools);
   EXPECT_EQ(dialog.m_buttons.size(), 2u);

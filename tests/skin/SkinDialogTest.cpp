@@ -82,11 +82,11 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
   const core::FrameMetrics& Frame() const { return nsSkin::CSkinDialogAccess(*this).FrameMetrics(); }
 
   BEGIN_MSG_MAP(TestDialog)
-    MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)
-    MESSAGE_HANDLER(WM_INITMENUPOPUP, OnInitMenuPopup)
-    MESSAGE_HANDLER(WM_WINDOWPOSCHANGED, OnPositionChanged)
-    MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
-    CHAIN_MSG_MAP(CSkinDialog)
+  MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDownSeen)
+  MESSAGE_HANDLER(WM_INITMENUPOPUP, OnInitMenuPopup)
+  MESSAGE_HANDLER(WM_WINDOWPOSCHANGED, OnPositionChanged)
+  MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+  CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
 
  private:
@@ -135,10 +135,16 @@ TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
     SIZE size;
     POINT regionOffset;
   } cases[] = {
-      {"offset 2,3 without advanced panel", L"MaskNoAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n", false,
-       {202, 103}, {2, 3}},
-      {"offset 2,3 with advanced panel", L"MaskWithAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n", true,
-       {202, 103}, {0, 0}},
+      {"offset 2,3 without advanced panel",
+       L"MaskNoAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n",
+       false,
+       {202, 103},
+       {2, 3}},
+      {"offset 2,3 with advanced panel",
+       L"MaskWithAdvancedPanel=mask.bmp\r\nMaskOffsetSize=2, 3\r\n",
+       true,
+       {202, 103},
+       {0, 0}},
       {"no offset", L"MaskNoAdvancedPanel=mask.bmp\r\n", false, {200, 100}, {0, 0}},
   };
   for (const Case& c : cases) {
@@ -156,8 +162,8 @@ TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
     EXPECT_EQ(r.bottom - r.top, c.size.cy) << c.name;
     const CRgn region = WindowRegion(dialog);
     ASSERT_FALSE(region.IsNull()) << c.name;
-    const CRgn expected = RectRegion(20 + c.regionOffset.x, 10 + c.regionOffset.y, 180 + c.regionOffset.x,
-                                     90 + c.regionOffset.y);
+    const CRgn expected =
+        RectRegion(20 + c.regionOffset.x, 10 + c.regionOffset.y, 180 + c.regionOffset.x, 90 + c.regionOffset.y);
     EXPECT_TRUE(EqualRgn(region, expected)) << c.name;
     EXPECT_EQ(dialog.AdvancedPanel(), c.advanced) << c.name;
   }
@@ -254,8 +260,9 @@ TEST(SkinDialogSkin, SetSkinFileReloadsTablesOnlyForAnotherPath) {
 // A second skin replaces the first: images and frame strips the new skin does
 // not name are dropped, not kept from the old one.
 TEST(SkinDialogSkin, SwitchingSkinsLeavesNothingOfTheOldSkin) {
-  SkinFixture first(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=over.bmp\r\n"
-                    L"TopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n");
+  SkinFixture first(
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=over.bmp\r\n"
+      L"TopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n");
   first.Picture(L"main.bmp", 60, 52, [](int, int) { return RGB(255, 0, 0); });
   first.Picture(L"over.bmp", 60, 52, [](int, int) { return RGB(0, 255, 0); });
   SkinFixture second(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\n");
@@ -315,7 +322,8 @@ TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
     bool visible;
   } cases[] = {{"hidden", false}, {"visible", true}};
   for (const Case& c : cases) {
-    SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n[Plain/STRINGSINFO]\r\n1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n");
+    SkinFixture skin(
+        L"[Plain]\r\nWindowtype=0\r\n[Plain/STRINGSINFO]\r\n1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n");
     TestDialog dialog;
     ASSERT_TRUE(dialog.Open(skin.file, L"Plain")) << c.name;
     if (c.visible) dialog.ShowWindow(SW_SHOWNOACTIVATE);
@@ -367,13 +375,13 @@ TEST(SkinDialogFrame, FramePixelsAtTwoWindowSizes) {
        160,
        120,
        {{3, 3, RGB(3, 3, 7)},
-        {52, 3, RGB(12, 3, 7)},    // 10 + (42 mod 5)
-        {117, 3, RGB(17, 3, 7)},   // end piece from 115
+        {52, 3, RGB(12, 3, 7)},   // 10 + (42 mod 5)
+        {117, 3, RGB(17, 3, 7)},  // end piece from 115
         {159, 9, RGB(59, 9, 7)},
-        {2, 60, RGB(2, 16, 7)},    // 14 + (46 mod 4)
+        {2, 60, RGB(2, 16, 7)},  // 14 + (46 mod 4)
         {80, 60, RGB(1, 2, 3)},
         {155, 12, RGB(55, 12, 7)},
-        {3, 110, RGB(3, 42, 7)},   // bottom strip from y 108
+        {3, 110, RGB(3, 42, 7)},  // bottom strip from y 108
         {159, 119, RGB(59, 51, 7)}}},
   };
   for (const Case& c : cases) {
@@ -404,8 +412,9 @@ TEST(SkinDialogFrame, FixedShapeWindowPaintsMainWithoutNormalNoAdvancedPanel) {
 // The drag-resize loop, driven by posted mouse messages: the left edge
 // follows the cursor until the minimum tracking width, the right edge stays.
 TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
-  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
-                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+      L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
   TestDialog dialog;
   ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
   dialog.ApplySkin();
@@ -440,9 +449,10 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
 // A "ResizingMask" region grows with the window, except on a minimized size;
 // controls follow their corner either way.
 TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
-  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,20,14,4,0,0\r\n"
-                   L"BottomParam=60,10,30,5,0,0\r\nRightParam=9,20,20,6,0,0\r\nResizingMask=shape.bmp\r\n"
-                   L"[Framed/BUTTONS]\r\n1=close, 50, 2, 8, 6\r\n");  // a control in the top-right corner
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,20,14,4,0,0\r\n"
+      L"BottomParam=60,10,30,5,0,0\r\nRightParam=9,20,20,6,0,0\r\nResizingMask=shape.bmp\r\n"
+      L"[Framed/BUTTONS]\r\n1=close, 50, 2, 8, 6\r\n");  // a control in the top-right corner
   // 60 x 40 with a white 10 x 10 notch at the top-right corner.
   skin.Picture(L"shape.bmp", 60, 40,
                [](int x, int y) { return (x >= 50 && y < 10) ? RGB(255, 255, 255) : RGB(0, 0, 0); });
@@ -477,11 +487,12 @@ TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
 }
 
 TEST(SkinDialogWindow, NotificationsByIndexReachOnlyExistingControls) {
-  SkinFixture skin(L"[Plain]\r\nWindowtype=0\r\n[Plain/BUTTONS]\r\n1=play,0,0,5,5\r\n"
-                   L"[Plain/TRACKBARINFO]\r\n1=volume,,,,,0,0,5,5\r\n"
-                   L"[Plain/TEXTINFO]\r\n1=Title,,0,0,0,0,0,0,0,0,0,5,5\r\n"
-                   L"[Plain/PROGRESSINFO]\r\n1=Seek,,0,0,5,5\r\n"
-                   L"[Plain/COMBOBOXINFO]\r\n1=Search,0,0,5,5,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,one,two,item text\r\n");
+  SkinFixture skin(
+      L"[Plain]\r\nWindowtype=0\r\n[Plain/BUTTONS]\r\n1=play,0,0,5,5\r\n"
+      L"[Plain/TRACKBARINFO]\r\n1=volume,,,,,0,0,5,5\r\n"
+      L"[Plain/TEXTINFO]\r\n1=Title,,0,0,0,0,0,0,0,0,0,5,5\r\n"
+      L"[Plain/PROGRESSINFO]\r\n1=Seek,,0,0,5,5\r\n"
+      L"[Plain/COMBOBOXINFO]\r\n1=Search,0,0,5,5,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,one,two,item text\r\n");
   TestDialog dialog;
   ASSERT_TRUE(dialog.Open(skin.file, L"Plain"));
   dialog.ApplySkin();
@@ -571,14 +582,14 @@ std::string CursorFileBytes() {
     for (int i = 0; i < bytes; ++i) file.push_back(static_cast<char>(value >> (8 * i)));
   };
   const std::uint32_t imageBytes = 40 + 8 + 128 + 128;
-  put(0, 2), put(2, 2), put(1, 2);                             // header: a cursor file with one image
-  put(32, 1), put(32, 1), put(0, 1), put(0, 1);                // 32 x 32, no palette count
-  put(3, 2), put(4, 2), put(imageBytes, 4), put(6 + 16, 4);    // hot spot, size, offset
-  put(40, 4), put(32, 4), put(64, 4), put(1, 2), put(1, 2);    // info header: height counts both masks
+  put(0, 2), put(2, 2), put(1, 2);                           // header: a cursor file with one image
+  put(32, 1), put(32, 1), put(0, 1), put(0, 1);              // 32 x 32, no palette count
+  put(3, 2), put(4, 2), put(imageBytes, 4), put(6 + 16, 4);  // hot spot, size, offset
+  put(40, 4), put(32, 4), put(64, 4), put(1, 2), put(1, 2);  // info header: height counts both masks
   put(0, 4), put(256, 4), put(0, 4), put(0, 4), put(2, 4), put(0, 4);
-  put(0x000000, 4), put(0xFFFFFF, 4);                          // palette: black, white
-  file.append(128, '\0');                                      // colour bits: black
-  file.append(128, '\0');                                      // mask bits: opaque
+  put(0x000000, 4), put(0xFFFFFF, 4);  // palette: black, white
+  file.append(128, '\0');              // colour bits: black
+  file.append(128, '\0');              // mask bits: opaque
   return file;
 }
 
@@ -615,8 +626,9 @@ TEST(SkinDialogSkin, DialogThatBecameTheFontBaseStopsBeingItWhenDestroyed) {
 }
 
 TEST(SkinDialogFrame, BackgroundPictureAndColourChoices) {
-  SkinFixture skin(L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\nNormalNoAdvancedPanel=normal.bmp\r\n"
-                   L"[Bare]\r\nWindowtype=0\r\nBKColor=10,20,30\r\n");
+  SkinFixture skin(
+      L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\nNormalNoAdvancedPanel=normal.bmp\r\n"
+      L"[Bare]\r\nWindowtype=0\r\nBKColor=10,20,30\r\n");
   skin.Picture(L"main.bmp", 40, 30, [](int, int) { return RGB(200, 0, 0); });
   skin.Picture(L"normal.bmp", 40, 30, [](int, int) { return RGB(0, 200, 0); });
   const struct {
@@ -642,10 +654,11 @@ TEST(SkinDialogFrame, BackgroundPictureAndColourChoices) {
 }
 
 TEST(SkinDialogFrame, TextItemsArePaintedAndRepaintsDoNotPileUp) {
-  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
-                   L"[Framed/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n"
-                   L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\n"
-                   L"[Shape/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n");
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
+      L"[Framed/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n"
+      L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\n"
+      L"[Shape/STRINGSINFO]\r\n1=MMMM, 4, 20, 56, 40, 14, 700, 0, 255, 255, 0\r\n");
   skin.Picture(L"main.bmp", 60, 50, [](int, int) { return RGB(0, 0, 90); });
   const auto textPixels = [](const CPixelCanvas& canvas) {
     int count = 0;

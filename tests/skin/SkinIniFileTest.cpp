@@ -39,7 +39,7 @@ TEST_F(SkinIniFileTest, SectionKeysAreCaseSensitiveButSingleReadsAreNot) {
       {L"main=b.bmp\r\nMain=a.bmp\r\n", SkinKey::Main, L"a.bmp", L"b.bmp"},
       {L"MAIN=a.bmp\r\n", SkinKey::Main, L"none", L"a.bmp"},
       {L"OVER=c.bmp\r\n", SkinKey::Over, L"none", L"c.bmp"},
-      {L"Main = a.bmp\r\n", SkinKey::Main, L"a.bmp", L"a.bmp"},  // the section read trims around "="
+      {L"Main = a.bmp\r\n", SkinKey::Main, L"a.bmp", L"a.bmp"},        // the section read trims around "="
       {L"Main=\"a.bmp\"\r\n", SkinKey::Main, L"\"a.bmp\"", L"a.bmp"},  // only the single read drops quotes
       {L"Over=c.bmp\r\n", SkinKey::Down, L"none", L"none"},
   };
@@ -86,9 +86,10 @@ TEST_F(SkinIniFileTest, MissingFileOrSectionReadsAsEmpty) {
 }
 
 TEST_F(SkinIniFileTest, NumberedListsEndAtTheFirstGap) {
-  const CSkinIniFile file(Write(L"[Fonts]\r\n1=first\r\n2=second\r\n4=fourth\r\n"
-                                L"[EmptyFirst]\r\n1=\r\n2=second\r\n"
-                                L"[Unordered]\r\n2=b\r\n1=a\r\n3=c\r\n"));
+  const CSkinIniFile file(
+      Write(L"[Fonts]\r\n1=first\r\n2=second\r\n4=fourth\r\n"
+            L"[EmptyFirst]\r\n1=\r\n2=second\r\n"
+            L"[Unordered]\r\n2=b\r\n1=a\r\n3=c\r\n"));
   const struct {
     const wchar_t* section;
     Lines values;
@@ -128,8 +129,8 @@ TEST_F(SkinIniFileTest, LongSectionLosesWholeLinesAtItsTail) {
     EXPECT_EQ(lines[i], written[i]) << "line " << i;  // the platform cuts the last line it delivers
   }
   EXPECT_LE(characters, CSkinIniFile::kSectionBufferChars);
-  EXPECT_EQ(CSkinIniFile::FindListEntry(lines, lines.size()), written[lines.size() - 1].substr(
-                                                                 written[lines.size() - 1].find(L'=') + 1));
+  EXPECT_EQ(CSkinIniFile::FindListEntry(lines, lines.size()),
+            written[lines.size() - 1].substr(written[lines.size() - 1].find(L'=') + 1));
   EXPECT_EQ(CSkinIniFile::FindListEntry(lines, lines.size() + 1), L"");
   EXPECT_EQ(file.ReadString(L"After", core::SkinKey::Main), L"x");
 }

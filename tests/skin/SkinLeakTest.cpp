@@ -1,6 +1,6 @@
 // Skinned dialogs, with every kind of control their skin builds, made and
-// destroyed many times leave no GDI or USER object behind. The first round fills the process-wide caches (fonts, cursors,
-// bitmaps); every later round must give back all it took.
+// destroyed many times leave no GDI or USER object behind. The first round fills the process-wide caches (fonts,
+// cursors, bitmaps); every later round must give back all it took.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -59,9 +59,8 @@ TEST(SkinLeaks, DialogsMadeAndDestroyed200TimesLeaveNothingBehind) {
       L"[Shaped/STRINGSINFO]\r\n1=Hello, 5, 5, 50, 20, 10, 700, 0, 255, 0, 0\r\n");
   skin.Picture(L"main.bmp", 60, 52, [](int x, int y) { return RGB(x, y, 7); });
   skin.Picture(L"parts.bmp", 20, 10, [](int x, int) { return RGB(x * 10, 0, 0); });
-  skin.Picture(L"mask.bmp", 60, 52, [](int x, int y) {
-    return (x > 5 && x < 55 && y > 5 && y < 47) ? RGB(0, 0, 0) : RGB(255, 255, 255);
-  });
+  skin.Picture(L"mask.bmp", 60, 52,
+               [](int x, int y) { return (x > 5 && x < 55 && y > 5 && y < 47) ? RGB(0, 0, 0) : RGB(255, 255, 255); });
   WriteBinaryFile(skin.folder + L"\\hand.cur", CursorFile());
 
   const auto round = [&skin](const wchar_t* section) {

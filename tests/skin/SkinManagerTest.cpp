@@ -78,10 +78,10 @@ TEST_F(SkinCatalogTest, AcceptsOnlyFoldersWhoseDefinitionDeclaresVersion200) {
   Skin(root, L"Beta", L"[SkinInfo]\r\nSpecVersion=2.00 beta\r\n");
   Skin(root, L"NoInfo", L"[Window]\r\nSpecVersion=2.00\r\n");
   Folder(L"Skins\\Nested");
-  Skin(root + L"\\Nested", L"Deeper", kCompleteInfo);       // only direct subfolders count
+  Skin(root + L"\\Nested", L"Deeper", kCompleteInfo);  // only direct subfolders count
   Folder(L"Skins\\FolderNamedSkinIni");
   Folder(L"Skins\\FolderNamedSkinIni\\skin.ini");
-  WriteTextFile(root + L"\\skin.ini", kCompleteInfo);        // files in the root are not skins
+  WriteTextFile(root + L"\\skin.ini", kCompleteInfo);  // files in the root are not skins
 
   for (const std::wstring& given : {root, root + L"\\"}) {
     CSkinManager manager;
@@ -113,9 +113,9 @@ TEST_F(SkinCatalogTest, DefaultIndexMovesOnlyToASkinMarkedTrue) {
     const wchar_t* line;
     int defaultIndex;
   } cases[] = {
-      {L"IsDefaultSkin=True\r\n", 0},  {L"IsDefaultSkin=true\r\n", 0}, {L"IsDefaultSkin=T\r\n", 0},
-      {L"IsDefaultSkin=tRUE\r\n", 0},  {L"IsDefaultSkin=Yes\r\n", 2},  {L"IsDefaultSkin=1\r\n", 2},
-      {L"IsDefaultSkin=F\r\n", 2},     {L"IsDefaultSkin=\r\n", 2},     {L"", 2},
+      {L"IsDefaultSkin=True\r\n", 0}, {L"IsDefaultSkin=true\r\n", 0}, {L"IsDefaultSkin=T\r\n", 0},
+      {L"IsDefaultSkin=tRUE\r\n", 0}, {L"IsDefaultSkin=Yes\r\n", 2},  {L"IsDefaultSkin=1\r\n", 2},
+      {L"IsDefaultSkin=F\r\n", 2},    {L"IsDefaultSkin=\r\n", 2},     {L"", 2},
   };
   int row = 0;
   for (const auto& c : cases) {
@@ -183,31 +183,115 @@ TEST_F(SkinCatalogTest, GetSkinInfoFillsFieldsInOrderUntilAStepFails) {
     // Expected fields; folder-relative ones start with "\", kUntouched means unchanged.
     std::wstring name, copyright, preview, logo, about;
   } cases[] = {
-      {"complete", kCompleteInfo, {L"preview.bmp", L"logo.bmp", L"about.jpg"}, true,
-       L"Blue", L"(c) Torva", L"\\preview.bmp", L"\\logo.bmp", L"\\about.jpg"},
-      {"about picture may be missing", kCompleteInfo, {L"preview.bmp", L"logo.bmp"}, true,
-       L"Blue", L"(c) Torva", L"\\preview.bmp", L"\\logo.bmp", L"\\about.jpg"},
-      {"preview picture may be missing", kCompleteInfo, {L"logo.bmp"}, true,
-       L"Blue", L"(c) Torva", L"\\preview.bmp", L"\\logo.bmp", L"\\about.jpg"},
-      {"no copyright", Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=logo.bmp\r\n"), {L"logo.bmp"},
-       true, L"Blue", L"", L"\\p.bmp", L"\\logo.bmp", L"\\"},
-      {"no name", Info(L"PreviewBmpFileName=p.bmp\r\nCopyright=c\r\nLogoBmpFileName=logo.bmp\r\n"), {L"logo.bmp"},
-       false, L"", kUntouched, kUntouched, kUntouched, kUntouched},
-      {"no preview", Info(L"Name=Blue\r\nCopyright=c\r\nLogoBmpFileName=logo.bmp\r\n"), {L"logo.bmp"},
-       false, L"Blue", kUntouched, kUntouched, kUntouched, kUntouched},
-      {"logo file missing", kCompleteInfo, {L"preview.bmp", L"about.jpg"}, false,
-       L"Blue", L"(c) Torva", L"\\preview.bmp", L"\\logo.bmp", kUntouched},
-      {"no logo name", Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\n"), {}, false,
-       L"Blue", L"", L"\\p.bmp", L"\\", kUntouched},
-      {"long name is cut", Info(L"Name=" + longName + L"\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=l.bmp\r\n"),
-       {L"l.bmp"}, true, cutName, L"", L"\\p.bmp", L"\\l.bmp", L"\\"},
-      {"preview path too long", Info(L"Name=Blue\r\nPreviewBmpFileName=" + longName + L"\r\n"), {}, false,
-       L"Blue", kUntouched, L"", kUntouched, kUntouched},
-      {"logo path too long", Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=" + longName + L"\r\n"),
-       {}, false, L"Blue", L"", L"\\p.bmp", L"", kUntouched},
+      {"complete",
+       kCompleteInfo,
+       {L"preview.bmp", L"logo.bmp", L"about.jpg"},
+       true,
+       L"Blue",
+       L"(c) Torva",
+       L"\\preview.bmp",
+       L"\\logo.bmp",
+       L"\\about.jpg"},
+      {"about picture may be missing",
+       kCompleteInfo,
+       {L"preview.bmp", L"logo.bmp"},
+       true,
+       L"Blue",
+       L"(c) Torva",
+       L"\\preview.bmp",
+       L"\\logo.bmp",
+       L"\\about.jpg"},
+      {"preview picture may be missing",
+       kCompleteInfo,
+       {L"logo.bmp"},
+       true,
+       L"Blue",
+       L"(c) Torva",
+       L"\\preview.bmp",
+       L"\\logo.bmp",
+       L"\\about.jpg"},
+      {"no copyright",
+       Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=logo.bmp\r\n"),
+       {L"logo.bmp"},
+       true,
+       L"Blue",
+       L"",
+       L"\\p.bmp",
+       L"\\logo.bmp",
+       L"\\"},
+      {"no name",
+       Info(L"PreviewBmpFileName=p.bmp\r\nCopyright=c\r\nLogoBmpFileName=logo.bmp\r\n"),
+       {L"logo.bmp"},
+       false,
+       L"",
+       kUntouched,
+       kUntouched,
+       kUntouched,
+       kUntouched},
+      {"no preview",
+       Info(L"Name=Blue\r\nCopyright=c\r\nLogoBmpFileName=logo.bmp\r\n"),
+       {L"logo.bmp"},
+       false,
+       L"Blue",
+       kUntouched,
+       kUntouched,
+       kUntouched,
+       kUntouched},
+      {"logo file missing",
+       kCompleteInfo,
+       {L"preview.bmp", L"about.jpg"},
+       false,
+       L"Blue",
+       L"(c) Torva",
+       L"\\preview.bmp",
+       L"\\logo.bmp",
+       kUntouched},
+      {"no logo name",
+       Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\n"),
+       {},
+       false,
+       L"Blue",
+       L"",
+       L"\\p.bmp",
+       L"\\",
+       kUntouched},
+      {"long name is cut",
+       Info(L"Name=" + longName + L"\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=l.bmp\r\n"),
+       {L"l.bmp"},
+       true,
+       cutName,
+       L"",
+       L"\\p.bmp",
+       L"\\l.bmp",
+       L"\\"},
+      {"preview path too long",
+       Info(L"Name=Blue\r\nPreviewBmpFileName=" + longName + L"\r\n"),
+       {},
+       false,
+       L"Blue",
+       kUntouched,
+       L"",
+       kUntouched,
+       kUntouched},
+      {"logo path too long",
+       Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=" + longName + L"\r\n"),
+       {},
+       false,
+       L"Blue",
+       L"",
+       L"\\p.bmp",
+       L"",
+       kUntouched},
       {"about path too long",
-       Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=l.bmp\r\nAboutBmpFileName=" + longName + L"\r\n"),
-       {L"l.bmp"}, false, L"Blue", L"", L"\\p.bmp", L"\\l.bmp", L""},
+       Info(L"Name=Blue\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=l.bmp\r\nAboutBmpFileName=" + longName +
+            L"\r\n"),
+       {L"l.bmp"},
+       false,
+       L"Blue",
+       L"",
+       L"\\p.bmp",
+       L"\\l.bmp",
+       L""},
   };
   int row = 0;
   for (const auto& c : cases) {
@@ -266,7 +350,8 @@ TEST_F(SkinCatalogTest, EditsAfterTheScanShowInGetSkinInfo) {
   const std::wstring folder = Skin(root, L"A", kCompleteInfo);
   CSkinManager manager;
   ASSERT_TRUE(manager.EnumerateSkins(root.c_str()));
-  WriteTextFile(folder + L"\\skin.ini", Info(L"Name=Edited\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=logo.bmp\r\n"));
+  WriteTextFile(folder + L"\\skin.ini",
+                Info(L"Name=Edited\r\nPreviewBmpFileName=p.bmp\r\nLogoBmpFileName=logo.bmp\r\n"));
   SkinCatalogEntry entry = UntouchedEntry();
   EXPECT_TRUE(manager.GetSkinInfo(0, &entry));
   EXPECT_EQ(std::wstring(entry.name), L"Edited");

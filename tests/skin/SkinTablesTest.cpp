@@ -19,9 +19,8 @@ namespace {
 struct SkinFolder : SkinFixture {
   explicit SkinFolder(const std::wstring& skinInfo, const std::wstring& sections = L"")
       : SkinFixture(L"[SKININFO]\r\n" + skinInfo + sections) {
-    Picture(L"list.bmp", 100, 80, [](int x, int y) {
-      return x < 50 ? (y < 40 ? RGB(255, 0, 0) : RGB(0, 255, 0)) : RGB(0, 0, 255);
-    });
+    Picture(L"list.bmp", 100, 80,
+            [](int x, int y) { return x < 50 ? (y < 40 ? RGB(255, 0, 0) : RGB(0, 255, 0)) : RGB(0, 0, 255); });
   }
 };
 

@@ -54,7 +54,8 @@ ConfigInstallation::ConfigInstallation(std::vector<std::wstring> versionInfoLine
   WriteTextFile(m_launcherFile, ExpandScrambled(L"[Config]\r\nVersionFileName={{scramble:" + base + L"}}\r\n"));
 
   std::wstring text = L"[VersionInfo]\r\n";
-  for (const std::wstring& line : versionInfoLines) text += core::ReplaceAll(line, L"{{data}}", m_appDataPath) + L"\r\n";
+  for (const std::wstring& line : versionInfoLines)
+    text += core::ReplaceAll(line, L"{{data}}", m_appDataPath) + L"\r\n";
   WriteTextFile(m_versionFile, ExpandScrambled(text));
 
   CopyFileW((BuildBinFolder() + L"mlutil.dll").c_str(), (TestProgramFolder() + L"mlutil.dll").c_str(), FALSE);

@@ -18,10 +18,7 @@ CBitmap CreatePixelDib(int width, int height, DWORD** bits) {
 }  // namespace
 
 CPixelCanvas::CPixelCanvas(int width, int height, COLORREF fill)
-    : m_width(width),
-      m_height(height),
-      m_bitmap(CreatePixelDib(width, height, &m_bits)),
-      m_selection(m_dc, m_bitmap) {
+    : m_width(width), m_height(height), m_bitmap(CreatePixelDib(width, height, &m_bits)), m_selection(m_dc, m_bitmap) {
   Fill(fill);
 }
 

@@ -83,7 +83,9 @@ TEST(Ping, OpenRefusesBadArguments) {
     const char* what;
     const char* host;
     int send, receive;
-  } cases[] = {{"null host", nullptr, 2, 3}, {"empty host", "", 2, 3}, {"zero send timeout", "127.0.0.1", 0, 3},
+  } cases[] = {{"null host", nullptr, 2, 3},
+               {"empty host", "", 2, 3},
+               {"zero send timeout", "127.0.0.1", 0, 3},
                {"negative receive timeout", "127.0.0.1", 2, -1}};
   for (const auto& c : cases) {
     CPing ping;

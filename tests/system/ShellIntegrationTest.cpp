@@ -81,12 +81,9 @@ TEST_F(ShellFixture, TakingOverEd2kLinksWritesTheProtocolKeys) {
     const wchar_t* name;
     std::wstring expected;
   } values[] = {
-      {L"SOFTWARE\\Classes\\ed2k", L"", L"URL: ed2k Protocol"},
-      {L"SOFTWARE\\Classes\\ed2k", L"URL Protocol", L""},
-      {L"SOFTWARE\\Classes\\ed2k\\DefaultIcon", L"", HostPath()},
-      {L"SOFTWARE\\Classes\\ed2k\\shell", L"", L"open"},
-      {L"SOFTWARE\\Classes\\ed2k\\shell\\open", L"", L"open"},
-      {kCommandKey, L"", command},
+      {L"SOFTWARE\\Classes\\ed2k", L"", L"URL: ed2k Protocol"},   {L"SOFTWARE\\Classes\\ed2k", L"URL Protocol", L""},
+      {L"SOFTWARE\\Classes\\ed2k\\DefaultIcon", L"", HostPath()}, {L"SOFTWARE\\Classes\\ed2k\\shell", L"", L"open"},
+      {L"SOFTWARE\\Classes\\ed2k\\shell\\open", L"", L"open"},    {kCommandKey, L"", command},
   };
   for (const auto& v : values) {
     bool exists = false;
@@ -145,8 +142,8 @@ TEST_F(ShellFixture, AccessDeniedMessageIsOwnedByTheThreadsMainWindow) {
   platform.Services().registryWriteCheck = [](HKEY root, const std::wstring&) -> LONG {
     return root == HKEY_LOCAL_MACHINE ? ERROR_ACCESS_DENIED : ERROR_SUCCESS;
   };
-  HWND main = CreateWindowExW(0, L"STATIC", L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50, nullptr,
-                              nullptr, nullptr, nullptr);
+  HWND main = CreateWindowExW(0, L"STATIC", L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr,
+                              nullptr, nullptr);
   ASSERT_NE(main, nullptr);
   config->SetInt(L"DownloadEd2kLink", 1, 0);
   ASSERT_EQ(PlatformOverride::Messages().size(), 1u);

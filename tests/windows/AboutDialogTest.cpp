@@ -23,8 +23,7 @@ namespace {
 
 // The version line's template text: the product name variable and a Chinese
 // placeholder for the version.
-const wchar_t kVersionPlaceholder[] =
-    L"<%APPNAME%><\u4F1A\u52A8\u6001\u4FEE\u6539\u7684\u7248\u672C\u53F7>";
+const wchar_t kVersionPlaceholder[] = L"<%APPNAME%><\u4F1A\u52A8\u6001\u4FEE\u6539\u7684\u7248\u672C\u53F7>";
 
 BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM found) {
   wchar_t className[16] = {};
@@ -115,8 +114,8 @@ std::wstring ControlText(HWND dialog, int id) { return TextOf(GetDlgItem(dialog,
 struct AboutInstallation {
   explicit AboutInstallation(const std::wstring& appVersion, int language = 1033)
       : installation({L"AppName={{scramble:Test Player}}", L"CompanyName={{scramble:Test Soft}}",
-                      L"AppDataPath={{data}}", L"HomesiteURL=http://127.0.0.1/home",
-                      L"SupportMail=help@test.invalid", L"AppVersion=" + appVersion}) {
+                      L"AppDataPath={{data}}", L"HomesiteURL=http://127.0.0.1/home", L"SupportMail=help@test.invalid",
+                      L"AppVersion=" + appVersion}) {
     const std::wstring languages = TestProgramFolder() + L"Languages\\";
     for (const wchar_t* file : {L"1031.ini", L"1033.ini"}) {
       CopyFileW((BundledInstallationFolder() + L"Languages\\" + file).c_str(), (languages + file).c_str(), FALSE);
@@ -157,48 +156,50 @@ TEST(AboutBox, TemplateShownWithoutConfiguration) {
       {IDOK, L"Button", BS_DEFPUSHBUTTON, 0, {129, 229, 66, 15}, L"OK"},
   };
   CAboutDlg about;
-  const INT_PTR result = WhileShown([&about] { return about.DoModal(); }, [&](HWND dialog) {
-    EXPECT_EQ(TextOf(dialog), L"About <%APPNAME%>");
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
-    EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME),
-              static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
-    RECT size = {0, 0, 320, 249};
-    MapDialogRect(dialog, &size);
-    RECT client = {};
-    GetClientRect(dialog, &client);
-    EXPECT_EQ(client.right, size.right);
-    EXPECT_EQ(client.bottom, size.bottom);
+  const INT_PTR result = WhileShown(
+      [&about] { return about.DoModal(); },
+      [&](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog), L"About <%APPNAME%>");
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
+        EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME),
+                  static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
+        RECT size = {0, 0, 320, 249};
+        MapDialogRect(dialog, &size);
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client.right, size.right);
+        EXPECT_EQ(client.bottom, size.bottom);
 
-    LOGFONTW font = {};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-    CClientDC screen(nullptr);
-    EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72));
+        LOGFONTW font = {};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+        CClientDC screen(nullptr);
+        EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72));
 
-    // Every control, in template order, and no other.
-    std::size_t row = 0;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT), ++row) {
-      ASSERT_LT(row, std::size(expected)) << "a control beyond the template's";
-      const Control& control = expected[row];
-      SCOPED_TRACE("control " + std::to_string(control.id));
-      EXPECT_EQ(GetDlgCtrlID(child), control.id);
-      wchar_t className[32] = {};
-      GetClassNameW(child, className, 32);
-      EXPECT_EQ(_wcsicmp(className, control.className), 0) << className;
-      const DWORD childStyle = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
-      EXPECT_EQ(childStyle & (wcscmp(control.className, L"Button") == 0 ? BS_TYPEMASK : SS_TYPEMASK), control.kind);
-      EXPECT_EQ(childStyle & (control.flags | WS_VISIBLE), control.flags | WS_VISIBLE);
-      // The dialog manager maps the position and the size each on its own.
-      RECT pixels = control.units;
-      MapDialogRect(dialog, &pixels);
-      const RECT place = {pixels.left, pixels.top, pixels.left + pixels.right, pixels.top + pixels.bottom};
-      const RECT actual = ClientRectOf(dialog, child);
-      EXPECT_TRUE(EqualRect(&actual, &place)) << actual.left << "," << actual.top << "," << actual.right << ","
-                                              << actual.bottom;
-      EXPECT_EQ(TextOf(child), control.text);
-    }
-    EXPECT_EQ(row, std::size(expected));
-  });
+        // Every control, in template order, and no other.
+        std::size_t row = 0;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT), ++row) {
+          ASSERT_LT(row, std::size(expected)) << "a control beyond the template's";
+          const Control& control = expected[row];
+          SCOPED_TRACE("control " + std::to_string(control.id));
+          EXPECT_EQ(GetDlgCtrlID(child), control.id);
+          wchar_t className[32] = {};
+          GetClassNameW(child, className, 32);
+          EXPECT_EQ(_wcsicmp(className, control.className), 0) << className;
+          const DWORD childStyle = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+          EXPECT_EQ(childStyle & (wcscmp(control.className, L"Button") == 0 ? BS_TYPEMASK : SS_TYPEMASK), control.kind);
+          EXPECT_EQ(childStyle & (control.flags | WS_VISIBLE), control.flags | WS_VISIBLE);
+          // The dialog manager maps the position and the size each on its own.
+          RECT pixels = control.units;
+          MapDialogRect(dialog, &pixels);
+          const RECT place = {pixels.left, pixels.top, pixels.left + pixels.right, pixels.top + pixels.bottom};
+          const RECT actual = ClientRectOf(dialog, child);
+          EXPECT_TRUE(EqualRect(&actual, &place))
+              << actual.left << "," << actual.top << "," << actual.right << "," << actual.bottom;
+          EXPECT_EQ(TextOf(child), control.text);
+        }
+        EXPECT_EQ(row, std::size(expected));
+      });
   EXPECT_EQ(result, IDOK);
 }
 

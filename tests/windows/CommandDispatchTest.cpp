@@ -182,7 +182,8 @@ TEST_F(ModuleDialogFixture, ExecuteCommandMessage) {
     EXPECT_FALSE(d.executed[0].hasContext);
   }
   d.SetCommandExecutive(nullptr);
-  EXPECT_EQ(static_cast<HRESULT>(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(L"play"))), E_FAIL);
+  EXPECT_EQ(static_cast<HRESULT>(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(L"play"))),
+            E_FAIL);
 }
 
 TEST_F(ModuleDialogFixture, CommandRecordsComeBackOntoTheControls) {
@@ -267,8 +268,9 @@ TEST_F(ModuleDialogFixture, CommandRecordsComeBackOntoTheControls) {
 
 TEST_F(ModuleDialogFixture, ButtonAndSliderSharingANameUpdateOneAtATime) {
   std::wstring ini = kPlayerSkin;
-  ini += L"[Shared]\r\nWindowtype=0\r\nMain=main.bmp\r\n[Shared/BUTTONS]\r\n1=volume, 0, 0, 20, 20\r\n"
-         L"[Shared/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n";
+  ini +=
+      L"[Shared]\r\nWindowtype=0\r\nMain=main.bmp\r\n[Shared/BUTTONS]\r\n1=volume, 0, 0, 20, 20\r\n"
+      L"[Shared/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n";
   WriteSkin(ini);
   TestModuleDialog& d = Open(L"Shared");
   TestExecutive& executive = d;
@@ -318,11 +320,13 @@ std::wstring QuadSkin() {
   const auto insertAfter = [&ini](const std::wstring& at, const std::wstring& text) {
     ini.insert(ini.find(at) + at.size(), text);
   };
-  insertAfter(L"2=PLAYD,40,0,40,20\r\n", L"3=Q0,0,0,10,20\r\n4=Q1,10,0,10,20\r\n5=Q2,20,0,10,20\r\n6=Q3,30,0,10,20\r\n");
+  insertAfter(L"2=PLAYD,40,0,40,20\r\n",
+              L"3=Q0,0,0,10,20\r\n4=Q1,10,0,10,20\r\n5=Q2,20,0,10,20\r\n6=Q3,30,0,10,20\r\n");
   insertAfter(L"3=PlayCaps,0,1,1,Go,Wait\r\n",
               L"4=Quad,0,5,1,Q0,Q1,Q2,Q3,Q1,\r\n5=QuadTips,0,2,1,One,,Three\r\n6=QuadCaps,0,2,1,Uno,,Tres\r\n");
-  ini += L"[Quad]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nDisabled=disabled.bmp\r\n"
-         L"[Quad/BUTTONS]\r\n1=play, 10, 10, 40, 20, groupPlay, F, , Quad, QuadTips, , , QuadCaps\r\n";
+  ini +=
+      L"[Quad]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nDisabled=disabled.bmp\r\n"
+      L"[Quad/BUTTONS]\r\n1=play, 10, 10, 40, 20, groupPlay, F, , Quad, QuadTips, , , QuadCaps\r\n";
   return ini;
 }
 
@@ -352,10 +356,13 @@ TEST_F(ModuleDialogFixture, FourStateButtonImagesTooltipsAndCaptionsFollowTheVal
     const wchar_t* caption;
   } steps[] = {
       {"four items: one per state", 0, false, {0, 10, 20, 30}, L"One", L"Uno"},
-      {"four items from the value on; empty tip and caption change nothing", 1, false, {10, 20, 30, 10}, L"One",
+      {"four items from the value on; empty tip and caption change nothing",
+       1,
+       false,
+       {10, 20, 30, 10},
+       L"One",
        L"Uno"},
-      {"an empty item among the four: the value's item for every state", 2, false, {20, 20, 20, 20}, L"Three",
-       L"Tres"},
+      {"an empty item among the four: the value's item for every state", 2, false, {20, 20, 20, 20}, L"Three", L"Tres"},
       {"no item at the value: the dialog's own pictures", 6, true, {10, 10, 10, 10}, L"Three", L"Tres"},
   };
   for (const auto& s : steps) {
@@ -389,12 +396,13 @@ TEST_F(ModuleDialogFixture, FullRefreshDisablesAnEditBoxAndMakesItReadOnly) {
 // slider of the name, but every label of it.
 TEST_F(ModuleDialogFixture, NamedRefreshSetsTheFirstButtonAndSliderOnly) {
   std::wstring ini = kPlayerSkin;
-  ini += L"[Twins]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
-         L"[Twins/BUTTONS]\r\n1=volume, 0, 0, 20, 20\r\n2=volume, 30, 0, 20, 20\r\n"
-         L"[Twins/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n"
-         L"2=volume, TN, TP, TH, TD, 10, 60, 100, 10, H, 0, Volume, 0, 100\r\n"
-         L"[Twins/TEXTINFO]\r\n1=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 50, 20, One\r\n"
-         L"2=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 70, 80, 50, 20, Two\r\n";
+  ini +=
+      L"[Twins]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Twins/BUTTONS]\r\n1=volume, 0, 0, 20, 20\r\n2=volume, 30, 0, 20, 20\r\n"
+      L"[Twins/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n"
+      L"2=volume, TN, TP, TH, TD, 10, 60, 100, 10, H, 0, Volume, 0, 100\r\n"
+      L"[Twins/TEXTINFO]\r\n1=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 50, 20, One\r\n"
+      L"2=volume, Tahoma, 0, 0, 9, 0, 0, 0, 0, 70, 80, 50, 20, Two\r\n";
   WriteSkin(ini);
   TestModuleDialog& d = Open(L"Twins");
   ASSERT_EQ(d.m_buttons.size(), 2u);

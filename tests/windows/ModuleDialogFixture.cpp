@@ -15,16 +15,11 @@ constexpr auto kRecord = &TestModuleDialog::Record;
 // Entries: name, reserved, state, value, text, handler. "stop" comes twice,
 // first without a handler. Tests start from these values.
 const Entry kInitialEntries[] = {
-    {L"play", {}, 1, 0, L"", kRecord},
-    {L"stop", {}, 1, 0, L"", nullptr},
-    {L"STOP", {}, 1, 0, L"", kRecord},
-    {L"volume", {}, 1, 0, L"", kRecord},
-    {L"Seek", {}, 1, 0, L"", kRecord},
-    {L"Title", {}, 1, 0, L"", kRecord},
-    {L"Other.show", {}, 1, 0, L"", kRecord},
-    {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
-    {L"Player", {}, 1, SW_SHOW, L"", kRecord},
-    {L"Genre", {}, 1, 0, L"", kRecord},
+    {L"play", {}, 1, 0, L"", kRecord},         {L"stop", {}, 1, 0, L"", nullptr},
+    {L"STOP", {}, 1, 0, L"", kRecord},         {L"volume", {}, 1, 0, L"", kRecord},
+    {L"Seek", {}, 1, 0, L"", kRecord},         {L"Title", {}, 1, 0, L"", kRecord},
+    {L"Other.show", {}, 1, 0, L"", kRecord},   {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
+    {L"Player", {}, 1, SW_SHOW, L"", kRecord}, {L"Genre", {}, 1, 0, L"", kRecord},
     {L"Search", {}, 1, 0, L"", kRecord},
 };
 constexpr std::size_t kEntryCount = sizeof(kInitialEntries) / sizeof(kInitialEntries[0]);
@@ -49,7 +44,8 @@ TestModuleDialog::TestModuleDialog(const wchar_t* section)
 }
 
 HRESULT TestModuleDialog::Record(LPCWSTR name, LONG type, CommandContext* context) {
-  ExecutedCommand command = {name, type, context != nullptr, context != nullptr ? *context : CommandContext{}, L"", L""};
+  ExecutedCommand command = {name, type, context != nullptr, context != nullptr ? *context : CommandContext{},
+                             L"",  L""};
   if (context != nullptr && context->extra != 0) command.extra = reinterpret_cast<const wchar_t*>(context->extra);
   if (context != nullptr && context->marker == kTextChangeMarker && context->value != 0) {
     command.valueText = reinterpret_cast<const wchar_t*>(context->value);
@@ -75,7 +71,8 @@ const wchar_t kPlayerSkin[] =
     L"[Player/TRACKBARINFO]\r\n1=volume, TN, TP, TH, TD, 10, 40, 100, 10, H, 0, Volume, 0, 100\r\n"
     L"[Player/PROGRESSINFO]\r\n1=Seek, Position, 10, 60, 100, 10, H\r\n"
     L"[Player/TEXTINFO]\r\n1=Title, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 100, 20, Hello\r\n"
-    L"[Player/COMBOBOXINFO]\r\n1=Genre, 10, 110, 80, 16, Genre, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0, Jazz, Rock, Pop\r\n"
+    L"[Player/COMBOBOXINFO]\r\n1=Genre, 10, 110, 80, 16, Genre, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0,0,0, 0, Jazz, "
+    L"Rock, Pop\r\n"
     L"[Player/EDITS]\r\n1=Search, 100, 110, 80, 16, 0, 0, 0, find\r\n";
 
 void ModuleDialogFixture::SetUp() {

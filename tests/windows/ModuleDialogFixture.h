@@ -54,10 +54,9 @@ class TestModuleDialog : public CSkinDialogSysT<CSkinDialogEx, TestExecutive>,
   // Puts every entry back to its first state, value and text.
   static void ResetTable();
 
-
   BEGIN_MSG_MAP(TestModuleDialog)
-    MESSAGE_HANDLER(WM_NOTIFY, OnNotifySeen)
-    CHAIN_MSG_MAP(CSkinDialogSysT)
+  MESSAGE_HANDLER(WM_NOTIFY, OnNotifySeen)
+  CHAIN_MSG_MAP(CSkinDialogSysT)
   END_MSG_MAP()
 
  private:

@@ -103,7 +103,8 @@ TEST_F(ModuleDialogFixture, SkinFileResolution) {
   };
   for (const auto& c : cases) {
     nsSkin::CurrentSkinFile().clear();
-    const std::wstring folderValue = c.currentSkinPath != nullptr ? c.currentSkinPath : skinFolder.substr(0, skinFolder.size() - 1);
+    const std::wstring folderValue =
+        c.currentSkinPath != nullptr ? c.currentSkinPath : skinFolder.substr(0, skinFolder.size() - 1);
     config->SetString(L"CurrentSkinPath", folderValue.c_str(), 0);
     DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
     if (c.languageList != nullptr) WriteBinaryFile(skinFolder + L"LanguangeAssociatedFiles.ini", c.languageList);
@@ -186,7 +187,8 @@ TEST_F(ModuleDialogFixture, ExtensionSections) {
   EXPECT_EQ(record->imagePath, strips + L"strip.bmp");
   EXPECT_EQ(stop.GetStateRect(1).left, 40) << "the strip's second frame for hover";
   EXPECT_EQ(BitmapPixel(stop.GetStateImage(0), 3, 3), RGB(3, 0, 0));
-  const auto* playRecord = reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(GetWindowLongPtrW(play, GWLP_USERDATA));
+  const auto* playRecord =
+      reinterpret_cast<const CSkinDialogEx::ButtonExtension*>(GetWindowLongPtrW(play, GWLP_USERDATA));
   ASSERT_NE(playRecord, nullptr);
   EXPECT_FALSE(playRecord->multiState);
   // A path climbing out of "Skins\Default" is skipped; sliders take no extension.
@@ -331,7 +333,8 @@ std::pair<COLORREF, COLORREF> ScrollBarColours(HWND list) {
                        info.rcScrollBar.bottom - info.dxyLineButton - 4};
   const POINT thumb = {track.x, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
   HDC screen = GetDC(nullptr);
-  const std::pair<COLORREF, COLORREF> colours = {GetPixel(screen, track.x, track.y), GetPixel(screen, thumb.x, thumb.y)};
+  const std::pair<COLORREF, COLORREF> colours = {GetPixel(screen, track.x, track.y),
+                                                 GetPixel(screen, thumb.x, thumb.y)};
   ReleaseDC(nullptr, screen);
   return colours;
 }
@@ -442,7 +445,8 @@ TEST_F(ModuleDialogFixture, ButtonsExtensionSetsHowTheCaptionIsDrawn) {
   std::wstring ini = kPlayerSkin;
   ini +=
       L"[Captions]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
-      L"[Captions/BUTTONS]\r\n1=caption, 10, 10, 160, 40, Tip, F, , , , WW\r\n2=plain, 10, 60, 160, 40, Tip, F, , , , WW\r\n"
+      L"[Captions/BUTTONS]\r\n1=caption, 10, 10, 160, 40, Tip, F, , , , WW\r\n2=plain, 10, 60, 160, 40, Tip, F, , , , "
+      L"WW\r\n"
       // 26 pixels high, left-aligned (DT_LEFT | DT_VCENTER | DT_SINGLELINE) 30
       // pixels from the left, red in the normal state.
       L"[Captions/BUTTONSEX]\r\n1=caption, , , 0, 26, 36, 30, 0, 0, 0, FF0000, 00FF00, 0000FF, 808080, 102030\r\n";

@@ -117,9 +117,10 @@ TEST_F(ModuleDialogFixture, PreTranslationThroughTheViewHandlesTheDialogsKeys) {
 // in a combo box's edit commits the typed text.
 TEST_F(ModuleDialogFixture, PreTranslationThroughTheViewReachesTheControlsFirst) {
   std::wstring ini = kPlayerSkin;
-  ini += L"[Typing]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
-         L"[Typing/COMBOBOXINFO]\r\n1=Genre, 10, 10, 120, 22, groupGenre, 0,0,0, 0,0,0, 255,255,255, 0,0,0, "
-         L"0,0,0, 0,0,0, 0, , 6, 3, 90, 16\r\n";
+  ini +=
+      L"[Typing]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Typing/COMBOBOXINFO]\r\n1=Genre, 10, 10, 120, 22, groupGenre, 0,0,0, 0,0,0, 255,255,255, 0,0,0, "
+      L"0,0,0, 0,0,0, 0, , 6, 3, 90, 16\r\n";
   WriteSkin(ini);
   TestModuleDialog& d = Open(L"Typing");
   const HWND edit = FindWindowExW(*d.m_comboBoxes[0], nullptr, L"Edit", nullptr);
@@ -145,7 +146,8 @@ TEST_F(ModuleDialogFixture, ShowingTheDialogBringsItToTheForeground) {
     std::function<void()> show;
   } cases[] = {
       {"the window command \"show\"", [&d] { d.HandleWindowCommand(L"this.show"); }},
-      {"the command named like the section", [&d, &executive] {
+      {"the command named like the section",
+       [&d, &executive] {
          executive.SetCommandValue(L"Player", SW_SHOW, FALSE);
          d.RefreshCommandUI(L"Player");
        }},

@@ -21,13 +21,14 @@ std::wstring ChildText(HWND child) {
 
 TEST_F(ModuleDialogFixture, ASiblingModulesDialogDerivesFromTheExportedClasses) {
   std::wstring ini = kPlayerSkin;
-  ini += L"[Sibling]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
-         L"[Sibling/BUTTONS]\r\n1=play, 10, 10, 40, 20, Play\r\n"
-         L"[Sibling/TEXTINFO]\r\n1=Status, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 40, 100, 20, Stopped\r\n";
+  ini +=
+      L"[Sibling]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Sibling/BUTTONS]\r\n1=play, 10, 10, 40, 20, Play\r\n"
+      L"[Sibling/TEXTINFO]\r\n1=Status, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 40, 100, 20, Stopped\r\n";
   WriteSkin(ini);
   // The sibling imports TorvaConfig.dll, which lies beside it.
-  HMODULE sibling = LoadLibraryExW((BuildBinFolder() + L"sibling_dialog.dll").c_str(), nullptr,
-                                   LOAD_WITH_ALTERED_SEARCH_PATH);
+  HMODULE sibling =
+      LoadLibraryExW((BuildBinFolder() + L"sibling_dialog.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   ASSERT_NE(sibling, nullptr) << GetLastError();
   auto create = reinterpret_cast<CreateSiblingDialogFunction>(
       reinterpret_cast<void*>(GetProcAddress(sibling, "CreateSiblingDialog")));

@@ -19,7 +19,8 @@ bool SavePngFile(HBITMAP bitmap, const std::wstring& path) {
   rgb.reserve(static_cast<std::size_t>(width) * height * 3);
   for (std::size_t i = 0; i < bgra.size(); i += 4) rgb.insert(rgb.end(), {bgra[i + 2], bgra[i + 1], bgra[i]});
   const std::string png = core::EncodePng(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), rgb);
-  CFileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  CFileHandle file(
+      ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   return !png.empty() && !file.IsNull() &&
          ::WriteFile(file.Handle(), png.data(), static_cast<DWORD>(png.size()), &written, nullptr) &&

@@ -105,8 +105,8 @@ void CSkinViewDialog::Reapply(const std::wstring& skinFile, const std::wstring& 
 void CSkinViewDialog::ApplyExtensions() {
   // The extension pictures lie in the program's "Skins\Default\": beside the
   // skin folder when the skin is installed.
-  const std::wstring folder = nsSkin::GetSkinFolder(nsSkin::GetSkinFolder(nsSkin::CurrentSkinFile()) +
-                                                    core::kExtensionImageFolder);
+  const std::wstring folder =
+      nsSkin::GetSkinFolder(nsSkin::GetSkinFolder(nsSkin::CurrentSkinFile()) + core::kExtensionImageFolder);
   ApplyButtonsExtension(*this, folder, m_extensions);
   ApplyProgressExtension(*this, folder);
 }

@@ -138,7 +138,8 @@ void Snapshot(const Options& options, CSkinViewDialog& dialog, int number) {
 
 int RunLive(const Options& options, const std::wstring& skinFile) {
   if (!CSkinViewDialog::CanBuild(skinFile, options.section)) {
-    std::fwprintf(stderr, L"skinview: [%ls] cannot be built: the section is missing or a picture it names does not load\n",
+    std::fwprintf(stderr,
+                  L"skinview: [%ls] cannot be built: the section is missing or a picture it names does not load\n",
                   options.section.c_str());
     return 1;
   }
