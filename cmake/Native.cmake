@@ -33,4 +33,12 @@ set_tests_properties(skin_format_reference PROPERTIES LABELS core)
 add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
 set_tests_properties(layers PROPERTIES LABELS core)
 
+# Every C++ file of the tree as .clang-format lays it out.
+find_program(TORVA_CLANG_FORMAT clang-format)
+if(TORVA_CLANG_FORMAT)
+  add_test(NAME format COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DCLANG_FORMAT=${TORVA_CLANG_FORMAT}
+                                -P ${CMAKE_SOURCE_DIR}/cmake/CheckFormat.cmake)
+  set_tests_properties(format PROPERTIES LABELS core SKIP_RETURN_CODE 77)
+endif()
+
 include(${CMAKE_SOURCE_DIR}/cmake/Fuzz.cmake OPTIONAL)

@@ -3,7 +3,7 @@
 # given package names, those instead.
 set -euo pipefail
 packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth cmake imagemagick googletest
-          clang libclang-rt-14-dev g++ make procps)
+          clang clang-format libclang-rt-14-dev g++ make procps)
 [ $# -eq 0 ] || packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
