@@ -39,7 +39,7 @@ LRESULT CSkinSlider::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, B
 LRESULT CSkinSlider::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   CBitmapSlider::OnMouseMove(message, wParam, lParam, handled);
   if (m_pressed) {
-    NotifyChange(kThumbPosition);
+    if (m_moved) NotifyChange(kThumbPosition);
   } else if (CSkinDialog* dialog = ParentSkinDialog(m_hWnd)) {
     const POINT point = PointFromPacked(lParam);
     dialog->OnControlMouseMove(m_name, point.x, point.y);

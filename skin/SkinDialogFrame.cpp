@@ -198,6 +198,7 @@ LRESULT CSkinDialog::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled)
     handled = FALSE;
     return 0;
   }
+  m_parts->m_dragEdge = m_parts->m_hitCode;
   SetCapture();
   return 0;
 }
@@ -229,7 +230,7 @@ LRESULT CSkinDialog::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
   m_parts->m_lastCursorPosition = p;
   MINMAXINFO tracking = AskTrackingSizes();
   const auto proposal = core::DragResize(
-      m_parts->m_hitCode, ToSkinRect(GetWindowRect()), {p.x, p.y},
+      m_parts->m_dragEdge, ToSkinRect(GetWindowRect()), {p.x, p.y},
       {tracking.ptMinTrackSize.x, tracking.ptMinTrackSize.y},
       {tracking.ptMaxTrackSize.x, tracking.ptMaxTrackSize.y});
   if (!proposal) {

@@ -163,6 +163,7 @@ class CSkinDialogParts {
   bool m_resizingMask = false;
   std::wstring m_appliedSkinFile;  // the file of the last skin applied with a section
   int m_hitCode = 0;
+  int m_dragEdge = 0;  // the pressed zone: hit tests arriving during the drag leave it
   POINT m_lastCursorPosition = {CSkinDialog::kNoCursorPosition, CSkinDialog::kNoCursorPosition};
   CComposedPicture m_background;
   unsigned m_backgroundVersion = 0;     // what the background is made of

@@ -437,6 +437,47 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
   EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(320, 200)), HTCLIENT) << "the centre is client area";
 }
 
+// While the frame moves its controls, the platform may hit-test the dialog at
+// their new places (Wine 10 does): the edge dragged stays the one pressed
+// until the release, whatever those hit tests answer.
+TEST(SkinDialogFrame, TheCornerDraggedIsThePressedOneWhateverHitTestsComeBetween) {
+  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
+  dialog.ApplySkin();
+  dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+  PumpMessages();
+  const LPARAM corner = MAKELPARAM(397, 297);
+  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
+  dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, corner);
+  ASSERT_EQ(GetCapture(), dialog.m_hWnd);
+
+  struct Step {
+    POINT cursor;
+    POINT hitTestAfter;  // where the platform hit-tests next, in screen coordinates
+  } steps[] = {
+      {{450, 330}, {250, 200}},  // the client area
+      {{480, 350}, {101, 200}},  // the left edge
+      {{420, 340}, {250, 200}},
+      {{460, 380}, {250, 200}},
+  };
+  for (const Step& step : steps) {
+    SetCursorPos(step.cursor.x, step.cursor.y);
+    dialog.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    PumpMessages();
+    const RECT r = WindowRect(dialog);
+    EXPECT_EQ(r.left, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.top, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.right, step.cursor.x) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.bottom, step.cursor.y) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(step.hitTestAfter.x, step.hitTestAfter.y));
+  }
+  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // A "ResizingMask" region grows with the window, except on a minimized size;
 // controls follow their corner either way.
 TEST(SkinDialogFrame, SizeMessagesStretchTheRegionAndMoveControls) {
