@@ -31,12 +31,15 @@ shift
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=$arch
 unset WINELOADER
+# A template is made again when this script, which says what is in it, changes.
+recipe=$(sha256sum <"${BASH_SOURCE[0]}" | cut -c1-16)
+ready() { [ "$(cat "$1/.ready" 2>/dev/null)" = "$recipe" ]; }
 
-if [ ! -f "$template/.ready" ]; then
+if ! ready "$template"; then
   mkdir -p "$(dirname "$template")"
   exec 9>"$template.lock"
   flock 9
-  if [ ! -f "$template/.ready" ]; then
+  if ! ready "$template"; then
     rm -rf "$template"
     WINEPREFIX="$template" "$wine" wineboot -i >"$template.log" 2>&1
     status=$?
@@ -51,7 +54,9 @@ if [ ! -f "$template/.ready" ]; then
     # A crash prints its backtrace and ends the program, rather than wait in a
     # dialog. Faces the programs ask for and the platform lacks are drawn in
     # Liberation Sans (Debian 12's Wine falls back to it for every face),
-    # whichever font another platform would fall back to.
+    # whichever font another platform would fall back to. The window metrics
+    # (caption height, system fonts) are Wine 8's defaults: Wine 10's caption
+    # is 25 pixels high, not 18.
     cat >"$template.reg" <<'REG'
 Windows Registry Editor Version 5.00
 
@@ -69,10 +74,49 @@ Windows Registry Editor Version 5.00
 "Arial"="Liberation Sans"
 "Verdana"="Liberation Sans"
 "Courier New"="Liberation Sans"
+
+[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]
+"BorderWidth"="1"
+"CaptionFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,bc,02,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"CaptionHeight"="18"
+"CaptionWidth"="18"
+"IconFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,00,\
+  00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,00,\
+  44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"IconSpacing"="-1125"
+"IconTitleWrap"="1"
+"IconVerticalSpacing"="-1125"
+"MenuFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,00,\
+  00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,00,\
+  44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"MenuHeight"="18"
+"MenuWidth"="18"
+"MessageFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"PaddedBorderWidth"="0"
+"ScrollHeight"="17"
+"ScrollWidth"="17"
+"SmCaptionFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,\
+  00,00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,\
+  20,00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"SmCaptionHeight"="15"
+"SmCaptionWidth"="15"
+"StatusFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
 REG
     WINEPREFIX="$template" "$wine" regedit /S "$template.reg" >/dev/null 2>&1
     WINEPREFIX="$template" "$wineserver" -w
-    touch "$template/.ready"
+    echo "$recipe" >"$template/.ready"
   fi
   exec 9>&-
 fi
@@ -85,16 +129,16 @@ dpi=${TORVA_WINE_DPI:-96}
 if [ "$dpi" != 96 ]; then
   base=$template
   template="$base-dpi$dpi"
-  if [ ! -f "$template/.ready" ]; then
+  if ! ready "$template"; then
     exec 9>"$template.lock"
     flock 9
-    if [ ! -f "$template/.ready" ]; then
+    if ! ready "$template"; then
       rm -rf "$template"
       cp -a "$base" "$template"
       rm -f "$template/.ready"
       WINEPREFIX="$template" "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
       WINEPREFIX="$template" "$wineserver" -w
-      touch "$template/.ready"
+      echo "$recipe" >"$template/.ready"
     fi
     exec 9>&-
   fi

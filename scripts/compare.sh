@@ -6,9 +6,11 @@ tally() {  # PASSED(0|1) WHAT
 }
 
 # A main job against the 64-bit one: FOLDER is the installation it ran in
-# (its screenshots folder), LOG what it printed.
-compare_main_job() {  # NAME FOLDER LOG
+# (its screenshots folder), LOG what it printed; the pictures named after it
+# may differ (they are still shown as differing).
+compare_main_job() {  # NAME FOLDER LOG [PICTURE...]
   local name=$1 pictures=$2/screenshots log=$3 pictures64=$build/main-job/screenshots bmp pixels
+  local may_differ=" ${*:4} "
   for bmp in "$pictures"/*.bmp; do
     [ -e "$bmp" ] || continue
     convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
@@ -19,7 +21,8 @@ compare_main_job() {  # NAME FOLDER LOG
     if [ "$pixels" = 0 ]; then
       identical=$((identical + 1))
     else
-      differing+=("$picture ($pixels)")
+      [[ "$may_differ" == *" $picture "* ]] || differing+=("$picture ($pixels)")
+      [[ "$may_differ" != *" $picture "* ]] || echo "$name: $picture differs ($pixels pixels), as it may"
       compare "$pictures/$picture" "$pictures64/$picture" "$2/difference-$picture" 2>/dev/null || true
     fi
   done
@@ -28,8 +31,13 @@ compare_main_job() {  # NAME FOLDER LOG
     "$name: pictures differing from the 64-bit ones (pixels differing): ${differing[*]:-no pictures}"
   tally "$(cmp -s "$pictures/commands.txt" "$pictures64/commands.txt" && echo 1)" \
     "$name: the player's command log differs from the 64-bit one"
-  # What the host printed, but for the folder it ran in.
-  host_lines() { sed -e 's/\r$//' -e 's/[A-Z]:\\[^ "]*\\main-job\\/<folder>\\/g' "$1"; }
+  # What the host printed, but for the folder it ran in and what is the
+  # platform's: the process id the updater is given (a 64-bit prefix starts
+  # more processes) and the temporary folder (Wine 10 has another).
+  host_lines() {
+    sed -E -e 's/\r$//' -e 's/[A-Z]:\\[^ "]*\\main-job\\/<folder>\\/g' -e '/^updater /s/ [0-9]+ "/ <process id> "/' \
+      -e 's/^(string TempFolder = ).*/\1<the temporary folder>/' "$1"
+  }
   host_lines "$log" | diff - <(host_lines "$build/main-job.log") >"$log.diff" || true
   [ -s "$log.diff" ] && cat "$log.diff"
   tally "$([ -s "$log" ] && [ ! -s "$log.diff" ] && echo 1)" \

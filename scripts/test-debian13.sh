@@ -65,7 +65,10 @@ for arch in x86_64 i686; do
 done
 tally "$([ "$(cat "$out/main-job.status" 2>/dev/null)" = 0 ] && echo 1)" \
   "the main job under Debian 13's Wine ($out/main-job.log)"
-compare_main_job "the main job under Debian 13's Wine" "$out/main-job" "$out/main-job.log"
+# Wine 10 sends the player's help button a mouse move when the About box,
+# opened from it, goes: the button ends its hover, which it keeps under Wine 8
+# (it lost the capture it tracks the cursor with to the box's loop).
+compare_main_job "the main job under Debian 13's Wine" "$out/main-job" "$out/main-job.log" 13-resized.png
 
 verdict=ok
 [ $failed -eq 0 ] || verdict=FAILED

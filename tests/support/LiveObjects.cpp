@@ -29,14 +29,20 @@ LiveObjectCounts CountLiveObjects() {
 }
 
 int RegionsThePlatformLeaksPerPopup() {
-  constexpr int kPopups = 20;
-  const int before = CountLiveObjects().gdiObjects;
-  for (int i = 0; i < kPopups; ++i) {
+  const auto showAndDestroy = [] {
     HWND popup = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr,
                                    nullptr, nullptr);
     ::SetWindowRgn(popup, ::CreateRectRgn(0, 0, 40, 30), FALSE);
+    ::ShowWindow(popup, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(popup);
     ::DestroyWindow(popup);
-  }
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+  };
+  showAndDestroy();  // what the first one takes stays: caches
+  constexpr int kPopups = 20;
+  const int before = CountLiveObjects().gdiObjects;
+  for (int i = 0; i < kPopups; ++i) showAndDestroy();
   const int leaked = CountLiveObjects().gdiObjects - before;
   return (leaked + kPopups / 2) / kPopups;
 }

@@ -14,9 +14,9 @@ struct LiveObjectCounts {
 
 LiveObjectCounts CountLiveObjects();
 
-// The GDI objects the platform itself leaves behind for each pop-up window
-// that had a window region when it was destroyed (Wine 10 leaks the region;
-// Windows and Wine 8 free it), measured on pop-ups of its own.
+// The GDI objects the platform itself leaves behind for each shown pop-up
+// window destroyed with a window region (Wine 10 loses the region; Windows
+// and Wine 8 free it), measured on pop-ups of its own.
 int RegionsThePlatformLeaksPerPopup();
 
 // Counts the pop-up windows of this thread destroyed with a window region
