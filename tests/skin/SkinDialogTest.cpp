@@ -125,6 +125,21 @@ CRgn WindowRegion(HWND window) {
   return region;
 }
 
+// A framed dialog shown at (100, 100), 300 x 200, for the drag-resize tests.
+struct DragFrame {
+  SkinFixture skin{L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n"};
+  TestDialog dialog;
+
+  bool Show() {
+    if (!dialog.Open(skin.file, L"Framed")) return false;
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpMessages();
+    return true;
+  }
+};
+
 }  // namespace
 
 TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
@@ -404,14 +419,10 @@ TEST(SkinDialogFrame, FixedShapeWindowPaintsMainWithoutNormalNoAdvancedPanel) {
 // The drag-resize loop, driven by posted mouse messages: the left edge
 // follows the cursor until the minimum tracking width, the right edge stays.
 TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
-  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
-                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
-  TestDialog dialog;
-  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
-  dialog.ApplySkin();
+  DragFrame frame;
+  ASSERT_TRUE(frame.Show());
+  TestDialog& dialog = frame.dialog;
   dialog.minTrack = {150, 100};
-  dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
-  PumpMessages();
   const LPARAM leftEdge = MAKELPARAM(101, 200);
   ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, leftEdge), HTLEFT);
   dialog.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, leftEdge);
@@ -441,13 +452,9 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
 // their new places (Wine 10 does): the edge dragged stays the one pressed
 // until the release, whatever those hit tests answer.
 TEST(SkinDialogFrame, TheCornerDraggedIsThePressedOneWhateverHitTestsComeBetween) {
-  SkinFixture skin(L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
-                   L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
-  TestDialog dialog;
-  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
-  dialog.ApplySkin();
-  dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
-  PumpMessages();
+  DragFrame frame;
+  ASSERT_TRUE(frame.Show());
+  TestDialog& dialog = frame.dialog;
   const LPARAM corner = MAKELPARAM(397, 297);
   ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
   dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, corner);
