@@ -102,8 +102,8 @@ TEST(TextControlLeaks, ControlsMadeAndDestroyed200TimesLeaveNothingBehind) {
     // own (cached device contexts) that may come and go, and a list the warm-up
     // round closed may still be going when the count before is taken.
     EXPECT_LE(after.gdiObjects, before.gdiObjects + 4 + platformLeak * lists.Count())
-        << "GDI objects, " << names[kind] << " (the platform loses " << platformLeak << " a pop-up with a region, "
-        << lists.Count() << " went)";
+        << "GDI objects, " << names[kind] << " (the platform loses " << platformLeak << " per pop-up destroyed with a region; "
+        << lists.Count() << " were)";
     EXPECT_LE(after.windows, before.windows) << "windows, " << names[kind];
     EXPECT_LE(after.menus, before.menus) << "menus, " << names[kind];
   }
