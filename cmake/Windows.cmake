@@ -11,9 +11,9 @@ else()
   # The .def files name stdcall exports undecorated; the ordinal is what counts.
   add_link_options(-Wl,--enable-stdcall-fixup)
 endif()
-# The 32-bit build can build them too, for the emulated 32-bit system
-# (scripts/test32.sh): 64-bit Wine cannot run them.
-option(TORVA_BUILD_TESTS "Build the tests (run under 64-bit Wine)" ${TORVA_DEFAULT_TESTS})
+# The 32-bit build builds them too for scripts/test32.sh, which runs them under
+# 32-bit Wine.
+option(TORVA_BUILD_TESTS "Build the tests (run under Wine)" ${TORVA_DEFAULT_TESTS})
 
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 set(TORVA_WARNINGS -Wall -Wextra)
@@ -218,7 +218,7 @@ if(TORVA_BUILD_TESTS)
       list(APPEND suite_sources ${window_resources})
     endif()
     if(suite_sources)
-      add_executable(${suite}_tests ${suite_sources})
+      add_executable(${suite}_tests ${suite_sources} ${CMAKE_SOURCE_DIR}/tests/support/TestProgram.rc)
       # Each suite's folder is its own program folder: the files a test lays out
       # there (launcher file, version file, skins) meet no other suite's.
       set_target_properties(${suite}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${suite})
@@ -281,5 +281,6 @@ if(TORVA_BUILD_TESTS)
     get_directory_property(test_targets BUILDSYSTEM_TARGETS)
     list(REMOVE_ITEM test_targets ${targets_before_tests})
     set_target_properties(${test_targets} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    add_custom_target(tests DEPENDS ${test_targets})  # all of them: scripts/test32.sh
   endif()
 endif()

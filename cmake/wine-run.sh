@@ -1,38 +1,122 @@
 #!/usr/bin/env bash
-# Runs one Windows program under 64-bit Wine in a fresh prefix (32-bit Wine in
-# the emulated 32-bit system, which has no 64-bit one).
+# Runs one Windows program under Wine in a fresh prefix.
 # Usage: wine-run.sh TEMPLATE_PREFIX [PROGRAM [ARGS...]]
 # The template prefix is made once (wineboot -i) and copied for every run, so
 # no run sees registry keys or files that another run left behind. Without a
-# program only the template is made.
+# program only the template is made. A template belongs to the Wine that made
+# it: its folder is TEMPLATE_PREFIX-<wine version>-<win64|win32>.
+# TORVA_WINEARCH=win32 runs in a 32-bit-only prefix (32-bit programs only);
+# by default the prefix is 64-bit, where 32-bit programs run as on WoW64
+# (where the system has no 64-bit Wine, as in the emulated 32-bit system, the
+# prefix is 32-bit).
 # TORVA_WINE_DPI=N runs in a prefix whose system DPI is N (made once beside
 # the template, from it).
 set -u
-template=$1; shift
+# Debian 13's Wine aborts every process (free(): invalid pointer) when TMPDIR
+# is set: it is used here, never handed on.
+scratch_root=${TMPDIR:-/tmp}
+unset TMPDIR
+arch=${TORVA_WINEARCH:-win64}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
-if [ ! -x "$wine" ]; then
+if [ "$arch" = win32 ] || [ ! -x "$wine" ]; then
+  arch=win32
   wine=/usr/lib/wine/wine
-  wineserver=/usr/lib/wine/wineserver32
 fi
+[ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver32
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
+version=$("$wine" --version 2>/dev/null | cut -d' ' -f1)
+template=$1-${version:-wine}-$arch
+shift
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=$arch
 unset WINELOADER
+# A template is made again when this script, which says what is in it, changes.
+recipe=$(sha256sum <"${BASH_SOURCE[0]}" | cut -c1-16)
+ready() { [ "$(cat "$1/.ready" 2>/dev/null)" = "$recipe" ]; }
 
-if [ ! -f "$template/.ready" ]; then
+if ! ready "$template"; then
   mkdir -p "$(dirname "$template")"
   exec 9>"$template.lock"
   flock 9
-  if [ ! -f "$template/.ready" ]; then
+  if ! ready "$template"; then
     rm -rf "$template"
-    WINEPREFIX="$template" "$wine" wineboot -i >/dev/null 2>&1
-    # Without a window manager, hiding a "managed" window waits 2 s for one.
-    WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    # A crash prints its backtrace and ends the program, rather than wait in a dialog.
-    WINEPREFIX="$template" "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    WINEPREFIX="$template" "$wine" wineboot -i >"$template.log" 2>&1
+    status=$?
     WINEPREFIX="$template" "$wineserver" -w
-    touch "$template/.ready"
+    if [ $status -ne 0 ] || [ ! -d "$template/drive_c/windows" ]; then
+      echo "wine-run.sh: wineboot could not make the template prefix $template (exit status $status):" >&2
+      tail -n 20 "$template.log" >&2
+      rm -rf "$template"
+      exit 1
+    fi
+    # Without a window manager, hiding a "managed" window waits 2 s for one.
+    # A crash prints its backtrace and ends the program, rather than wait in a
+    # dialog. Faces the programs ask for and the platform lacks are drawn in
+    # Liberation Sans (Debian 12's Wine falls back to it for every face),
+    # whichever font another platform would fall back to. The window metrics
+    # (caption height, system fonts) are Wine 8's defaults: Wine 10's caption
+    # is 25 pixels high, not 18.
+    cat >"$template.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"Tahoma"="Liberation Sans"
+"MS Shell Dlg"="Liberation Sans"
+"MS Shell Dlg 2"="Liberation Sans"
+"MS Sans Serif"="Liberation Sans"
+"Arial"="Liberation Sans"
+"Verdana"="Liberation Sans"
+"Courier New"="Liberation Sans"
+
+[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]
+"BorderWidth"="1"
+"CaptionFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,bc,02,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"CaptionHeight"="18"
+"CaptionWidth"="18"
+"IconFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,00,\
+  00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,00,\
+  44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"IconSpacing"="-1125"
+"IconTitleWrap"="1"
+"IconVerticalSpacing"="-1125"
+"MenuFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,00,\
+  00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,00,\
+  44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"MenuHeight"="18"
+"MenuWidth"="18"
+"MessageFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"PaddedBorderWidth"="0"
+"ScrollHeight"="17"
+"ScrollWidth"="17"
+"SmCaptionFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,\
+  00,00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,\
+  20,00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+"SmCaptionHeight"="15"
+"SmCaptionWidth"="15"
+"StatusFont"=hex:f5,ff,ff,ff,00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00,\
+  00,00,00,00,00,00,00,22,4d,00,53,00,20,00,53,00,68,00,65,00,6c,00,6c,00,20,\
+  00,44,00,6c,00,67,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\
+  00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00
+REG
+    WINEPREFIX="$template" "$wine" regedit /S "$template.reg" >/dev/null 2>&1
+    WINEPREFIX="$template" "$wineserver" -w
+    echo "$recipe" >"$template/.ready"
   fi
   exec 9>&-
 fi
@@ -45,22 +129,22 @@ dpi=${TORVA_WINE_DPI:-96}
 if [ "$dpi" != 96 ]; then
   base=$template
   template="$base-dpi$dpi"
-  if [ ! -f "$template/.ready" ]; then
+  if ! ready "$template"; then
     exec 9>"$template.lock"
     flock 9
-    if [ ! -f "$template/.ready" ]; then
+    if ! ready "$template"; then
       rm -rf "$template"
       cp -a "$base" "$template"
       rm -f "$template/.ready"
       WINEPREFIX="$template" "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
       WINEPREFIX="$template" "$wineserver" -w
-      touch "$template/.ready"
+      echo "$recipe" >"$template/.ready"
     fi
     exec 9>&-
   fi
 fi
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/torva-wine.XXXXXX")
+scratch=$(mktemp -d "$scratch_root/torva-wine.XXXXXX")
 
 # Each run gets an X server of its own: runs side by side on one display take
 # each other's focus, activation and mouse. TORVA_SHARED_DISPLAY=1 keeps the

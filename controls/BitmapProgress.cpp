@@ -76,7 +76,7 @@ void CBitmapProgress::Paint(HDC dc) {
 
 LRESULT CBitmapProgress::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&) {
   if (!m_seekable) return 0;
-  const POINT point = PointFromPacked(lParam);
+  const POINT point = m_lastPoint = PointFromPacked(lParam);
   std::int64_t value = core::ProgressPressValue(BarState(), point.x, point.y);
   if (!::IsRectEmpty(&m_thumbRect) && ::PtInRect(&m_thumbRect, point)) value = m_position;
   m_accepted = !(core::ProgressHasLimit(m_limit) && value > m_limit);
@@ -87,8 +87,10 @@ LRESULT CBitmapProgress::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&) {
 
 LRESULT CBitmapProgress::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   const LRESULT result = CBitmapBtn::OnMouseMove(message, wParam, lParam, handled);
-  if (!m_seekable || !m_dragging || !m_accepted) return result;
   const POINT point = PointFromPacked(lParam);
+  m_moved = point.x != m_lastPoint.x || point.y != m_lastPoint.y;
+  m_lastPoint = point;
+  if (!m_seekable || !m_dragging || !m_accepted || !m_moved) return result;
   m_position = core::ProgressSeekValue(BarState(), point.x, point.y);
   m_accepted = true;
   Invalidate();

@@ -85,6 +85,8 @@ class CBitmapProgress : public CBitmapBtn, public CPaintedControlT<CBitmapProgre
   bool m_dragging = false;
   bool m_accepted = true;  // the current press may change the position
   bool m_notifyWhileDragging = true;
+  POINT m_lastPoint = {};  // of the press or the last move
+  bool m_moved = false;    // the last move moved: a still cursor also gets moves
   // The shared picture of the extension section, held while the bar may draw with it.
   std::shared_ptr<const CBitmap> m_picture;
 };

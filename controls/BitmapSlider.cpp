@@ -143,7 +143,7 @@ void CBitmapSlider::SendScroll(WORD code) {
 }
 
 LRESULT CBitmapSlider::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&) {
-  m_pressPoint = PointFromPacked(lParam);
+  m_lastPoint = m_pressPoint = PointFromPacked(lParam);
   SetFocus();
   m_dragging = false;
   m_hover = false;
@@ -164,7 +164,10 @@ LRESULT CBitmapSlider::OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&) {
 
 LRESULT CBitmapSlider::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL&) {
   const POINT point = PointFromPacked(lParam);
+  m_moved = point.x != m_lastPoint.x || point.y != m_lastPoint.y;
+  m_lastPoint = point;
   if (m_dragging) {
+    if (!m_moved) return 0;
     SetPosition(core::SliderDragValue(IsVertical(), m_ends, Range(), m_positionAtPress, ToSliderPoint(m_pressPoint),
                                       ToSliderPoint(point)));
     SendScroll(TB_THUMBTRACK);

@@ -88,6 +88,8 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   CBitmap m_range;
   std::array<CBitmap, kThumbImageCount> m_thumbs;
   POINT m_pressPoint = {0, 0};
+  POINT m_lastPoint = {0, 0};  // of the press or the last move
+  bool m_moved = false;        // the last move moved: a still cursor also gets moves
   int m_positionAtPress = 0;
   core::SliderTrack m_ends;
   bool m_dragging = false;

@@ -16,7 +16,7 @@ LRESULT CSkinProgress::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, B
 
 LRESULT CSkinProgress::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   const LRESULT result = CBitmapProgress::OnMouseMove(message, wParam, lParam, handled);
-  if (m_dragging && m_notifyWhileDragging) NotifyPosition();
+  if (m_dragging && m_notifyWhileDragging && m_moved) NotifyPosition();
   return result;
 }
 

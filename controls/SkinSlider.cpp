@@ -37,7 +37,7 @@ LRESULT CSkinSlider::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, B
 LRESULT CSkinSlider::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   CBitmapSlider::OnMouseMove(message, wParam, lParam, handled);
   if (m_pressed) {
-    NotifyChange(kThumbPosition);
+    if (m_moved) NotifyChange(kThumbPosition);
   } else if (ISkinControlEvents* events = Events()) {
     const POINT point = PointFromPacked(lParam);
     events->ControlMouseMove(m_name, point.x, point.y);

@@ -2,7 +2,7 @@
 # Installs the packages the build and the tests need, when they are missing;
 # given package names, those instead.
 set -euo pipefail
-packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth cmake imagemagick googletest
+packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth cmake imagemagick googletest fonts-liberation
           clang clang-format libclang-rt-14-dev g++ make procps)
 [ $# -eq 0 ] || packages=("$@")
 missing=()

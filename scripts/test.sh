@@ -10,7 +10,7 @@ build_windows x86_64
 build_windows i686
 
 status=0
-(cd "$build/native" && ctest --output-on-failure) || status=1
+(cd "$build/native" && ctest --output-on-failure -j "$jobs") || status=1
 (cd "$build/x86_64" && ctest --output-on-failure -j "$jobs") || status=1
 [ $status -eq 0 ] && echo "All test suites passed." || echo "Some tests FAILED."
 exit $status

@@ -81,6 +81,7 @@ class CSkinFrame : public CMessageMapPart {
   bool m_resizingMask = false;  // a "ResizingMask" region was applied
   // The sizing state of the drag: the hit code, and the cursor position of its last step.
   int m_hitCode = 0;
+  int m_dragEdge = 0;  // the pressed zone: hit tests arriving during the drag leave it
   POINT m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
 };
 

@@ -96,6 +96,7 @@ LRESULT CSkinFrame::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) 
     handled = FALSE;
     return 0;
   }
+  m_dragEdge = m_hitCode;
   m_dialog.SetCapture();
   return 0;
 }
@@ -126,7 +127,7 @@ LRESULT CSkinFrame::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
   }
   m_lastCursorPosition = p;
   MINMAXINFO tracking = AskTrackingSizes();
-  const auto proposal = core::DragResize(m_hitCode, ToSkinRect(m_dialog.GetWindowRect()), {p.x, p.y},
+  const auto proposal = core::DragResize(m_dragEdge, ToSkinRect(m_dialog.GetWindowRect()), {p.x, p.y},
                                          MinTrack(tracking), MaxTrack(tracking));
   if (!proposal) {
     handled = TRUE;

@@ -10,21 +10,9 @@ work=$out.new
 rm -rf "$work"
 mkdir -p "$work"
 
+source "$here/../archive.sh"
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# The first archive the host's apt lists for its release (one-line or deb822 sources).
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -f "$file" ] && sources+=("$file")
-done
-mirror=$(awk -v suite="$suite" '
-    function stanza_end() { if (uris != "" && (" " suites " ") ~ (" " suite " ")) { print uris; found = 1; exit } uris = ""; suites = "" }
-    FNR == 1 || /^[ \t]*$/ { stanza_end() }
-    $1 == "URIs:" { uris = $2 }
-    $1 == "Suites:" { $1 = ""; suites = $0 }
-    $1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { if ($(i + 1) == suite) { print $i; found = 1; exit } break } }
-    END { if (!found) stanza_end() }' "${sources[@]}" </dev/null)
-mirror=${mirror:-http://deb.debian.org/debian}
-mirror=${mirror%/}
+mirror=$(debian_mirror)
 
 echo "First stage of the Debian $suite i386 installation from $mirror"
 packages=wine,wine32,xvfb,xauth,fonts-wine,fonts-liberation,fonts-dejavu-core,libxrender1,busybox-static

@@ -15,5 +15,5 @@ mountpoint -q /dev/shm || mount -t tmpfs tmpfs /dev/shm
 apt-get clean
 echo "Template Wine prefix"
 /job/wine-run.sh /opt/torva/wine-template
-test -f /opt/torva/wine-template/.ready
+ls /opt/torva/wine-template-*/.ready >/dev/null
 echo "The 32-bit guest is ready."

@@ -302,7 +302,9 @@ TEST(SkinProgress, ReportsDragStepsUnlessSwitchedOffAndTheRelease) {
     f.bar->SetNotifyWhileDragging(c.notifyWhileDragging);
     MoveMouseTo(*f.bar, POINT{40, 5});
     PressLeftButton();
+    MoveMouseInPlace(*f.bar);  // no step: the cursor stayed at the press
     MoveMouseTo(*f.bar, POINT{150, 5});
+    MoveMouseInPlace(*f.bar);  // nor here
     ReleaseLeftButton();
     ParkMouse();
     EXPECT_EQ(f.bar->GetPosition(), 75u);

@@ -165,6 +165,12 @@ TEST(BitmapSlider, DragMovesByTheDistanceAndReportsEachStep) {
   EXPECT_EQ(f.slider->GetPos(), 55);
   EXPECT_TRUE(f.Scrolled(WM_HSCROLL, TB_THUMBTRACK, 55));
   EXPECT_TRUE(f.Reported(L"slider Volume 4 55"));
+  // Moves of a still cursor are no steps: nothing more is scrolled or reported.
+  const std::vector<std::wstring> reports = f.Reports();
+  const std::size_t scrolls = f.dialog.scrolls.size();
+  MoveMouseInPlace(*f.slider);
+  EXPECT_EQ(f.Reports(), reports);
+  EXPECT_EQ(f.dialog.scrolls.size(), scrolls);
   f.Move(300, 10);
   EXPECT_EQ(f.slider->GetPos(), 90) << "kept within the range";
   // Another window takes the capture: the drag is only interrupted.

@@ -84,6 +84,15 @@ void MoveMouseTo(HWND window, POINT client) {
   PumpMessages();
 }
 
+void MoveMouseInPlace(HWND window) {
+  POINT point = {};
+  ::GetCursorPos(&point);
+  ::ScreenToClient(window, &point);
+  const WPARAM buttons = ::GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0;
+  ::PostMessageW(window, WM_MOUSEMOVE, buttons, MAKELPARAM(point.x, point.y));
+  PumpMessages();
+}
+
 void ParkMouse() {
   ::SetCursorPos(1270, 1010);
   PumpMessages();

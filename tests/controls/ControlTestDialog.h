@@ -90,6 +90,9 @@ class ControlTestDialog : public nsSkin::CSkinDialog, public SkinDialogPartNames
 
 // The cursor to a point in window's client area; the moves it makes are dispatched.
 void MoveMouseTo(HWND window, POINT client);
+// The move a platform sends to window when windows change under a still
+// cursor (Wine 10 and Windows do): the cursor where it is; it is dispatched.
+void MoveMouseInPlace(HWND window);
 // The cursor far from every window of the test.
 void ParkMouse();
 // The left button, at the cursor; the messages it makes are dispatched.

@@ -85,10 +85,14 @@ TEST(TextControlLeaks, ControlsMadeAndDestroyed200TimesLeaveNothingBehind) {
   };
   const char* names[] = {"combo box with a drop-down list", "search edit with an auto-complete list", "edit box",
                          "list box"};
+  // The lists give themselves a window region; what the platform loses of
+  // such a region when the list goes is its fault, and only that is allowed.
+  const int platformLeak = RegionsThePlatformLeaksPerPopup();
   for (int kind = 0; kind < 4; ++kind) {
     rounds[kind]();
     PumpMessages();
     const LiveObjectCounts before = CountLiveObjects();
+    RegionPopupsDestroyed lists;
     for (int i = 0; i < 200; ++i) {
       rounds[kind]();
       PumpMessages();
@@ -97,7 +101,9 @@ TEST(TextControlLeaks, ControlsMadeAndDestroyed200TimesLeaveNothingBehind) {
     // A leak of one object per round would show 200; Wine keeps a few of its
     // own (cached device contexts) that may come and go, and a list the warm-up
     // round closed may still be going when the count before is taken.
-    EXPECT_LE(after.gdiObjects, before.gdiObjects + 4) << "GDI objects, " << names[kind];
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + 4 + platformLeak * lists.Count())
+        << "GDI objects, " << names[kind] << " (the platform loses " << platformLeak
+        << " per pop-up destroyed with a region; " << lists.Count() << " were)";
     EXPECT_LE(after.windows, before.windows) << "windows, " << names[kind];
     EXPECT_LE(after.menus, before.menus) << "menus, " << names[kind];
   }

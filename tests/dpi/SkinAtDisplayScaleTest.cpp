@@ -138,7 +138,7 @@ const HANDLE kUnaware = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1));
 TEST(SkinAtDisplayScale, TheRunHasTheDpiItAskedFor) {
   const char* asked = std::getenv("TORVA_WINE_DPI");
   EXPECT_EQ(SystemDpi(), asked != nullptr ? std::atoi(asked) : core::kDefaultDpi);
-  EXPECT_TRUE(::IsProcessDPIAware()) << "Wine makes processes DPI-aware unless told otherwise";
+  EXPECT_TRUE(::IsProcessDPIAware()) << "the test programs declare themselves DPI-aware";
 }
 
 TEST(SkinAtDisplayScale, FramedDialogGeometryHitZonesAndLimitsScale) {

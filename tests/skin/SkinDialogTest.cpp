@@ -125,6 +125,22 @@ CRgn WindowRegion(HWND window) {
   return region;
 }
 
+// A framed dialog shown at (100, 100), 300 x 200, for the drag-resize tests.
+struct DragFrame {
+  SkinFixture skin{
+      L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
+      L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n"};
+  TestDialog dialog;
+
+  bool Show() {
+    if (!dialog.Open(skin.file, L"Framed")) return false;
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpMessages();
+    return true;
+  }
+};
+
 }  // namespace
 
 TEST(SkinDialogShape, MaskKeysSetSizeAndRegion) {
@@ -412,15 +428,10 @@ TEST(SkinDialogFrame, FixedShapeWindowPaintsMainWithoutNormalNoAdvancedPanel) {
 // The drag-resize loop, driven by posted mouse messages: the left edge
 // follows the cursor until the minimum tracking width, the right edge stays.
 TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
-  SkinFixture skin(
-      L"[Framed]\r\nWindowtype=0\r\nTopParam=60,10,10,5,0,0\r\nLeftParam=8,30,14,4,0,0\r\n"
-      L"BottomParam=60,12,15,5,0,0\r\nRightParam=9,30,20,6,0,0\r\n");
-  TestDialog dialog;
-  ASSERT_TRUE(dialog.Open(skin.file, L"Framed"));
-  dialog.ApplySkin();
+  DragFrame frame;
+  ASSERT_TRUE(frame.Show());
+  TestDialog& dialog = frame.dialog;
   dialog.minTrack = {150, 100};
-  dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
-  PumpMessages();
   const LPARAM leftEdge = MAKELPARAM(101, 200);
   ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, leftEdge), HTLEFT);
   dialog.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, leftEdge);
@@ -444,6 +455,43 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
   PumpMessages();
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(320, 200)), HTCLIENT) << "the centre is client area";
+}
+
+// While the frame moves its controls, the platform may hit-test the dialog at
+// their new places (Wine 10 does): the edge dragged stays the one pressed
+// until the release, whatever those hit tests answer.
+TEST(SkinDialogFrame, TheCornerDraggedIsThePressedOneWhateverHitTestsComeBetween) {
+  DragFrame frame;
+  ASSERT_TRUE(frame.Show());
+  TestDialog& dialog = frame.dialog;
+  const LPARAM corner = MAKELPARAM(397, 297);
+  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
+  dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, corner);
+  ASSERT_EQ(GetCapture(), dialog.m_hWnd);
+
+  struct Step {
+    POINT cursor;
+    POINT hitTestAfter;  // where the platform hit-tests next, in screen coordinates
+  } steps[] = {
+      {{450, 330}, {250, 200}},  // the client area
+      {{480, 350}, {101, 200}},  // the left edge
+      {{420, 340}, {250, 200}},
+      {{460, 380}, {250, 200}},
+  };
+  for (const Step& step : steps) {
+    SetCursorPos(step.cursor.x, step.cursor.y);
+    dialog.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    PumpMessages();
+    const RECT r = WindowRect(dialog);
+    EXPECT_EQ(r.left, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.top, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.right, step.cursor.x) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.bottom, step.cursor.y) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(step.hitTestAfter.x, step.hitTestAfter.y));
+  }
+  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // A "ResizingMask" region grows with the window, except on a minimized size;
