@@ -105,10 +105,11 @@ BOOL CBitmapComboBox::SaveHistory(const std::wstring& path) {
 HRESULT CBitmapComboBox::SelectItem(int index) {
   // A choice in the auto-complete list names a match: it stands for the item
   // of the same text, or for a text of its own when that item has gone (the
-  // history was read again meanwhile).
-  if (m_listShowsMatches && index >= 0) {
+  // history was read again meanwhile). Closed without a choice (Escape, a
+  // press elsewhere), the list changes nothing.
+  if (m_listShowsMatches && index >= kNoSelection) {
     ForgetAutoComplete();
-    if (static_cast<size_t>(index) >= m_matches.size()) return E_INVALIDARG;
+    if (index == kNoSelection || static_cast<size_t>(index) >= m_matches.size()) return E_INVALIDARG;
     const std::wstring match = m_matches[index];
     index = core::FindComboItem(m_items, match, UserTextEqualsIgnoringCase);
     if (index < 0) return ChooseCustomText(match);

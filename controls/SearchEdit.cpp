@@ -13,8 +13,16 @@ void CSearchEdit::SetAutoCompleteList(CSkinListPopup* list) {
 }
 
 BOOL CSearchEdit::PreTranslateMessage(MSG* msg) {
-  if (msg->hwnd != m_hWnd || msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN) return FALSE;
+  if (msg->hwnd != m_hWnd || msg->message != WM_KEYDOWN) return FALSE;
   CSkinListPopup* list = GetAutoCompleteList();
+  if (msg->wParam == VK_ESCAPE) {
+    // Escape closes the open list and leaves the typing as it is; without a
+    // list it is the dialog's.
+    if (list == nullptr || list->IsClosing()) return FALSE;
+    list->SendMessage(WM_CANCELMODE);
+    return TRUE;
+  }
+  if (msg->wParam != VK_RETURN) return FALSE;
   POINT cursor = {};
   ::GetCursorPos(&cursor);
   if (list != nullptr && !list->IsClosing()) {

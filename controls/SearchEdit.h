@@ -1,7 +1,7 @@
 // CSearchEdit: the edit child of an editable skinned combo box. Enter commits
 // the typed text to the combo box, or, with the mouse pointer over the open
-// auto-complete list, takes the list's highlighted entry; what the list
-// chooses is passed on to the combo box.
+// auto-complete list, takes the list's highlighted entry; Escape closes that
+// list; what the list chooses is passed on to the combo box.
 #pragma once
 
 #include <windows.h>
@@ -26,7 +26,8 @@ class CSearchEdit : public CEdit {
   HWND FocusSuccessor() const { return m_focusSuccessor; }
 
   // ---- overridables
-  // Enter goes to the list or the combo box, never to the dialog.
+  // Enter goes to the list or the combo box, never to the dialog; so does
+  // Escape while the list is open.
   BOOL PreTranslateMessage(MSG* msg) override;
 
   BEGIN_MSG_MAP(CSearchEdit)

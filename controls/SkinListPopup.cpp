@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "ControlPainting.h"
 #include "FrameworkModule.h"
@@ -52,6 +53,71 @@ bool RegisterListClass() {
 
 HWND g_openAutoComplete = nullptr;
 
+// ---- presses outside a list
+
+bool IsButtonPress(WPARAM message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+    case WM_NCXBUTTONDOWN:
+    case WM_NCXBUTTONDBLCLK: return true;
+    default: return false;
+  }
+}
+
+struct HookRemover {
+  void operator()(HHOOK hook) const { ::UnhookWindowsHookEx(hook); }
+};
+using OwnedHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookRemover>;
+
+// The open lists and the mouse hook of the thread that is there while one is
+// open. A list that holds the capture gets every press itself; one that does
+// not (an auto-complete list) hears of those elsewhere from the hook.
+std::vector<HWND> g_openLists;
+OwnedHook g_pressHook;
+
+bool Covers(HWND window, POINT screen) {
+  RECT rect = {};
+  return window != nullptr && ::GetWindowRect(window, &rect) && ::PtInRect(&rect, screen);
+}
+
+LRESULT CALLBACK WatchPresses(int code, WPARAM message, LPARAM lParam) {
+  if (code == HC_ACTION && IsButtonPress(message)) {
+    const POINT at = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->pt;
+    for (HWND list : g_openLists) {
+      const CSkinListPopup* popup = CSkinListPopup::FromWindow(list);
+      if (popup == nullptr || ::GetCapture() == list || Covers(list, at) || Covers(popup->GetOwner(), at)) continue;
+      // Posted, so the press goes first: a control it gives the focus to
+      // closes an auto-complete list the usual way, through its edit.
+      ::PostMessageW(list, WM_CANCELMODE, 0, 0);
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, message, lParam);
+}
+
+void WatchPressesFor(HWND list) {
+  g_openLists.push_back(list);
+  if (g_pressHook == nullptr)
+    g_pressHook.reset(::SetWindowsHookExW(WH_MOUSE, WatchPresses, nullptr, ::GetCurrentThreadId()));
+}
+
+void StopWatchingPressesFor(HWND list) {
+  g_openLists.erase(std::remove(g_openLists.begin(), g_openLists.end(), list), g_openLists.end());
+  if (g_openLists.empty()) g_pressHook.reset();
+}
+
 }  // namespace
 
 // ---- creation and lifetime
@@ -72,6 +138,7 @@ CSkinListPopup* CSkinListPopup::Open(const RECT& anchor, std::vector<std::wstrin
   if (!list->CreateListWindow(anchor, translucent)) return nullptr;
   // From here on the window owns the object (OnFinalMessage).
   CSkinListPopup* open = list.release();
+  WatchPressesFor(open->m_hWnd);
   open->SizeAndShow(anchor);
   return FromWindow(open->m_hWnd) == open ? open : nullptr;
 }
@@ -166,6 +233,7 @@ void CSkinListPopup::Close() {
 
 LRESULT CSkinListPopup::OnNcDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   m_closing = true;
+  StopWatchingPressesFor(m_hWnd);
   if (m_owner != nullptr && ::IsWindow(m_owner))
     ::PostMessageW(m_owner, WM_SKIN_SELECTITEM, static_cast<WPARAM>(m_highlightedItem), m_replyValue);
   if (g_openAutoComplete == m_hWnd) g_openAutoComplete = nullptr;
@@ -229,6 +297,7 @@ void CSkinListPopup::OnClick(POINT point) {
 LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   switch (wParam) {
     case VK_RETURN: Choose(m_highlightedItem); return 0;
+    case VK_ESCAPE: Choose(-1); return 0;
     case VK_UP:
     case VK_DOWN: ScrollLine(wParam == VK_UP ? SB_LINEUP : SB_LINEDOWN); return DefWindowProc(message, wParam, lParam);
     case VK_F10:
@@ -240,6 +309,11 @@ LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BO
       return 0;
     default: handled = FALSE; return 0;
   }
+}
+
+LRESULT CSkinListPopup::OnCancelMode(UINT, WPARAM, LPARAM, BOOL&) {
+  if (!m_closing) Choose(-1);
+  return 0;
 }
 
 LRESULT CSkinListPopup::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {

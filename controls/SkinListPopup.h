@@ -13,7 +13,9 @@
 // A drop-down list takes the focus and the mouse capture and closes when it
 // loses the focus. An auto-complete list opens while the user types in its
 // owner, an edit: it shows without taking the focus or the capture, so typing
-// goes on, and it stays open while the edit has the focus.
+// goes on, and it stays open while the edit has the focus. Either closes
+// without a choice on Escape, on WM_CANCELMODE (the edit passes its Escape on
+// as one) and on a press of a mouse button outside the list and its owner.
 #pragma once
 
 #include <windows.h>
@@ -90,6 +92,7 @@ class CSkinListPopup : public CWnd {
   MESSAGE_HANDLER(WM_VSCROLL, OnVScroll)
   MESSAGE_HANDLER(WM_MOUSEWHEEL, OnMouseWheel)
   MESSAGE_HANDLER(WM_KEYDOWN, OnKeyDown)
+  MESSAGE_HANDLER(WM_CANCELMODE, OnCancelMode)
   END_MSG_MAP()
 
  protected:
@@ -115,6 +118,7 @@ class CSkinListPopup : public CWnd {
   LRESULT OnVScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnCancelMode(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
  private:
   bool CreateListWindow(const RECT& anchor, bool translucent);

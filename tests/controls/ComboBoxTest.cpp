@@ -247,8 +247,8 @@ TEST(ComboBox, DropDownListShowsTheItemsAndAClickChoosesOne) {
   EXPECT_EQ(f.dialog.EventsStartingWith(L"combo "), (std::vector<std::wstring>{L"combo Genre 2 Pop"}));
 }
 
-// A click outside the list chooses nothing: -1 is posted, which selects
-// nothing and is reported only when nothing was selected.
+// A click outside the list or Escape chooses nothing: -1 is posted, which
+// selects nothing and is reported only when nothing was selected.
 TEST(ComboBox, ClosingTheListWithoutChoosingPostsNone) {
   const struct {
     const char* what;
@@ -258,19 +258,30 @@ TEST(ComboBox, ClosingTheListWithoutChoosingPostsNone) {
       {"an item was selected", 1, {}},
       {"nothing was selected", -1, {L"combo Genre -1 "}},
   };
-  for (const auto& c : cases) {
-    ComboFixture f(false, {L"Rock", L"Jazz", L"Pop"});
-    ASSERT_NE(f.combo, nullptr) << c.what;
-    f.combo->SetCurSel(c.selected);
-    CSkinListPopup* list = f.OpenDropDown();
-    ASSERT_NE(list, nullptr) << c.what;
-    const HWND window = list->m_hWnd;
-    MoveMouseTo(window, ComboFixture::Row(1));  // highlighted, then left
-    f.Click(f.dialog, {300, 250});
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << c.what;
-    PumpMessages();
-    EXPECT_EQ(f.combo->GetCurSel(), c.selected) << c.what;
-    EXPECT_EQ(f.dialog.EventsStartingWith(L"combo "), c.reported) << c.what;
+  const struct {
+    const char* what;
+    bool escape;
+  } ways[] = {{"a click outside", false}, {"Escape", true}};
+  for (const auto& way : ways) {
+    for (const auto& c : cases) {
+      ComboFixture f(false, {L"Rock", L"Jazz", L"Pop"});
+      ASSERT_NE(f.combo, nullptr) << c.what;
+      f.combo->SetCurSel(c.selected);
+      CSkinListPopup* list = f.OpenDropDown();
+      ASSERT_NE(list, nullptr) << c.what;
+      const HWND window = list->m_hWnd;
+      MoveMouseTo(window, ComboFixture::Row(1));  // highlighted, then left
+      if (way.escape) {
+        PressKey(VK_ESCAPE);
+      } else {
+        f.Click(f.dialog, {300, 250});
+      }
+      EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << way.what << ", " << c.what;
+      PumpMessages();
+      EXPECT_EQ(f.combo->GetCurSel(), c.selected) << way.what << ", " << c.what;
+      EXPECT_EQ(f.dialog.EventsStartingWith(L"combo "), c.reported) << way.what << ", " << c.what;
+      EXPECT_EQ(GetFocus(), f.combo->m_hWnd) << way.what << ", " << c.what << ": the combo box has the focus back";
+    }
   }
 }
 
@@ -541,6 +552,59 @@ TEST(ComboBox, AutoCompleteChoiceStandsForItsMatch) {
     EXPECT_EQ(f.EditText(), L"java");
     EXPECT_EQ(f.combo->GetCurSel(), CBitmapComboBox::kCustomText);
     EXPECT_EQ(f.dialog.EventsStartingWith(L"combo "), (std::vector<std::wstring>{L"combo Genre -10 java"}));
+  }
+}
+
+// The auto-complete list holds neither focus nor capture; Escape and a press
+// anywhere but on the list and its edit close it without a choice, the edit
+// keeping the focus and the typed text, so typing goes on.
+TEST(ComboBox, EscapeOrAPressElsewhereClosesTheAutoCompleteList) {
+  enum Way { kEscape, kBackground, kRightOnBackground, kInTheEdit };
+  const struct {
+    const char* what;
+    Way way;
+    bool closes;
+  } cases[] = {
+      {"Escape", kEscape, true},
+      {"a click on the dialog's background", kBackground, true},
+      {"a right click on the dialog's background", kRightOnBackground, true},
+      {"a click in the edit", kInTheEdit, false},
+  };
+  for (const auto& c : cases) {
+    ComboFixture f(true, {L"music", L"movie", L"Music video"});
+    ASSERT_NE(f.combo, nullptr) << c.what;
+    f.TypeInEdit(L"mu");
+    CSkinListPopup* list = CSkinListPopup::OpenAutoComplete();
+    ASSERT_NE(list, nullptr) << c.what;
+    const HWND window = list->m_hWnd;
+    MoveMouseTo(window, ComboFixture::Row(1));  // a highlighted row is no choice
+    switch (c.way) {
+      case kEscape: PressKey(VK_ESCAPE); break;
+      case kBackground: f.Click(f.dialog, {300, 250}); break;
+      case kRightOnBackground:
+        MoveMouseTo(f.dialog, {300, 250});
+        PressRightButton();
+        ReleaseRightButton();
+        break;
+      case kInTheEdit: f.Click(f.Edit(), {5, 5}); break;
+    }
+    PumpUntil([&] { return !IsWindow(window); }, 300);
+    PumpMessages();
+    EXPECT_TRUE(IsWindow(f.dialog)) << c.what << ": Escape stays with the list";
+    EXPECT_EQ(IsWindow(window) == FALSE, c.closes) << c.what;
+    EXPECT_EQ(CSkinListPopup::OpenAutoComplete() == nullptr, c.closes) << c.what;
+    EXPECT_EQ(f.combo->ListShowsMatches(), !c.closes) << c.what;
+    EXPECT_EQ(GetFocus(), f.Edit()) << c.what;
+    EXPECT_EQ(f.EditText(), L"mu") << c.what;
+    EXPECT_TRUE(f.dialog.EventsStartingWith(L"combo ").empty()) << c.what << ": nothing chosen";
+    if (!c.closes) {
+      CSkinListPopup::OpenAutoComplete()->CloseQuietly();
+      continue;
+    }
+    TypeText(L"s");
+    list = CSkinListPopup::OpenAutoComplete();
+    ASSERT_NE(list, nullptr) << c.what << ": typing goes on";
+    EXPECT_EQ(list->GetItems(), (Items{L"music", L"Music video"})) << c.what;
   }
 }
 

@@ -11,7 +11,7 @@ const DLGTEMPLATE* PopupTemplate() {
   return layout.Get();
 }
 
-void SendLeftButton(DWORD flag) {
+void SendMouseButton(DWORD flag) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flag;
@@ -98,9 +98,13 @@ void ParkMouse() {
   PumpMessages();
 }
 
-void PressLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTDOWN); }
+void PressLeftButton() { SendMouseButton(MOUSEEVENTF_LEFTDOWN); }
 
-void ReleaseLeftButton() { SendLeftButton(MOUSEEVENTF_LEFTUP); }
+void ReleaseLeftButton() { SendMouseButton(MOUSEEVENTF_LEFTUP); }
+
+void PressRightButton() { SendMouseButton(MOUSEEVENTF_RIGHTDOWN); }
+
+void ReleaseRightButton() { SendMouseButton(MOUSEEVENTF_RIGHTUP); }
 
 void TypeText(const std::wstring& text) {
   for (const wchar_t c : text) {

@@ -1,7 +1,7 @@
 // A visible skinned dialog that holds the controls under test and records
 // what they report, and real mouse input for them: the cursor is moved with
 // SetCursorPos (Wine turns that into a mouse move for the window under it or
-// holding the capture) and the left button goes through SendInput.
+// holding the capture) and the buttons go through SendInput.
 #pragma once
 
 #include <windows.h>
@@ -95,9 +95,11 @@ void MoveMouseTo(HWND window, POINT client);
 void MoveMouseInPlace(HWND window);
 // The cursor far from every window of the test.
 void ParkMouse();
-// The left button, at the cursor; the messages it makes are dispatched.
+// The left and right buttons, at the cursor; the messages they make are dispatched.
 void PressLeftButton();
 void ReleaseLeftButton();
+void PressRightButton();
+void ReleaseRightButton();
 
 // ---- real keyboard input, to the window with the focus
 // Each character as typed; the messages they make are dispatched.
