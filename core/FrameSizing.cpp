@@ -40,8 +40,33 @@ std::int32_t FrameHitTest(const SkinRect& r, FramePoint p, std::int32_t leftWidt
   return kHitNone;
 }
 
-std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect& r, FramePoint p, FrameSize minTrack,
-                                           FrameSize maxTrack) {
+FramePoint DragGrabOffset(std::int32_t hitCode, const SkinRect& r, FramePoint press) {
+  I64 edgeX = press.x, edgeY = press.y;  // no offset along an axis not dragged
+  switch (hitCode) {
+    case kHitLeft:
+    case kHitTopLeft:
+    case kHitBottomLeft: edgeX = r.left; break;
+    case kHitRight:
+    case kHitTopRight:
+    case kHitBottomRight: edgeX = r.right; break;
+    default: break;
+  }
+  switch (hitCode) {
+    case kHitTop:
+    case kHitTopLeft:
+    case kHitTopRight: edgeY = r.top; break;
+    case kHitBottom:
+    case kHitBottomLeft:
+    case kHitBottomRight: edgeY = r.bottom; break;
+    default: break;
+  }
+  return {SaturatedInt32(press.x - edgeX), SaturatedInt32(press.y - edgeY)};
+}
+
+std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect& r, FramePoint point, FramePoint grab,
+                                           FrameSize minTrack, FrameSize maxTrack) {
+  // Where the dragged edges go.
+  const struct { I64 x, y; } p = {static_cast<I64>(point.x) - grab.x, static_cast<I64>(point.y) - grab.y};
   const I64 left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   I64 newLeft = left, newTop = top, width = right - left, height = bottom - top;
   std::int32_t edge = 0;

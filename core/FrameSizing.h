@@ -45,12 +45,19 @@ struct DragResizeResult {
   std::int32_t edge = 0;
 };
 
+// Where the cursor holds the edges the zone hitCode drags: its offset from
+// them when the zone of window is pressed at press (0 along an axis the zone
+// does not drag, and for a code that is not a zone).
+FramePoint DragGrabOffset(std::int32_t hitCode, const SkinRect& window, FramePoint press);
+
 // The rectangle proposed when the cursor is at point while the zone hitCode
-// of window is dragged. A dragged left or top edge stops where the extent
-// would fall below the minimum tracking size (when that is also below a
-// maximum greater than 0), keeping the opposite edge. None for a code that is not a zone.
+// of window is dragged: the dragged edges go to point less grab, the offset
+// of the press, so the frame keeps the point it was taken by. A dragged left
+// or top edge stops where the extent would fall below the minimum tracking
+// size (when that is also below a maximum greater than 0), keeping the
+// opposite edge. None for a code that is not a zone.
 std::optional<DragResizeResult> DragResize(std::int32_t hitCode, const SkinRect& window, FramePoint point,
-                                           FrameSize minTrack, FrameSize maxTrack);
+                                           FramePoint grab, FrameSize minTrack, FrameSize maxTrack);
 
 // The tracking sizes enforced on the right and bottom edges of a top-level
 // window; a maximum of 0 or less is no limit.

@@ -55,6 +55,7 @@ class CSkinFrame : public CMessageMapPart {
   MESSAGE_HANDLER(WM_NCLBUTTONUP, OnButtonUp)
   MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
   MESSAGE_HANDLER(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+  MESSAGE_HANDLER(WM_NCLBUTTONDBLCLK, OnNcLButtonDown)
   MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
   MESSAGE_HANDLER(WM_SIZE, OnSize)
   END_MSG_MAP()
@@ -63,6 +64,10 @@ class CSkinFrame : public CMessageMapPart {
   void CutStrip(core::FrameStripIndex strip, const core::StripCut& cut, const CBitmap& main, HDC dc);
   void StretchResizingRegion();
   MINMAXINFO AskTrackingSizes();
+  // One step of the drag with the cursor at p (screen); false when it
+  // changed nothing.
+  bool DragTo(POINT p);
+  void EndDrag();
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnMouseMove(UINT, WPARAM, LPARAM, BOOL&);
@@ -81,7 +86,8 @@ class CSkinFrame : public CMessageMapPart {
   bool m_resizingMask = false;  // a "ResizingMask" region was applied
   // The sizing state of the drag: the hit code, and the cursor position of its last step.
   int m_hitCode = 0;
-  int m_dragEdge = 0;  // the pressed zone: hit tests arriving during the drag leave it
+  int m_dragEdge = 0;             // the pressed zone, 0 between drags: hit tests arriving during the drag leave it
+  core::FramePoint m_grabOffset;  // of the cursor from the dragged edges at the press
   POINT m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
 };
 

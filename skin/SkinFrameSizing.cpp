@@ -90,24 +90,46 @@ LRESULT CSkinFrame::OnSetCursor(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
 }
 
 // A press on a sizing zone starts our drag-resize; the platform's own sizing
-// loop is not started beside it.
-LRESULT CSkinFrame::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+// loop is not started beside it. A press soon after the last one at the same
+// place comes as a double click: it starts a drag all the same.
+LRESULT CSkinFrame::OnNcLButtonDown(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   if (m_hitCode == 0 || static_cast<int>(wParam) != m_hitCode) {
     handled = FALSE;
     return 0;
   }
+  const POINT press = PointFromPacked(lParam);
   m_dragEdge = m_hitCode;
+  m_grabOffset = core::DragGrabOffset(m_dragEdge, ToSkinRect(m_dialog.GetWindowRect()), {press.x, press.y});
+  m_lastCursorPosition = press;
   m_dialog.SetCapture();
+  // What the mouse did before the capture was taken went to the windows
+  // under the cursor, a release outside the frame too: the frame catches up
+  // with the cursor, and ends a drag whose button is up already unless the
+  // release is still to come here.
+  POINT cursor = {};
+  ::GetCursorPos(&cursor);
+  DragTo(cursor);
+  const int button = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;  // the physical left one
+  MSG release = {};
+  if (::GetAsyncKeyState(button) >= 0 && !::PeekMessageW(&release, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE))
+    EndDrag();
   return 0;
 }
 
 LRESULT CSkinFrame::OnButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (::GetCapture() == m_dialog.m_hWnd) {
-    m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
-    ::ReleaseCapture();
+    // The frame ends where the button went up, wherever the cursor is now.
+    if (m_dragEdge != 0) DragTo(PointFromPacked(::GetMessagePos()));
+    EndDrag();
   }
   handled = FALSE;
   return 0;
+}
+
+void CSkinFrame::EndDrag() {
+  m_dragEdge = 0;
+  m_lastCursorPosition = {kNoCursorPosition, kNoCursorPosition};
+  if (::GetCapture() == m_dialog.m_hWnd) ::ReleaseCapture();
 }
 
 MINMAXINFO CSkinFrame::AskTrackingSizes() {
@@ -118,21 +140,21 @@ MINMAXINFO CSkinFrame::AskTrackingSizes() {
 
 LRESULT CSkinFrame::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
   handled = FALSE;
-  if (::GetCapture() != m_dialog.m_hWnd) return 0;
+  if (m_dragEdge == 0 || ::GetCapture() != m_dialog.m_hWnd) return 0;
   POINT p = {};
   ::GetCursorPos(&p);
-  if (p.x == m_lastCursorPosition.x && p.y == m_lastCursorPosition.y) {
-    handled = TRUE;
-    return 0;
-  }
+  // A step is followed by the default processing.
+  handled = !DragTo(p);
+  return 0;
+}
+
+bool CSkinFrame::DragTo(POINT p) {
+  if (p.x == m_lastCursorPosition.x && p.y == m_lastCursorPosition.y) return false;
   m_lastCursorPosition = p;
   MINMAXINFO tracking = AskTrackingSizes();
-  const auto proposal = core::DragResize(m_dragEdge, ToSkinRect(m_dialog.GetWindowRect()), {p.x, p.y},
+  const auto proposal = core::DragResize(m_dragEdge, ToSkinRect(m_dialog.GetWindowRect()), {p.x, p.y}, m_grabOffset,
                                          MinTrack(tracking), MaxTrack(tracking));
-  if (!proposal) {
-    handled = TRUE;
-    return 0;
-  }
+  if (!proposal) return false;
   RECT rect = ToRect(proposal->rect);
   m_dialog.SendMessage(WM_SIZING, static_cast<WPARAM>(proposal->edge), reinterpret_cast<LPARAM>(&rect));
   HWND parent = m_dialog.GetParent();
@@ -145,7 +167,7 @@ LRESULT CSkinFrame::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
   }
   m_dialog.SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
-  return 0;
+  return true;
 }
 
 // ---- size changes

@@ -189,11 +189,12 @@ int CPlayerSession::Run() {
     Report(L"12-about", about.Saved());
   }
 
-  // The main window grows by its bottom-right corner: the frame follows the
-  // new size, the buttons of the top-right corner keep their place at it.
+  // The main window grows by its bottom-right corner, taken 2 pixels inside,
+  // as far as the cursor goes: the frame follows the new size, the buttons
+  // of the top-right corner keep their place at it.
   const RECT initial = p.GetWindowRect();
   const SIZE small = {initial.right - initial.left, initial.bottom - initial.top};
-  DragFromTo(p, POINT{small.cx - 2, small.cy - 2}, POINT{small.cx + 120, small.cy + 100}, 8);
+  DragFromTo(p, POINT{small.cx - 2, small.cy - 2}, POINT{small.cx + 118, small.cy + 98}, 8);
   MoveMouseTo(p, POINT{5, 300});
   const RECT after = p.GetWindowRect();
   std::printf("player resized   %ldx%ld -> %ldx%ld\n", small.cx, small.cy, after.right - after.left,

@@ -282,17 +282,58 @@ TEST(FrameSizing, DragResizeOnEachEdge) {
       {"bottom-right", kHitBottomRight, {500, 400}, {100, 100, 500, 400}, 8},
   };
   for (const Case& c : cases) {
-    const auto result = DragResize(c.hit, r, c.p, minTrack, maxTrack);
+    const auto result = DragResize(c.hit, r, c.p, {0, 0}, minTrack, maxTrack);
     ASSERT_TRUE(result.has_value()) << c.name;
     EXPECT_EQ(result->rect, c.expected) << c.name;
     EXPECT_EQ(result->edge, c.edge) << c.name;
   }
-  EXPECT_FALSE(DragResize(kHitNone, r, {0, 0}, minTrack, maxTrack).has_value());
-  EXPECT_FALSE(DragResize(2 /* caption */, r, {0, 0}, minTrack, maxTrack).has_value());
+  EXPECT_FALSE(DragResize(kHitNone, r, {0, 0}, {0, 0}, minTrack, maxTrack).has_value());
+  EXPECT_FALSE(DragResize(2 /* caption */, r, {0, 0}, {0, 0}, minTrack, maxTrack).has_value());
   // Without a maximum the minimum still holds.
-  EXPECT_EQ(DragResize(kHitTop, r, {0, 290}, {120, 80}, {0, 0})->rect, (SkinRect{100, 220, 400, 300}));
+  EXPECT_EQ(DragResize(kHitTop, r, {0, 290}, {0, 0}, {120, 80}, {0, 0})->rect, (SkinRect{100, 220, 400, 300}));
   // Between a maximum and a larger minimum the extent is left as dragged.
-  EXPECT_EQ(DragResize(kHitLeft, r, {290, 0}, {120, 80}, {100, 100})->rect, (SkinRect{290, 100, 400, 300}));
+  EXPECT_EQ(DragResize(kHitLeft, r, {290, 0}, {0, 0}, {120, 80}, {100, 100})->rect, (SkinRect{290, 100, 400, 300}));
+}
+
+// A zone pressed a few pixels inside the window's edges keeps that offset:
+// the press itself changes nothing, and the edges move with the cursor.
+TEST(FrameSizing, DragKeepsTheOffsetOfThePress) {
+  const SkinRect r{100, 100, 400, 300};
+  const FrameSize minTrack{120, 80}, maxTrack{0, 0};
+  struct Case {
+    const char* name;
+    int hit;
+    FramePoint press;
+    FramePoint grab;
+    FramePoint movedBy;
+    SkinRect expected;
+  } cases[] = {
+      {"bottom-right, 3 inside both edges", kHitBottomRight, {397, 297}, {-3, -3}, {50, 40}, {100, 100, 450, 340}},
+      {"bottom-right, back past the press", kHitBottomRight, {397, 297}, {-3, -3}, {-60, -50}, {100, 100, 340, 250}},
+      {"top-left, 2 inside", kHitTopLeft, {102, 104}, {2, 4}, {-10, 20}, {90, 120, 400, 300}},
+      {"top-right", kHitTopRight, {398, 101}, {-2, 1}, {5, 5}, {100, 105, 405, 300}},
+      {"bottom-left", kHitBottomLeft, {101, 298}, {1, -2}, {-5, 5}, {95, 100, 400, 305}},
+      {"left edge: along it nothing is dragged", kHitLeft, {102, 180}, {2, 0}, {30, 77}, {130, 100, 400, 300}},
+      {"bottom edge", kHitBottom, {250, 298}, {0, -2}, {-77, 30}, {100, 100, 400, 330}},
+      {"the left edge still stops at the minimum", kHitLeft, {102, 180}, {2, 0}, {250, 0}, {280, 100, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    const FramePoint grab = DragGrabOffset(c.hit, r, c.press);
+    EXPECT_EQ(grab.x, c.grab.x) << c.name;
+    EXPECT_EQ(grab.y, c.grab.y) << c.name;
+    const auto still = DragResize(c.hit, r, c.press, grab, minTrack, maxTrack);
+    ASSERT_TRUE(still.has_value()) << c.name;
+    EXPECT_EQ(still->rect, r) << c.name << ": the press alone";
+    const FramePoint to = {c.press.x + c.movedBy.x, c.press.y + c.movedBy.y};
+    EXPECT_EQ(DragResize(c.hit, r, to, grab, minTrack, maxTrack)->rect, c.expected) << c.name;
+  }
+  const FramePoint none = DragGrabOffset(kHitNone, r, {397, 297});
+  EXPECT_EQ(none.x, 0);
+  EXPECT_EQ(none.y, 0);
+  // Points and offsets at the int32 limits: no wrapped edge.
+  const FramePoint far = DragGrabOffset(kHitBottomRight, {-2147483647 - 1, 0, 2147483647, 10}, {-2147483647 - 1, 0});
+  EXPECT_EQ(far.x, -2147483647 - 1) << "saturated";
+  EXPECT_EQ(DragResize(kHitBottomRight, r, {2147483647, 0}, far, minTrack, maxTrack)->rect.right, 2147483647);
 }
 
 TEST(FrameSizing, TrackingSizeEnforcedOnRightAndBottom) {

@@ -125,6 +125,22 @@ CRgn WindowRegion(HWND window) {
   return region;
 }
 
+// Real mouse input, queued as one: every event reaches the platform before
+// the dialog handles the first, as when a quick hand drags.
+INPUT MouseInput(POINT screen, DWORD buttons) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  input.mi.dx = (screen.x * 65536 + width - 1) / width;
+  input.mi.dy = (screen.y * 65536 + height - 1) / height;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  return input;
+}
+
+void SendAtOnce(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 // A framed dialog shown at (100, 100), 300 x 200, for the drag-resize tests.
 struct DragFrame {
   SkinFixture skin{
@@ -136,9 +152,18 @@ struct DragFrame {
     if (!dialog.Open(skin.file, L"Framed")) return false;
     dialog.ApplySkin();
     dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetForegroundWindow(dialog);
     PumpMessages();
     return true;
   }
+  // The left button pressed at a screen point, the messages handled.
+  void PressAt(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    PumpMessages();
+    SendAtOnce({MouseInput(screen, MOUSEEVENTF_LEFTDOWN)});
+    PumpMessages();
+  }
+  ~DragFrame() { SetCursorPos(1270, 1010); }
 };
 
 }  // namespace
@@ -425,25 +450,25 @@ TEST(SkinDialogFrame, FixedShapeWindowPaintsMainWithoutNormalNoAdvancedPanel) {
   EXPECT_EQ(canvas.Pixel(33, 21), RGB(33, 21, 9));
 }
 
-// The drag-resize loop, driven by posted mouse messages: the left edge
-// follows the cursor until the minimum tracking width, the right edge stays.
+// The drag-resize loop, a real press and posted moves: the left edge, taken
+// a pixel inside, follows the cursor at that offset until the minimum
+// tracking width; the right edge stays.
 TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
   DragFrame frame;
   ASSERT_TRUE(frame.Show());
   TestDialog& dialog = frame.dialog;
   dialog.minTrack = {150, 100};
-  const LPARAM leftEdge = MAKELPARAM(101, 200);
-  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, leftEdge), HTLEFT);
-  dialog.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, leftEdge);
+  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(101, 200)), HTLEFT);
+  frame.PressAt({101, 200});
   ASSERT_EQ(GetCapture(), dialog.m_hWnd);
 
   struct Step {
     int cursorX;
     RECT expected;
-  } steps[] = {{150, {150, 100, 400, 300}}, {120, {120, 100, 400, 300}}, {380, {250, 100, 400, 300}}};
+  } steps[] = {{151, {150, 100, 400, 300}}, {121, {120, 100, 400, 300}}, {381, {250, 100, 400, 300}}};
   for (const Step& step : steps) {
     SetCursorPos(step.cursorX, 200);
-    dialog.PostMessage(WM_MOUSEMOVE, 0, 0);
+    dialog.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
     PumpMessages();
     const RECT r = WindowRect(dialog);
     EXPECT_EQ(r.left, step.expected.left) << "cursor x " << step.cursorX;
@@ -451,7 +476,7 @@ TEST(SkinDialogFrame, DraggingTheLeftEdgeStopsAtTheMinimumWidth) {
     EXPECT_EQ(r.top, step.expected.top) << "cursor x " << step.cursorX;
     EXPECT_EQ(r.bottom, step.expected.bottom) << "cursor x " << step.cursorX;
   }
-  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  SendAtOnce({MouseInput({381, 200}, MOUSEEVENTF_LEFTUP)});
   PumpMessages();
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(320, 200)), HTCLIENT) << "the centre is client area";
@@ -464,9 +489,8 @@ TEST(SkinDialogFrame, TheCornerDraggedIsThePressedOneWhateverHitTestsComeBetween
   DragFrame frame;
   ASSERT_TRUE(frame.Show());
   TestDialog& dialog = frame.dialog;
-  const LPARAM corner = MAKELPARAM(397, 297);
-  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
-  dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, corner);
+  ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(397, 297)), HTBOTTOMRIGHT);
+  frame.PressAt({397, 297});
   ASSERT_EQ(GetCapture(), dialog.m_hWnd);
 
   struct Step {
@@ -485,13 +509,60 @@ TEST(SkinDialogFrame, TheCornerDraggedIsThePressedOneWhateverHitTestsComeBetween
     const RECT r = WindowRect(dialog);
     EXPECT_EQ(r.left, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
     EXPECT_EQ(r.top, 100) << "cursor " << step.cursor.x << "," << step.cursor.y;
-    EXPECT_EQ(r.right, step.cursor.x) << "cursor " << step.cursor.x << "," << step.cursor.y;
-    EXPECT_EQ(r.bottom, step.cursor.y) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.right, step.cursor.x + 3) << "cursor " << step.cursor.x << "," << step.cursor.y;
+    EXPECT_EQ(r.bottom, step.cursor.y + 3) << "cursor " << step.cursor.x << "," << step.cursor.y;
     dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(step.hitTestAfter.x, step.hitTestAfter.y));
   }
-  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  SendAtOnce({MouseInput({460, 380}, MOUSEEVENTF_LEFTUP)});
   PumpMessages();
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Quick drags: the press, the moves and the release reach the platform before
+// the dialog handles the press, and each pattern is repeated at once, as a
+// hand repeats it. Moves and a release that came before the dialog took the
+// capture went to the windows under the cursor, and a press soon after the
+// last one at the same place is a double click; the frame still ends where
+// the button went up, taken by the point it was pressed at.
+TEST(SkinDialogFrame, QuickDragsEndAtTheReleaseKeepingTheGrabPoint) {
+  struct Pattern {
+    const char* what;
+    POINT press;
+    std::vector<POINT> moves;  // the button goes up at the last
+    std::vector<POINT> after;  // moves after the release
+    RECT expected;
+  } patterns[] = {
+      {"the corner out", {397, 297}, {{420, 310}, {450, 330}}, {}, {100, 100, 453, 333}},
+      {"the corner out and back past the press", {397, 297}, {{450, 330}, {350, 260}}, {}, {100, 100, 353, 263}},
+      {"the corner back only", {397, 297}, {{380, 290}, {350, 260}}, {}, {100, 100, 353, 263}},
+      {"moves after a release inside do not count",
+       {397, 297},
+       {{380, 290}, {350, 260}},
+       {{330, 250}, {500, 400}},
+       {100, 100, 353, 263}},
+      {"the top-left corner out and back", {102, 103}, {{60, 70}, {130, 140}}, {}, {128, 137, 400, 300}},
+      {"the left edge, released outside", {101, 200}, {{50, 200}, {30, 250}}, {}, {29, 100, 400, 300}},
+  };
+  DragFrame frame;
+  ASSERT_TRUE(frame.Show());
+  TestDialog& dialog = frame.dialog;
+  for (const Pattern& pattern : patterns) {
+    for (int round = 1; round <= 5; ++round) {
+      dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+      SetCursorPos(pattern.press.x, pattern.press.y);
+      PumpMessages();
+      std::vector<INPUT> inputs = {MouseInput(pattern.press, MOUSEEVENTF_LEFTDOWN)};
+      for (const POINT& move : pattern.moves) inputs.push_back(MouseInput(move, 0));
+      inputs.push_back(MouseInput(pattern.moves.back(), MOUSEEVENTF_LEFTUP));
+      for (const POINT& move : pattern.after) inputs.push_back(MouseInput(move, 0));
+      SendAtOnce(inputs);
+      PumpUntil([] { return false; }, 50);
+      const RECT r = WindowRect(dialog);
+      EXPECT_TRUE(EqualRect(&r, &pattern.expected)) << pattern.what << ", round " << round << ": " << r.left << ","
+                                                    << r.top << " - " << r.right << "," << r.bottom;
+      EXPECT_EQ(GetCapture(), nullptr) << pattern.what << ", round " << round;
+    }
+  }
 }
 
 // A "ResizingMask" region grows with the window, except on a minimized size;
