@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppModuleCmdExecBase.h"
+#include "ModuleView.h"
 #include "SkinDialogInfo.h"
 
 namespace {
@@ -151,14 +152,7 @@ CommandTableT<CLibraryDialog> CLibraryDialog::s_commandTable = {
     static_cast<LONG>(sizeof(g_commands) / sizeof(g_commands[0])), g_commands};
 
 extern "C" ITorvaAppModuleView* WINAPI CreateLibraryDialog(IConfigEx* config) {
-  auto* dialog = new CLibraryDialog();
-  dialog->SetConfig(config);
-  if (!dialog->CreateModeless()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->ShowWindow(SW_SHOWNOACTIVATE);
-  return dialog;
+  return CreateModuleView<CLibraryDialog>(config);
 }
 
 // The lines written since the last call, into buffer (size characters).
