@@ -173,8 +173,8 @@ bool CSkinFrame::DragTo(POINT p) {
 // ---- size changes
 
 void CSkinFrame::LayOutControls() {
-  const RECT window = m_dialog.GetWindowRect();
-  m_controls.LayOut(m_metrics, window.right - window.left, window.bottom - window.top);
+  const SIZE area = Area();
+  m_controls.LayOut(m_metrics, area.cx, area.cy);
 }
 
 LRESULT CSkinFrame::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
