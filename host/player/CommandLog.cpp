@@ -1,6 +1,8 @@
 #include "CommandLog.h"
 
 void CCommandLog::Add(const wchar_t* dialog, LPCWSTR name, LONG type, const CommandContext* context) {
+  ++m_count;
+  if (!m_keepLines) return;
   std::wstring line = std::wstring(dialog) + L" " + (name != nullptr ? name : L"") + L" " + std::to_wstring(type);
   if (context != nullptr) {
     if (context->marker == kTextChangeMarker && context->value != 0) {

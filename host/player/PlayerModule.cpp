@@ -80,7 +80,9 @@ extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, int mod
   void* translator = nullptr;
   module->QueryInterface(IID_IConfigEx, reinterpret_cast<void**>(&config));
   module->QueryInterface(IID_ILanguageTranslater, &translator);
-  CCommandLog log;
+  // Only the scripted session writes the commands' lines; a person's session
+  // counts them.
+  CCommandLog log(mode != kPlayerLiveSkin && mode != kPlayerInteractive);
   int commands = -1;
   {
     CPlayerDialog player(log);
@@ -98,7 +100,7 @@ extern "C" int WINAPI RunPlayer(ITorvaAppModule* module, LPCWSTR folder, int mod
       session.Run();
       session.WriteLog(std::wstring(folder) + L"commands.txt");
     }
-    commands = static_cast<int>(log.Lines().size());
+    commands = static_cast<int>(log.Count());
     SetPreTranslation(nullptr);
     g_player = nullptr;
     if (player.IsWindow()) player.DestroyWindow();
