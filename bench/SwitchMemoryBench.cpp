@@ -126,10 +126,13 @@ void MeasureFirstReapply(const std::wstring& skinFile) {
   PrintGrowth("first reapply from the folder", a, b, 1);
   constexpr int kReapplies = 50;
   a = Take();
+  const DWORD start = ::GetTickCount();
   for (int i = 0; i < kReapplies; ++i) live.ReloadNow();
   DispatchPendingMessages();
+  const DWORD took = ::GetTickCount() - start;
   b = Take();
   PrintGrowth("each reapply from the folder after", a, b, kReapplies);
+  std::printf("  (%.1f ms each)\n", static_cast<double>(took) / kReapplies);
 }
 
 // Switches between two skin files, after some to settle what is made once.

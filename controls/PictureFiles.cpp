@@ -171,6 +171,14 @@ CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
   return copy;
 }
 
+CBitmap LoadPictureFileUnkept(const std::wstring& path, SIZE* size) {
+  const auto found = DecodedPictures().find(path);
+  FileStamp stamp;
+  if (found != DecodedPictures().end() && ReadFileStamp(path, &stamp) && found->second.stamp == stamp)
+    return CopyOf(found->second.bitmap, size);
+  return DecodePictureFile(path, size);
+}
+
 namespace {
 
 CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
@@ -213,12 +221,14 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
 
 }  // namespace
 
+CBitmap LoadImageFile(const std::wstring& path) {
+  if (!BitmapFileHeaderIsSound(path)) return CBitmap();
+  return CBitmap(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+}
+
 std::shared_ptr<const CBitmap> GetCachedBitmap(const std::wstring& path) {
   static CSharedBitmaps<std::wstring> cache;
-  return cache.Get(path, path, [&path] {
-    if (!BitmapFileHeaderIsSound(path)) return CBitmap();
-    return CBitmap(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  });
+  return cache.Get(path, path, [&path] { return LoadImageFile(path); });
 }
 
 }  // namespace nsSkin

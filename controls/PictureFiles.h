@@ -21,6 +21,10 @@ namespace nsSkin {
 // decoding again.
 CBitmap LoadPictureFile(const std::wstring& path, SIZE* size = nullptr);
 
+// As LoadPictureFile, for a check of a picture that may never be shown: a
+// kept decoded picture answers, and a picture decoded here is not kept.
+CBitmap LoadPictureFileUnkept(const std::wstring& path, SIZE* size = nullptr);
+
 // While one lives (on the user-interface thread), each picture file is decoded
 // once: a skin may name one file for every picture of a dialog, and decoding
 // is by far the dearest step of building one. Later loads of the same path get
@@ -32,6 +36,11 @@ class CPictureDecodeScope {
   CPictureDecodeScope(const CPictureDecodeScope&) = delete;
   CPictureDecodeScope& operator=(const CPictureDecodeScope&) = delete;
 };
+
+// A bitmap file loaded with the image-file loader into a new bitmap, kept by
+// no cache: a check of a picture that may never be shown. None for a file
+// that cannot be loaded.
+CBitmap LoadImageFile(const std::wstring& path);
 
 // The bitmap loaded from path (exact, case-sensitive) on its first use, and
 // again once the file changed, shared by every caller: the cache holds the

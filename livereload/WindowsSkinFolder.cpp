@@ -55,13 +55,16 @@ core::PictureFacts CWindowsSkinFolder::Picture(const std::wstring& path, core::P
   SIZE size = {};
   switch (loader) {
     case core::PictureLoader::Decoder: {
-      const CBitmap bitmap = nsSkin::LoadPictureFile(full, &size);
+      // Pictures in use answer from what is kept; the others are not kept.
+      const CBitmap bitmap = nsSkin::LoadPictureFileUnkept(full, &size);
       if (bitmap.IsNull()) size = SIZE{-1, -1};
       break;
     }
     case core::PictureLoader::ImageFile: {
-      const std::shared_ptr<const CBitmap> bitmap = nsSkin::GetCachedBitmap(full);
-      size = bitmap != nullptr ? bitmap->GetSize() : SIZE{-1, -1};
+      // Not through the shared cache, which would keep every picture of the
+      // folder checked (the other sections', those of other DPIs) for good.
+      const CBitmap bitmap = nsSkin::LoadImageFile(full);
+      size = bitmap.IsNull() ? SIZE{-1, -1} : bitmap.GetSize();
       break;
     }
     case core::PictureLoader::Cursor: {

@@ -13,6 +13,7 @@
 #include "SkinDialog.h"
 #include "SkinFixture.h"
 #include "WindowCapture.h"
+#include "WindowsSkinFolder.h"
 
 using namespace nsSkin;
 
@@ -108,4 +109,33 @@ TEST(SkinLeaks, ObjectCountsSeeWhatIsCreated) {
   EXPECT_EQ(after.windows, before.windows);
   EXPECT_EQ(after.menus, before.menus);
   DestroyWindow(keeper);
+}
+
+// A check of a skin folder (each reapply of a skin being edited checks all of
+// it, the pictures of other sections and other DPIs too) decodes its pictures
+// and keeps none of them.
+TEST(SkinLeaks, CheckingTheFolderKeepsNoPicture) {
+  const struct {
+    const char* what;
+    core::PictureLoader loader;
+  } loaders[] = {{"the picture decoder", core::PictureLoader::Decoder},
+                 {"the image-file loader", core::PictureLoader::ImageFile}};
+  constexpr int kPictures = 12;
+  for (const auto& c : loaders) {
+    SkinFixture skin(L"[Bare]\r\nWindowtype=0\r\n");
+    for (int i = 0; i < kPictures; ++i)
+      skin.Picture((L"p" + std::to_wstring(i) + L".bmp").c_str(), 40 + i, 30,
+                   [](int x, int y) { return RGB(x, y, 1); });
+    CWindowsSkinFolder folder(skin.folder + L"\\");
+    const LiveObjectCounts before = CountLiveObjects();
+    for (int i = 0; i < kPictures; ++i) {
+      const core::PictureFacts facts = folder.Picture(L"p" + std::to_wstring(i) + L".bmp", c.loader);
+      EXPECT_EQ(facts.state, core::PictureFacts::State::Loaded) << c.what << ", picture " << i;
+      EXPECT_EQ(facts.width, static_cast<std::uint32_t>(40 + i)) << c.what << ", picture " << i;
+      EXPECT_EQ(facts.height, 30u) << c.what << ", picture " << i;
+    }
+    // Kept pictures would show as one bitmap each; Wine keeps a few of its
+    // own that may come and go.
+    EXPECT_LE(CountLiveObjects().gdiObjects, before.gdiObjects + 2) << c.what;
+  }
 }
