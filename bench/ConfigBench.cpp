@@ -1,7 +1,13 @@
-// Parameter access by name and persistence, against the bare registry calls
-// for the same values (one RegQueryValueExW or RegSetValueExW each, on a key
-// opened once).
+// Parameter access by name, against a hash-map lookup of the same names in
+// this process (a std::unordered_map keyed by std::wstring, as a caller
+// holding wide C strings would use it: one string made per lookup), and for
+// information against the bare registry calls for the same values (one
+// RegQueryValueExW or RegSetValueExW each, on a key opened once), whose time
+// follows the load of the window server; persistence against the bare
+// registry calls.
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BenchReport.h"
@@ -82,15 +88,51 @@ void MeasureAccess(int parameters) {
   const int calls = 200000, registryCalls = 5000, rounds = 7;
   wchar_t buffer[64];
 
+  // The same names and values in hash maps of this process.
+  std::unordered_map<std::wstring, int> intMap;
+  std::unordered_map<std::wstring, std::wstring> textMap;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    intMap[names[i]] = static_cast<int>(i);
+    textMap[names[i]] = kText;
+  }
+  const auto mapInt = [&](const wchar_t* name) {
+    const auto found = intMap.find(name);
+    return found != intMap.end() ? found->second : 0;
+  };
+  const auto mapText = [&](const wchar_t* name, wchar_t* out, int size) {
+    const auto found = textMap.find(name);
+    if (found == textMap.end()) return 0;
+    const std::size_t length = std::min(found->second.size(), static_cast<std::size_t>(size - 1));
+    found->second.copy(out, length);
+    out[length] = L'\0';
+    return 1;
+  };
+
   std::printf("-- %d integer and %d text parameters (ns per call)\n", parameters, parameters);
+  const std::string count = std::to_string(parameters) + " parameters";
+  const bool many = parameters >= 10000;
+  ReportFigure(
+      "GetInt by name, " + count, "a hash-map lookup of the name",
+      MeasureRatio(
+          rounds, [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetInt(pick(i), 0, 0); }); },
+          [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + mapInt(pick(i)); }); }),
+      FigureKind::kFasterBy, many ? 2.0 : 0);
+  ReportFigure("GetString by name, " + count, "a hash-map lookup of the name",
+               MeasureRatio(
+                   rounds,
+                   [&] {
+                     return NanosecondsEach(calls,
+                                            [&](int i) { sink = sink + config->GetString(pick(i), buffer, 64, 0); });
+                   },
+                   [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + mapText(pick(i), buffer, 64); }); }),
+               FigureKind::kFasterBy, many ? 2.0 : 0);
   const RatioRounds getInt = MeasureRatio(
       rounds, [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetInt(pick(i), 0, 0); }); },
       [&] {
         return NanosecondsEach(registryCalls,
                                [&](int i) { sink = sink + static_cast<int>(BareReadDword(key.Handle(), pick(i))); });
       });
-  ReportFigure("GetInt by name, " + std::to_string(parameters) + " parameters", "one registry read", getInt,
-               FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
+  ReportFigure("GetInt by name, " + count, "one registry read", getInt, FigureKind::kFasterBy, 0);
   const RatioRounds getString = MeasureRatio(
       rounds,
       [&] { return NanosecondsEach(calls, [&](int i) { sink = sink + config->GetString(pick(i), buffer, 64, 0); }); },
@@ -98,8 +140,7 @@ void MeasureAccess(int parameters) {
         return NanosecondsEach(registryCalls,
                                [&](int i) { sink = sink + static_cast<int>(BareReadText(key.Handle(), pick(i))); });
       });
-  ReportFigure("GetString by name, " + std::to_string(parameters) + " parameters", "one registry read", getString,
-               FigureKind::kFasterBy, parameters >= 10000 ? 300 : 0);
+  ReportFigure("GetString by name, " + count, "one registry read", getString, FigureKind::kFasterBy, 0);
   const RatioRounds setInt = MeasureRatio(
       rounds, [&] { return NanosecondsEach(calls, [&](int i) { config->SetInt(pick(i), i, 0); }); },
       [&] {
@@ -108,8 +149,7 @@ void MeasureAccess(int parameters) {
           ::RegSetValueExW(key.Handle(), pick(i), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
         });
       });
-  ReportFigure("SetInt by name, " + std::to_string(parameters) + " parameters", "one registry write", setInt,
-               FigureKind::kFasterBy, 0);
+  ReportFigure("SetInt by name, " + count, "one registry write", setInt, FigureKind::kFasterBy, 0);
 }
 
 void MeasurePersistence(int parameters) {
@@ -162,7 +202,7 @@ void MeasurePersistence(int parameters) {
 }  // namespace
 
 void RunConfigBenchmark() {
-  std::printf("Parameter access by name and persistence, against bare registry calls\n");
+  std::printf("Parameter access by name, against hash maps and bare registry calls; persistence\n");
   MeasureAccess(100);
   MeasureAccess(10000);
   MeasurePersistence(1000);

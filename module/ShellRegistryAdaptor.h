@@ -19,8 +19,8 @@ class CShellRegistryAdaptor final : public IShellRegistry {
     return m_store.WriteRegString(name, value, FALSE, L"", keyPath, root);
   }
   std::wstring ProductName() override {
-    const std::wstring* name = m_store.Maps().FindString(L"AppName", 0);
-    return name != nullptr ? *name : std::wstring();
+    const core::ParameterText* name = m_store.Maps().FindString(L"AppName", 0);
+    return name != nullptr ? name->Text() : std::wstring();
   }
 
  private:
