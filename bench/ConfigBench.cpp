@@ -199,6 +199,97 @@ void MeasurePersistence(int parameters) {
   ::RegDeleteKeyW(HKEY_CURRENT_USER, kBaselinePath);
 }
 
+std::string ReadWholeFile(const std::wstring& path) {
+  std::string bytes;
+  HANDLE file =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  bytes.resize(::GetFileSize(file, nullptr));
+  DWORD read = 0;
+  ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  ::CloseHandle(file);
+  return bytes;
+}
+
+void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ::CloseHandle(file);
+}
+
+// The texts as the configuration file stores them: a section per name, the
+// text under the key "1".
+std::string ProfileSections(const std::vector<std::wstring>& names, const std::string& text) {
+  std::string sections;
+  for (const std::wstring& name : names)
+    sections += "\r\n[" + std::string(name.begin(), name.end()) + "]\r\n1=" + text + "\r\n";
+  return sections;
+}
+
+// Current texts are also written to the configuration file, a section per
+// name: the cost of that write with the file holding as many sections, next
+// to the same profile writes made bare, and to writing the whole file once.
+void MeasureTexts(int texts) {
+  FilledModule filled(0);
+  IConfigEx* config = filled.module.Config();
+  const std::vector<std::wstring> names = [texts] {
+    std::vector<std::wstring> list;
+    for (int i = 0; i < texts; ++i) list.push_back(L"BenchText" + std::to_wstring(i));
+    return list;
+  }();
+  wchar_t path[MAX_PATH] = {};
+  config->GetString(L"ConfigFilePath", path, MAX_PATH, 0);
+  const std::wstring configFile = path;
+  const std::wstring bareFile = configFile + L".bare.ini";
+  const std::string installed = ReadWholeFile(configFile);
+  const std::string before = installed + ProfileSections(names, "old text"),
+                    after = installed + ProfileSections(names, "new text");
+  const auto timed = [](auto&& body) { return MedianMilliseconds(1, body); };
+  const auto setTexts = [&](const wchar_t* text) {
+    for (const std::wstring& name : names) config->SetString(name.c_str(), text, 0);
+  };
+
+  std::printf("-- %d texts set, the configuration file holding a section for each (ms)\n", texts);
+  const int rounds = 3;
+  const std::string count = std::to_string(texts) + " texts";
+  ReportFigure("SetString of " + count, std::to_string(texts) + " bare profile writes of the texts",
+               MeasureRatio(
+                   rounds,
+                   [&] {
+                     WriteWholeFile(configFile, before);
+                     return timed([&] { setTexts(L"new text"); });
+                   },
+                   [&] {
+                     WriteWholeFile(bareFile, before);
+                     return timed([&] {
+                       for (const std::wstring& name : names)
+                         ::WritePrivateProfileStringW(name.c_str(), L"1", L"new text", bareFile.c_str());
+                     });
+                   }),
+               FigureKind::kTimes, 0);
+  ReportFigure("SetString of " + count, "writing the file with the texts once",
+               MeasureRatio(
+                   rounds,
+                   [&] {
+                     WriteWholeFile(configFile, before);
+                     return timed([&] { setTexts(L"new text"); });
+                   },
+                   [&] { return timed([&] { WriteWholeFile(bareFile, after); }); }),
+               FigureKind::kTimes, 0);
+  ReportFigure("SetString of " + count + " the file holds already", "writing the file with the texts once",
+               MeasureRatio(
+                   rounds,
+                   [&] {
+                     WriteWholeFile(configFile, before);
+                     setTexts(L"new text");
+                     return timed([&] { setTexts(L"new text"); });
+                   },
+                   [&] { return timed([&] { WriteWholeFile(bareFile, after); }); }),
+               FigureKind::kTimes, 0);
+  ::DeleteFileW(bareFile.c_str());
+}
+
 }  // namespace
 
 void RunConfigBenchmark() {
@@ -206,4 +297,5 @@ void RunConfigBenchmark() {
   MeasureAccess(100);
   MeasureAccess(10000);
   MeasurePersistence(1000);
+  MeasureTexts(1000);
 }

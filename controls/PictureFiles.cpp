@@ -61,15 +61,6 @@ bool BitmapFileHeaderIsSound(const std::wstring& path) {
 
 }  // namespace
 
-bool ReadFileStamp(const std::wstring& path, FileStamp* stamp) {
-  WIN32_FILE_ATTRIBUTE_DATA data = {};
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
-  stamp->size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  stamp->written =
-      (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return true;
-}
-
 namespace {
 
 // A decoded picture and what its file was then: a file that changed is
