@@ -15,6 +15,7 @@
 #include "ConfigInstallation.h"
 #include "ModuleUnderTest.h"
 #include "RegistryKey.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -199,25 +200,6 @@ void MeasurePersistence(int parameters) {
   ::RegDeleteKeyW(HKEY_CURRENT_USER, kBaselinePath);
 }
 
-std::string ReadWholeFile(const std::wstring& path) {
-  std::string bytes;
-  HANDLE file =
-      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  bytes.resize(::GetFileSize(file, nullptr));
-  DWORD read = 0;
-  ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  ::CloseHandle(file);
-  return bytes;
-}
-
-void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  ::CloseHandle(file);
-}
-
 // The texts as the configuration file stores them: a section per name, the
 // text under the key "1".
 std::string ProfileSections(const std::vector<std::wstring>& names, const std::string& text) {
@@ -242,7 +224,7 @@ void MeasureTexts(int texts) {
   config->GetString(L"ConfigFilePath", path, MAX_PATH, 0);
   const std::wstring configFile = path;
   const std::wstring bareFile = configFile + L".bare.ini";
-  const std::string installed = ReadWholeFile(configFile);
+  const std::string installed = ReadBinaryFile(configFile);
   const std::string before = installed + ProfileSections(names, "old text"),
                     after = installed + ProfileSections(names, "new text");
   const auto timed = [](auto&& body) { return MedianMilliseconds(1, body); };
@@ -257,11 +239,11 @@ void MeasureTexts(int texts) {
                MeasureRatio(
                    rounds,
                    [&] {
-                     WriteWholeFile(configFile, before);
+                     WriteBinaryFile(configFile, before);
                      return timed([&] { setTexts(L"new text"); });
                    },
                    [&] {
-                     WriteWholeFile(bareFile, before);
+                     WriteBinaryFile(bareFile, before);
                      return timed([&] {
                        for (const std::wstring& name : names)
                          ::WritePrivateProfileStringW(name.c_str(), L"1", L"new text", bareFile.c_str());
@@ -272,20 +254,20 @@ void MeasureTexts(int texts) {
                MeasureRatio(
                    rounds,
                    [&] {
-                     WriteWholeFile(configFile, before);
+                     WriteBinaryFile(configFile, before);
                      return timed([&] { setTexts(L"new text"); });
                    },
-                   [&] { return timed([&] { WriteWholeFile(bareFile, after); }); }),
+                   [&] { return timed([&] { WriteBinaryFile(bareFile, after); }); }),
                FigureKind::kTimes, 0);
   ReportFigure("SetString of " + count + " the file holds already", "writing the file with the texts once",
                MeasureRatio(
                    rounds,
                    [&] {
-                     WriteWholeFile(configFile, before);
+                     WriteBinaryFile(configFile, before);
                      setTexts(L"new text");
                      return timed([&] { setTexts(L"new text"); });
                    },
-                   [&] { return timed([&] { WriteWholeFile(bareFile, after); }); }),
+                   [&] { return timed([&] { WriteBinaryFile(bareFile, after); }); }),
                FigureKind::kTimes, 0);
   ::DeleteFileW(bareFile.c_str());
 }

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,29 @@ CDialogTemplate PlainTemplate(const BenchGrid& grid) {
   return layout;
 }
 
+// Where one dialog's time went, step by step (ms): made (for the plain dialog
+// with its controls), skin file set, skin applied, shown and painted.
+struct DialogSteps {
+  static constexpr int kCount = 4;
+  double ms[kCount] = {};
+};
+constexpr const char* kStepNames[DialogSteps::kCount] = {"made", "skin file set", "skin applied", "shown and painted"};
+
+// Times the steps of one dialog: each Mark ends the step before it.
+class CStepClock {
+ public:
+  explicit CStepClock(DialogSteps& steps) : m_steps(steps), m_last(Now()) {}
+  void Mark(int step) {
+    const double now = Now();
+    m_steps.ms[step] += now - m_last;
+    m_last = now;
+  }
+
+ private:
+  DialogSteps& m_steps;
+  double m_last;
+};
+
 // Shown, painted (children too), and every message it posted handled.
 void ShowAndPaint(HWND window) {
   ::ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -73,29 +97,43 @@ void ShowAndPaint(HWND window) {
 
 INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
-double PlainDialogMilliseconds(const BenchGrid& grid) {
+double PlainDialogMilliseconds(const BenchGrid& grid, DialogSteps& steps) {
   const double start = Now();
+  CStepClock clock(steps);
   const CDialogTemplate layout = PlainTemplate(grid);
   HWND dialog = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), layout.Get(), nullptr, PlainDialogProc, 0);
+  clock.Mark(0);
   ShowAndPaint(dialog);
+  clock.Mark(3);
   const double ms = Now() - start;
   ::DestroyWindow(dialog);
   DispatchPendingMessages();
   return ms;
 }
 
-double SkinnedDialogMilliseconds(const std::wstring& skinFile) {
-  static const CDialogTemplate layout = EmptyTemplate();
-  const double start = Now();
-  nsSkin::CSkinDialog dialog(layout.Get());
-  dialog.Create(nullptr);
-  dialog.SetSkinFile(skinFile, L"Player");
-  dialog.ApplySkin();
-  ShowAndPaint(dialog);
+// The time since start, then the dialog destroyed and its messages handled.
+template <class Dialog>
+double Destroyed(Dialog& dialog, double start) {
   const double ms = Now() - start;
   dialog.DestroyWindow();
   DispatchPendingMessages();
   return ms;
+}
+
+double SkinnedDialogMilliseconds(const std::wstring& skinFile, DialogSteps& steps) {
+  static const CDialogTemplate layout = EmptyTemplate();
+  const double start = Now();
+  CStepClock clock(steps);
+  nsSkin::CSkinDialog dialog(layout.Get());
+  dialog.Create(nullptr);
+  clock.Mark(0);
+  dialog.SetSkinFile(skinFile, L"Player");
+  clock.Mark(1);
+  dialog.ApplySkin();
+  clock.Mark(2);
+  ShowAndPaint(dialog);
+  clock.Mark(3);
+  return Destroyed(dialog, start);
 }
 
 class CFirstModuleDialog : public CSkinDialogEx {
@@ -103,17 +141,18 @@ class CFirstModuleDialog : public CSkinDialogEx {
   explicit CFirstModuleDialog(const DLGTEMPLATE* layout) : CSkinDialogEx(L"Player", layout) {}
 };
 
-double ModuleDialogMilliseconds(IConfigEx* config) {
+// Made with its skin applied, as the module dialog base does it in one call.
+double ModuleDialogMilliseconds(IConfigEx* config, DialogSteps& steps) {
   static const CDialogTemplate layout = EmptyTemplate();
   const double start = Now();
+  CStepClock clock(steps);
   CFirstModuleDialog dialog(layout.Get());
   dialog.SetConfig(config);
   dialog.CreateModeless();
+  clock.Mark(2);
   ShowAndPaint(dialog);
-  const double ms = Now() - start;
-  dialog.DestroyWindow();
-  DispatchPendingMessages();
-  return ms;
+  clock.Mark(3);
+  return Destroyed(dialog, start);
 }
 
 // Any program with windows has connected to the display before its first
@@ -125,6 +164,7 @@ void ConnectToDisplay() {
 
 struct FirstDialogTimes {
   double cold = 0, warm = 0, process = 0;
+  DialogSteps coldSteps, warmSteps;
 };
 
 // One run of this program in a fresh process.
@@ -141,6 +181,17 @@ FirstDialogTimes RunFreshProcess(const wchar_t* kind, const BenchGrid& grid, con
   if (line == std::string::npos ||
       std::sscanf(run.output.c_str() + line, "first-dialog %lf %lf", &times.cold, &times.warm) != 2) {
     std::printf("  the %ls dialog's process printed: %s\n", kind, run.output.c_str());
+  }
+  const std::size_t stepsLine = run.output.find("steps ");
+  if (stepsLine != std::string::npos) {
+    const char* text = run.output.c_str() + stepsLine + 6;
+    for (DialogSteps* steps : {&times.coldSteps, &times.warmSteps}) {
+      for (double& ms : steps->ms) {
+        char* end = nullptr;
+        ms = std::strtod(text, &end);
+        text = end;
+      }
+    }
   }
   return times;
 }
@@ -160,6 +211,27 @@ struct PairedRuns {
   }
 };
 
+double MedianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The median of each step over the runs, first dialog and second.
+void PrintSteps(const char* dialog, const std::vector<FirstDialogTimes>& runs) {
+  std::printf("    %s, median ms of each step (first / second dialog):", dialog);
+  for (int step = 0; step < DialogSteps::kCount; ++step) {
+    std::vector<double> cold, warm;
+    for (const FirstDialogTimes& run : runs) {
+      cold.push_back(run.coldSteps.ms[step]);
+      warm.push_back(run.warmSteps.ms[step]);
+    }
+    const double coldMs = MedianOf(cold), warmMs = MedianOf(warm);
+    if (coldMs > 0 || warmMs > 0) std::printf(" %s %.1f / %.1f;", kStepNames[step], coldMs, warmMs);
+  }
+  std::printf("\n");
+}
+
 void MeasureFirstDialogs(const BenchGrid& grid, const std::wstring& skinFile) {
   const int rounds = 7;
   PairedRuns skinned, module;
@@ -169,6 +241,10 @@ void MeasureFirstDialogs(const BenchGrid& grid, const std::wstring& skinFile) {
     module.measured.push_back(RunFreshProcess(L"module", grid, skinFile));
     module.baseline.push_back(skinned.baseline.back());
   }
+  std::printf("  %d controls, where the time goes:\n", grid.Count());
+  PrintSteps("CreateDialogIndirect", skinned.baseline);
+  PrintSteps("skinned dialog", skinned.measured);
+  PrintSteps("module dialog", module.measured);
   const std::string n = std::to_string(grid.Count()) + " controls";
   const bool large = grid.Count() >= 200;
   ReportFigure("First skinned dialog of a process, " + n, "first CreateDialogIndirect of a process",
@@ -192,22 +268,28 @@ int RunFirstDialogProgram(int argc, char** argv) {
   const std::string narrowFile = argv[4];
   const std::wstring skinFile(narrowFile.begin(), narrowFile.end());
   double cold = 0, warm = 0;
+  DialogSteps coldSteps, warmSteps;
   ConnectToDisplay();
   if (kind == "plain") {
-    cold = PlainDialogMilliseconds(grid);
-    warm = PlainDialogMilliseconds(grid);
+    cold = PlainDialogMilliseconds(grid, coldSteps);
+    warm = PlainDialogMilliseconds(grid, warmSteps);
   } else if (kind == "skinned") {
-    cold = SkinnedDialogMilliseconds(skinFile);
-    warm = SkinnedDialogMilliseconds(skinFile);
+    cold = SkinnedDialogMilliseconds(skinFile, coldSteps);
+    warm = SkinnedDialogMilliseconds(skinFile, warmSteps);
   } else {
     // A host that made its module object, which knows the skin folder.
     ModuleUnderTest host;
     const std::wstring folder = skinFile.substr(0, skinFile.find_last_of(L'\\'));
     host.Config()->SetString(L"CurrentSkinPath", folder.c_str(), 0);
-    cold = ModuleDialogMilliseconds(host.Config());
-    warm = ModuleDialogMilliseconds(host.Config());
+    cold = ModuleDialogMilliseconds(host.Config(), coldSteps);
+    warm = ModuleDialogMilliseconds(host.Config(), warmSteps);
   }
   std::printf("first-dialog %.3f %.3f\n", cold, warm);
+  std::printf("steps");
+  for (const DialogSteps* steps : {&coldSteps, &warmSteps}) {
+    for (double ms : steps->ms) std::printf(" %.3f", ms);
+  }
+  std::printf("\n");
   return 0;
 }
 
