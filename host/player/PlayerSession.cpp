@@ -71,6 +71,13 @@ std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* con
   return text;
 }
 
+bool CPlayerSession::TabTo(CSkinDialogEx& dialog, const wchar_t* control) const {
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
+  if (found == nullptr) return false;
+  for (int presses = 0; presses < 40 && ::GetFocus() != found->ControlWindow(); ++presses) PressKey(VK_TAB);
+  return ::GetFocus() == found->ControlWindow();
+}
+
 void CPlayerSession::Shot(const wchar_t* name, HWND window) {
   PumpFor(250);
   WaitUntilStill([window] { return WindowPixels(window); });
@@ -200,6 +207,21 @@ int CPlayerSession::Run() {
               after.bottom - after.top);
   std::fflush(stdout);
   Shot(L"13-resized", p);
+
+  // From the keyboard alone: Tab to play (the focus cue shows), Space plays,
+  // the arrows turn the volume up, Alt+F4 closes the player.
+  const bool onPlay = TabTo(p, L"play");
+  Shot(L"14-keyboard-play", p);
+  PressKey(VK_SPACE);
+  const bool onVolume = TabTo(p, L"volume");
+  for (int step = 0; step < 3; ++step) PressKey(VK_UP);
+  Shot(L"15-keyboard-volume", p);
+  std::printf("player keyboard  play %s, volume %s\n", onPlay ? "reached" : "missed", onVolume ? "reached" : "missed");
+  std::fflush(stdout);
+  PressKeyWith(VK_MENU, VK_F4);
+  PumpFor(200);
+  std::printf("player closed    %s\n", p.IsWindow() ? "no" : "by Alt+F4");
+  std::fflush(stdout);
   return m_shots;
 }
 

@@ -1,6 +1,7 @@
 // The scripted session of the sample player: real clicks, drags, wheel turns,
-// typing and Enter on the player's windows, a picture of each state and the
-// commands the executives received.
+// typing and Enter on the player's windows, then keys alone (Tab, Space, the
+// arrows, Alt+F4), a picture of each state and the commands the executives
+// received.
 #pragma once
 
 #include <windows.h>
@@ -23,6 +24,9 @@ class CPlayerSession {
   POINT Centre(CSkinDialogEx& dialog, const wchar_t* control) const;
   RECT ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const;
   std::wstring CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const;
+  // Tab, as a keyboard-only user presses it, until the control has the
+  // focus (at most once round the window); whether it has.
+  bool TabTo(CSkinDialogEx& dialog, const wchar_t* control) const;
   // A picture of one window, or of the screen under all the thread's windows.
   void Shot(const wchar_t* name, HWND window);
   void ScreenShot(const wchar_t* name);

@@ -110,14 +110,49 @@ TEST_F(HostSession, LanguageSwitchChangedACaption) {
   EXPECT_TRUE(Contains(s_run.output, "player caption   skin \"Skin\" -> \"Stil\"")) << s_run.output;
 }
 
+// The session ends with the keys alone: Tab reaches play and Space plays it
+// (a click's command, type 0), the arrows turn the volume up a step each,
+// each step reported as a drag reports it (a move, type 3, then its end,
+// type 4), and Alt+F4 closes the player through its close command.
+TEST_F(HostSession, TheKeysAloneDroveTheEndOfTheSession) {
+  EXPECT_TRUE(Contains(s_run.output, "player keyboard  play reached, volume reached")) << s_run.output;
+  EXPECT_TRUE(Contains(s_run.output, "player closed    by Alt+F4")) << s_run.output;
+  ASSERT_GE(s_commands.size(), 8u);
+  const std::vector<std::string> last(s_commands.end() - 8, s_commands.end());
+  const auto words = [](const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> split;
+    for (std::string word; in >> word;) split.push_back(word);
+    return split;
+  };
+  const std::vector<std::string> play = words(last[0]);
+  ASSERT_GE(play.size(), 4u) << last[0];
+  EXPECT_EQ(play[1], "PLAY");
+  EXPECT_EQ(play[2], "0") << "as a click";
+  const int before = std::stoi(words(last[1]).at(3));
+  for (int step = 0; step < 3; ++step) {
+    const std::string value = std::to_string(before + step);
+    EXPECT_EQ(last[1 + 2 * step], "Player VOLUME 3 " + value);
+    EXPECT_EQ(last[2 + 2 * step], "Player VOLUME 4 " + value);
+  }
+  EXPECT_EQ(last[7], "Player close 0");
+}
+
 // Pictures of states that look different must differ.
 TEST_F(HostSession, PicturesDifferBetweenStates) {
   const struct {
     const wchar_t* first;
     const wchar_t* second;
   } pairs[] = {
-      {L"01-player", L"02-play-hover"},       {L"02-play-hover", L"03-play-pressed"}, {L"01-player", L"04-playing"},
-      {L"07-slider-dragged", L"08-ab-marks"}, {L"01-player", L"09-german"},           {L"09-german", L"10-midnight"},
+      {L"01-player", L"02-play-hover"},
+      {L"02-play-hover", L"03-play-pressed"},
+      {L"01-player", L"04-playing"},
+      {L"07-slider-dragged", L"08-ab-marks"},
+      {L"01-player", L"09-german"},
+      {L"09-german", L"10-midnight"},
+      // The focus cue on play, then on the volume.
+      {L"13-resized", L"14-keyboard-play"},
+      {L"14-keyboard-play", L"15-keyboard-volume"},
   };
   for (const auto& pair : pairs) {
     const std::string first = ReadBinaryFile(Shots() + pair.first + L".bmp");
