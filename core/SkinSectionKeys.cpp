@@ -154,7 +154,7 @@ SkinSectionRule DialogSection() {
            L"list boxes and combo boxes take tab stops; Tab and Shift+Tab move between them, arrows too between "
            L"buttons; Space and Enter press a button; arrows, Page Up, Page Down, Home and End move a slider or seek "
            L"a progress bar; Alt+Down opens a combo box's list, whose items the arrows then walk. The control with "
-           L"the focus shows a focus cue once the keyboard has been used."),
+           L"the focus shows a focus cue once Tab or an arrow key has been pressed."),
        Key(SkinKey::TabOrder, L"TabOrder", A::Profile, V::ControlNames, L"reading order", L"controls of the dialog",
            L"With keyboard access: the controls Tab reaches first, by name, in this order; the others follow in "
            L"reading order (rows from top to bottom, each from left to right). Screen readers list the controls in "

@@ -27,6 +27,13 @@ class CPlayerSession {
   // Tab, as a keyboard-only user presses it, until the control has the
   // focus (at most once round the window); whether it has.
   bool TabTo(CSkinDialogEx& dialog, const wchar_t* control) const;
+  // The name of the control that has the focus, "-" for none.
+  std::wstring FocusedControl(CSkinDialogEx& dialog) const;
+  // Prints the names of the controls Tab reaches, once round the window.
+  void PrintTabOrder(CSkinDialogEx& dialog) const;
+  // Prints what a screen reader reads of each control of the window, in its
+  // order: "Close (button)", "Volume (slider 80)".
+  void PrintReadAloud(HWND dialog, const char* language) const;
   // A picture of one window, or of the screen under all the thread's windows.
   void Shot(const wchar_t* name, HWND window);
   void ScreenShot(const wchar_t* name);

@@ -138,6 +138,44 @@ TEST_F(HostSession, TheKeysAloneDroveTheEndOfTheSession) {
   EXPECT_EQ(last[7], "Player close 0");
 }
 
+// Tab reaches every control that a mouse can use (the title label is none),
+// in reading order: the caption's buttons, the button row, the sliders and
+// the bar below them, the playlist box and the search, the list.
+TEST_F(HostSession, TabReachesEveryControlInReadingOrder) {
+  EXPECT_TRUE(Contains(s_run.output,
+                       "player tab order THIS.MINIMIZE CLOSE PREV PLAY STOP NEXT MUTE AB MINI LANG SKIN VOLUME "
+                       "POSITION Buffer Playlist SEARCH TRACKS ABOUT"))
+      << s_run.output;
+}
+
+// A screen reader, asking as assistive technology asks, hears every control
+// of the player in tab order by a name of the language shown (never a sign
+// or an internal name), its role and its value.
+TEST_F(HostSession, ScreenReadersHearEveryControlInEitherLanguage) {
+  const struct {
+    const char* language;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"en",
+       {"About (button), Minimize (button), Close (button), Previous (button), Play (button)", "Language (button)",
+        "Volume (slider 80)", "Buffered (progress bar 60%)", "Playlist (combo box Morning songs)", "Search (text)",
+        "Tracks (list)"}},
+      {"de",
+       {"Info (button), Minimieren (button), Schliessen (button), Zurueck (button), Pause (button)", "Sprache (button)",
+        "Lautstaerke (slider ", "Wiedergabeliste (combo box Night drive)", "Suche (text rain)", "Titel (list)"}},
+  };
+  for (const auto& c : cases) {
+    const std::string start = std::string("player reads ") + c.language + "  ";
+    const std::size_t at = s_run.output.find(start);
+    ASSERT_NE(at, std::string::npos) << c.language << "\n" << s_run.output;
+    const std::string line = s_run.output.substr(at, s_run.output.find_first_of("\r\n", at) - at);
+    for (const std::string& heard : c.heard) EXPECT_TRUE(Contains(line, heard)) << heard << "\n" << line;
+    for (const char* wrong : {"<no name>", "TRACKS", "SEARCH", "x (button)", "? (button)", "_ (button)"}) {
+      EXPECT_FALSE(Contains(line, wrong)) << wrong << "\n" << line;
+    }
+  }
+}
+
 // Pictures of states that look different must differ.
 TEST_F(HostSession, PicturesDifferBetweenStates) {
   const struct {

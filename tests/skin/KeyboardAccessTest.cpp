@@ -320,14 +320,32 @@ TEST_F(KeyboardFixture, WithoutTheSkinsColourTheCueIsTheSystemsFocusRectangle) {
 }
 
 // Skinning again (another skin, another language) makes every control anew:
-// the control that had the focus has it again, and nothing on the way meets
-// a control half gone.
+// the control that had the focus has it again. Nothing on the way meets a
+// control half gone, also when the focus goes to the dialog as a control of
+// a hidden dialog goes.
 TEST_F(KeyboardFixture, RebuildingGivesTheFocusBackToItsControl) {
   Open(L"Keys");
-  dialog.m_sliders[0]->SetFocus();
-  const HWND before = *dialog.m_sliders[0];
+  dialog.m_comboBoxes[0]->SetFocus();
+  const HWND before = *dialog.m_comboBoxes[0];
   dialog.ApplySkin();
   PumpMessages();
-  EXPECT_NE(static_cast<HWND>(*dialog.m_sliders[0]), before) << "made anew";
-  EXPECT_EQ(dialog.FocusedName(), L"VOLUME");
+  EXPECT_NE(static_cast<HWND>(*dialog.m_comboBoxes[0]), before) << "made anew";
+  EXPECT_EQ(dialog.FocusedName(), L"Genre");
+
+  // The platform would swallow a fault inside a message: it is counted here.
+  static LONG faults = 0;
+  faults = 0;
+  const PVECTORED_EXCEPTION_HANDLER count = [](EXCEPTION_POINTERS* exception) -> LONG {
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++faults;
+    return EXCEPTION_CONTINUE_SEARCH;
+  };
+  dialog.ShowWindow(SW_HIDE);
+  dialog.m_comboBoxes[0]->SetFocus();
+  ASSERT_EQ(Focus(), *dialog.m_comboBoxes[0]);
+  void* handler = AddVectoredExceptionHandler(1, count);
+  dialog.ApplySkin();
+  PumpMessages();
+  RemoveVectoredExceptionHandler(handler);
+  EXPECT_EQ(faults, 0);
+  EXPECT_TRUE(dialog.m_comboBoxes[0]->IsWindow());
 }
