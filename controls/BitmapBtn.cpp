@@ -296,12 +296,6 @@ LRESULT CBitmapBtn::OnSetFocus(UINT, WPARAM, LPARAM, BOOL& handled) {
   return 0;
 }
 
-LRESULT CBitmapBtn::OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
-  LRESULT result = 0;
-  handled = m_focusCue.HandleUiState(m_hWnd, message, wParam, &result) ? TRUE : FALSE;
-  return result;
-}
-
 LRESULT CBitmapBtn::OnSetPushed(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   m_pushed = wParam != 0;
   handled = FALSE;

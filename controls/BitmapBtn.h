@@ -194,7 +194,9 @@ class CBitmapBtn : public CButton {
     return SendMessage(WM_LBUTTONDOWN, wParam, lParam);
   }
   LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
 
   // ---- members, in the order the skin engine describes them
   bool m_checked = false;

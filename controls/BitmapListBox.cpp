@@ -122,12 +122,6 @@ LRESULT CBitmapListBox::OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam
   return result;
 }
 
-LRESULT CBitmapListBox::OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
-  LRESULT result = 0;
-  handled = m_focusCue.HandleUiState(m_hWnd, message, wParam, &result) ? TRUE : FALSE;
-  return result;
-}
-
 LRESULT CBitmapListBox::OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   RepaintAll();
   return DefWindowProc(message, wParam, lParam);

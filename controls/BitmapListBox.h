@@ -70,7 +70,9 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   LRESULT OnSetTabStops(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   // The system's list box draws its focus rectangle at once: drawn again as the cue says.
   LRESULT OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
   // LRESULT OnCommand(WORD notifyCode, WORD id, HWND control, BOOL& handled)
   LRESULT OnReflectedSelChange(WORD notifyCode, WORD id, HWND control, BOOL& handled);
 

@@ -209,12 +209,6 @@ LRESULT CBitmapSlider::OnFocusChange(UINT, WPARAM, LPARAM, BOOL& handled) {
   return 0;
 }
 
-LRESULT CBitmapSlider::OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
-  LRESULT result = 0;
-  handled = m_focusCue.HandleUiState(m_hWnd, message, wParam, &result) ? TRUE : FALSE;
-  return result;
-}
-
 LRESULT CBitmapSlider::OnSetCursor(UINT, WPARAM, LPARAM, BOOL&) {
   if (const HCURSOR cursor = GetSkinCursor()) ::SetCursor(cursor);
   return TRUE;

@@ -89,7 +89,9 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
 
   // ---- members, in the order the skin engine describes them
   CBitmap m_track;

@@ -35,18 +35,14 @@ void CFocusCue::Set(const KeyboardAccess& access) {
   m_uiState = access.uiState;
 }
 
-bool CFocusCue::HandleUiState(HWND window, UINT message, WPARAM wParam, LRESULT* result) {
-  if (!m_enabled) return false;
-  if (message == WM_QUERYUISTATE) {
-    *result = m_uiState;
-    return true;
-  }
-  if (message != WM_UPDATEUISTATE) return false;
+LRESULT CFocusCue::HandleUiState(HWND window, UINT message, WPARAM wParam, BOOL& handled) {
+  handled = m_enabled ? TRUE : FALSE;
+  if (!m_enabled) return 0;
+  if (message == WM_QUERYUISTATE) return m_uiState;
   const WORD before = m_uiState;
   m_uiState = ChangedUiState(m_uiState, wParam);
   if (((before ^ m_uiState) & UISF_HIDEFOCUS) != 0 && ::GetFocus() == window) ::InvalidateRect(window, nullptr, TRUE);
-  *result = 0;
-  return true;
+  return 0;
 }
 
 bool CFocusCue::ShownOn(HWND window) const {

@@ -25,9 +25,10 @@ class CFocusCue {
   bool IsEnabled() const { return m_enabled; }
   bool HasColour() const { return m_colour != CLR_INVALID; }
   WORD UiState() const { return m_uiState; }
-  // WM_UPDATEUISTATE and WM_QUERYUISTATE while enabled; true when handled
-  // (with result). A change of what shows repaints the window.
-  bool HandleUiState(HWND window, UINT message, WPARAM wParam, LRESULT* result);
+  // The handler of WM_UPDATEUISTATE and WM_QUERYUISTATE for a control's map:
+  // answered while enabled (else handled is FALSE). A change of what shows
+  // repaints the window.
+  LRESULT HandleUiState(HWND window, UINT message, WPARAM wParam, BOOL& handled);
   // Focus cues may show in the window (enabled or not: a control without
   // keyboard access draws what it always drew).
   bool CuesAllowed() const { return !m_enabled || (m_uiState & UISF_HIDEFOCUS) == 0; }

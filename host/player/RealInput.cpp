@@ -105,14 +105,6 @@ void PressKeyWith(WORD modifier, WORD virtualKey) {
 
 void ClearEdit() {
   PressKey(VK_END);
-  INPUT shift[2] = {};
-  for (INPUT& key : shift) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_SHIFT;
-  }
-  shift[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  Send(&shift[0], 1);
-  PressKey(VK_HOME);
-  Send(&shift[1], 1);
+  PressKeyWith(VK_SHIFT, VK_HOME);
   PressKey(VK_DELETE);
 }
