@@ -54,6 +54,12 @@ COLORREF MainPictureAt(HWND control, int x, int y) {
 
 bool HasTabStop(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) != 0; }
 
+LONG g_faults = 0;
+LONG WINAPI CountFault(EXCEPTION_POINTERS* exception) {
+  if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++g_faults;
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
 TEST_F(KeyboardFixture, TabWalksTheControlsInReadingOrderFromTheFirst) {
@@ -333,19 +339,14 @@ TEST_F(KeyboardFixture, RebuildingGivesTheFocusBackToItsControl) {
   EXPECT_EQ(dialog.FocusedName(), L"Genre");
 
   // The platform would swallow a fault inside a message: it is counted here.
-  static LONG faults = 0;
-  faults = 0;
-  const PVECTORED_EXCEPTION_HANDLER count = [](EXCEPTION_POINTERS* exception) -> LONG {
-    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++faults;
-    return EXCEPTION_CONTINUE_SEARCH;
-  };
+  g_faults = 0;
   dialog.ShowWindow(SW_HIDE);
   dialog.m_comboBoxes[0]->SetFocus();
   ASSERT_EQ(Focus(), *dialog.m_comboBoxes[0]);
-  void* handler = AddVectoredExceptionHandler(1, count);
+  void* handler = AddVectoredExceptionHandler(1, CountFault);
   dialog.ApplySkin();
   PumpMessages();
   RemoveVectoredExceptionHandler(handler);
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(g_faults, 0);
   EXPECT_TRUE(dialog.m_comboBoxes[0]->IsWindow());
 }
