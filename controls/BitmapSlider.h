@@ -36,6 +36,9 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   RECT GetThumbRect() const;
   // The keyboard focus cue (off unless the dialog has keyboard access).
   CFocusCue& FocusCue() { return m_focusCue; }
+  // The size of the picture the last paint composed off screen (0 x 0 when
+  // it drew straight on): no more than its DC could show.
+  SIZE GetLastComposedSize() const { return m_lastComposed; }
 
   // ---- operations
   // Creates the track bar; until images are given both track ends lie at the
@@ -109,6 +112,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   std::uint8_t m_markA = 0;
   std::uint8_t m_markB = 0;
   CFocusCue m_focusCue;
+  SIZE m_lastComposed = {0, 0};
 };
 
 }  // namespace nsSkin

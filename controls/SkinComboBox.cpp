@@ -1,6 +1,7 @@
 #include "SkinComboBox.h"
 
 #include "AccessibleObject.h"
+#include "ComboItems.h"
 
 namespace nsSkin {
 
@@ -12,7 +13,20 @@ int CSkinComboBox::GetSelectedItem(std::wstring* text) const {
 bool CSkinComboBox::SetSelectedItem(int index) {
   const int before = m_currentSelection;
   if (SetCurSel(index) < 0) return false;
+  ShowInEdit(m_items[static_cast<std::size_t>(index)]);
   if (index != before) NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
+  return true;
+}
+
+std::wstring CSkinComboBox::GetText() const {
+  return m_edit != nullptr ? m_edit->GetWindowText() : CSkinControlInfo::GetText();
+}
+
+bool CSkinComboBox::SetTypedText(const std::wstring& text) {
+  if (m_edit == nullptr) return false;
+  const int index = core::FindComboItem(m_items, text);
+  if (index >= 0) return SetSelectedItem(index);
+  if (ChooseCustomText(text) == 0) NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
   return true;
 }
 
