@@ -113,6 +113,10 @@ TEST_F(ScreenReaderFixture, StatesFollowTheControls) {
   EXPECT_EQ(button.State() & STATE_SYSTEM_FOCUSABLE, 0) << "no keyboard access: no tab stop";
   dialog.m_buttons[0]->SetFocus();
   EXPECT_EQ(StateText(button.State()), L"focused");
+  SendMessageW(play, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(StateText(button.State()), L"focused hot") << "under the mouse";
+  ReleaseCapture();
+  SendMessageW(play, WM_MOUSELEAVE, 0, 0);
   EnableWindow(play, FALSE);
   EXPECT_EQ(StateText(button.State()), L"unavailable");
   EnableWindow(play, TRUE);
@@ -251,6 +255,8 @@ TEST_F(ScreenReaderFixture, ThePlatformHearsOfEveryChange) {
        *dialog.m_edits[0], CHILDID_SELF},
       {"a combo box's item", [&] { dialog.m_comboBoxes[0]->SelectItem(2); }, EVENT_OBJECT_VALUECHANGE,
        *dialog.m_comboBoxes[0], CHILDID_SELF},
+      {"a text typed into a combo box", [&] { dialog.m_comboBoxes[1]->SetTypedText(L"words of its own"); },
+       EVENT_OBJECT_VALUECHANGE, *dialog.m_comboBoxes[1], CHILDID_SELF},
       {"a check", [&] { dialog.m_buttons[2]->SetChecked(FALSE); }, EVENT_OBJECT_STATECHANGE, *dialog.m_buttons[2],
        CHILDID_SELF},
       {"a button disabled", [&] { dialog.m_buttons[0]->EnableWindow(FALSE); }, EVENT_OBJECT_STATECHANGE,
