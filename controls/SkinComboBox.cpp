@@ -1,5 +1,7 @@
 #include "SkinComboBox.h"
 
+#include "SendOnlyMessages.h"
+
 namespace nsSkin {
 
 int CSkinComboBox::GetSelectedItem(std::wstring* text) const {
@@ -14,7 +16,13 @@ HRESULT CSkinComboBox::SelectItem(int index) {
   return result;
 }
 
+void CSkinComboBox::PreSubclassWindow() {
+  AcceptOnlySentForm(m_hWnd, WM_SKIN_TEXTCHOSEN);
+  CBitmapComboBox::PreSubclassWindow();
+}
+
 LRESULT CSkinComboBox::OnTextChosen(UINT, WPARAM, LPARAM lParam, BOOL&) {
+  if (!IsSentByOwnThread()) return 0;
   const wchar_t* text = reinterpret_cast<const wchar_t*>(lParam);
   if (text == nullptr || *text == L'\0') return 0;
   if (ISkinControlEvents* events = Events()) events->EditTextChanged(m_name, text);

@@ -12,6 +12,7 @@
 #include "FrameSizing.h"
 #include "HexColor.h"
 #include "PathText.h"
+#include "SendOnlyMessages.h"
 #include "SkinDialogAccess.h"
 #include "SkinFileChoice.h"
 #include "SkinIniFile.h"
@@ -75,6 +76,8 @@ BOOL CSkinDialogEx::CreateInParent(HWND parent, const RECT& rect) {
 
 BOOL CSkinDialogEx::OnInitDialog() {
   CSkinDialog::OnInitDialog();
+  // WM_SKIN_EXECUTECOMMAND carries a name's address: never taken posted.
+  AcceptOnlySentForm(m_hWnd, WM_SKIN_EXECUTECOMMAND);
   ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
   LoadSkin(SectionName());
   if (m_translator != nullptr) m_translator->TranslateWindow(m_hWnd, SectionName().c_str());
