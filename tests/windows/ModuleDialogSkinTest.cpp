@@ -100,6 +100,8 @@ TEST_F(ModuleDialogFixture, SkinFileResolution) {
       {"blanks before the number", nullptr, " 2052=cn.ini\r\n", 2052, L"cn.ini", L"cn.ini"},
       {"no line of the language", nullptr, "1033=en.ini\r\n", 2052, L"en.ini", L"skin.ini"},
       {"a named file that is missing", nullptr, "2052=gone.ini\r\n", 2052, nullptr, L"skin.ini"},
+      {"a file outside the skin folder", nullptr, "2052=..\\cn.ini\r\n", 2052, L"..\\cn.ini", L"skin.ini"},
+      {"a file outside by a detour", nullptr, "2052=a\\..\\..\\cn.ini\r\n", 2052, L"..\\cn.ini", L"skin.ini"},
   };
   for (const auto& c : cases) {
     nsSkin::CurrentSkinFile().clear();
