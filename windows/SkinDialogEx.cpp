@@ -101,7 +101,12 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   }
   std::wstring skinFile = nsSkin::CurrentSkinFile();
   if (skinFile.empty()) skinFile = ResolveSkinFile();
-  if (skinFile.size() >= kPathChars) skinFile.resize(kPathChars - 1);
+  // Cut to the buffer the scroll-bar library takes, the path would name another file.
+  if (skinFile.size() >= kPathChars) {
+    DebugMessageFormat(L"Skin file path of %u characters is too long: the skin is not loaded\n",
+                       static_cast<unsigned>(skinFile.size()));
+    return;
+  }
   SetSkinFile(skinFile, section);
 
   // A file the dialog refused leaves the one in use current: the scroll bars stay on it.

@@ -137,6 +137,30 @@ TEST_F(ModuleDialogFixture, SkinFileResolution) {
   DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
 }
 
+// Cut to the 259 characters the scroll-bar library takes, a longer skin file
+// path would name another file; it is refused instead.
+TEST_F(ModuleDialogFixture, ASkinFilePathTooLongIsRefusedNotCut) {
+  ScratchFolder scratch;
+  // A folder of 253 characters: its "skin.ini" has 261, and the first 259 of
+  // those name "skin.i", which holds a skin too.
+  std::wstring folder = scratch.Path();
+  while (folder.size() < 253) {
+    folder += std::wstring(std::min<std::size_t>(60, 253 - folder.size() - 1), L'f') + L"\\";
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr));
+  }
+  ASSERT_EQ(folder.size(), 253u);
+  WriteTextFile(folder + L"skin.i", kPlayerSkin);
+  module.Config()->SetString(L"CurrentSkinPath", folder.c_str(), 0);
+  DebugOutputCapture debug;
+  TestModuleDialog d;
+  d.SetConfig(module.Config());
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), L"");
+  EXPECT_TRUE(debug.Contains(L"Skin file path of 261 characters is too long: the skin is not loaded\n"));
+  d.DestroyWindow();
+  RemoveTree(L"\\\\?\\" + scratch.Path());
+}
+
 TEST_F(ModuleDialogFixture, WithoutConfigurationNothingIsLoaded) {
   TestModuleDialog d;
   ASSERT_TRUE(d.CreateModeless());
