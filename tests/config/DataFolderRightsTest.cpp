@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <string>
 #include <vector>
 
 #include "ConfigInstallation.h"
+#include "ImportHook.h"
 #include "KnownFolders.h"
 #include "MachineFolderSecurity.h"
 #include "ModuleUnderTest.h"
@@ -48,10 +50,10 @@ struct Tokens {
 };
 
 // The rights the token has to a folder of these rights, owned by the administrators.
-ACCESS_MASK Granted(CMachineFolderSecurity& rights, HANDLE token, ACCESS_MASK wanted) {
+ACCESS_MASK Granted(PACL dacl, HANDLE token, ACCESS_MASK wanted) {
   SECURITY_DESCRIPTOR descriptor = {};
   InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
-  SetSecurityDescriptorDacl(&descriptor, TRUE, rights.Dacl(), FALSE);
+  SetSecurityDescriptorDacl(&descriptor, TRUE, dacl, FALSE);
   std::vector<BYTE> administrators = WellKnown(WinBuiltinAdministratorsSid);
   SetSecurityDescriptorOwner(&descriptor, administrators.data(), FALSE);
   SetSecurityDescriptorGroup(&descriptor, administrators.data(), FALSE);
@@ -63,6 +65,61 @@ ACCESS_MASK Granted(CMachineFolderSecurity& rights, HANDLE token, ACCESS_MASK wa
   if (!AccessCheck(&descriptor, token, wanted, &mapping, &privileges, &privilegesSize, &granted, &allowed)) return 0;
   return allowed ? granted : 0;
 }
+
+ACCESS_MASK Granted(CMachineFolderSecurity& rights, HANDLE token, ACCESS_MASK wanted) {
+  return Granted(rights.Dacl(), token, wanted);
+}
+
+std::vector<BYTE> CopyOfAcl(const ACL* acl) {
+  const BYTE* first = reinterpret_cast<const BYTE*>(acl);
+  return acl != nullptr ? std::vector<BYTE>(first, first + acl->AclSize) : std::vector<BYTE>();
+}
+
+// The rights the module gives the folders it makes: Wine keeps none of them,
+// so they are taken from its calls as it makes them.
+struct FolderRightsCalls {
+  static bool IsWatched(const wchar_t* path) {
+    std::wstring name = path != nullptr ? path : L"";
+    while (!name.empty() && name.back() == L'\\') name.pop_back();
+    return !name.empty() && lstrcmpiW(name.c_str(), watched.c_str()) == 0;
+  }
+  static std::wstring watched;
+  static std::vector<BYTE> created;  // the folder's access list as it was made; empty: none given
+  static bool createdProtected;
+  static std::vector<BYTE> set;  // the access list set on it afterwards
+  static bool setProtected;
+  static ImportHook* create;
+  static ImportHook* secure;
+
+  static BOOL WINAPI CreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES security) {
+    if (IsWatched(path) && security != nullptr && security->lpSecurityDescriptor != nullptr) {
+      BOOL present = FALSE, defaulted = FALSE;
+      PACL dacl = nullptr;
+      GetSecurityDescriptorDacl(security->lpSecurityDescriptor, &present, &dacl, &defaulted);
+      SECURITY_DESCRIPTOR_CONTROL control = 0;
+      DWORD revision = 0;
+      GetSecurityDescriptorControl(security->lpSecurityDescriptor, &control, &revision);
+      created = CopyOfAcl(present ? dacl : nullptr);
+      createdProtected = (control & SE_DACL_PROTECTED) != 0;
+    }
+    return create->Original<decltype(&CreateDirectoryW)>()(path, security);
+  }
+  static DWORD WINAPI SetNamedSecurity(LPWSTR path, SE_OBJECT_TYPE type, SECURITY_INFORMATION information, PSID owner,
+                                       PSID group, PACL dacl, PACL sacl) {
+    if (IsWatched(path) && (information & DACL_SECURITY_INFORMATION) != 0) {
+      set = CopyOfAcl(dacl);
+      setProtected = (information & PROTECTED_DACL_SECURITY_INFORMATION) != 0;
+    }
+    return secure->Original<decltype(&SetNamedSecurityInfoW)>()(path, type, information, owner, group, dacl, sacl);
+  }
+};
+std::wstring FolderRightsCalls::watched;
+std::vector<BYTE> FolderRightsCalls::created;
+bool FolderRightsCalls::createdProtected = false;
+std::vector<BYTE> FolderRightsCalls::set;
+bool FolderRightsCalls::setProtected = false;
+ImportHook* FolderRightsCalls::create = nullptr;
+ImportHook* FolderRightsCalls::secure = nullptr;
 
 }  // namespace
 
@@ -98,6 +155,54 @@ TEST(DataFolderRights, OnlyTheSystemAndAdministratorsMayChangeIt) {
   }
   EXPECT_EQ(Granted(locked, tokens.user.Handle(), FILE_GENERIC_READ), static_cast<ACCESS_MASK>(FILE_GENERIC_READ));
   EXPECT_EQ(Granted(locked, tokens.user.Handle(), FILE_TRAVERSE), static_cast<ACCESS_MASK>(FILE_TRAVERSE));
+}
+
+// What the module gives the data folder it makes at its first start: its
+// user may write it while the copy of the version file is made, afterwards
+// only the system and administrators may change it or anything in it.
+TEST(DataFolderRights, TheFolderTheFirstStartMakesIsLockedOnceFilled) {
+  Tokens tokens;
+  ASSERT_FALSE(tokens.user.IsNull());
+  ConfigInstallation installation;
+  ASSERT_FALSE(FileExists(installation.DataFolder()));
+  ImportHook create("kernel32.dll", "CreateDirectoryW", reinterpret_cast<void*>(&FolderRightsCalls::CreateDirectory));
+  ImportHook secure("advapi32.dll", "SetNamedSecurityInfoW",
+                    reinterpret_cast<void*>(&FolderRightsCalls::SetNamedSecurity));
+  ASSERT_TRUE(create.Active());
+  ASSERT_TRUE(secure.Active());
+  FolderRightsCalls::create = &create;
+  FolderRightsCalls::secure = &secure;
+  FolderRightsCalls::watched = installation.DataFolder();
+  FolderRightsCalls::created.clear();
+  FolderRightsCalls::set.clear();
+  {
+    ModuleUnderTest module;
+    ASSERT_EQ(module.Initialize(), S_OK);
+    module.Finish();
+  }
+  EXPECT_TRUE(FileExists(installation.DataFolder() + L"\\" + installation.VersionFileName()));
+  ASSERT_FALSE(FolderRightsCalls::created.empty()) << "the folder was made with the platform's default rights";
+  ASSERT_FALSE(FolderRightsCalls::set.empty()) << "the folder was never locked";
+  EXPECT_TRUE(FolderRightsCalls::createdProtected) << "the folder inherits its parent's rights while it is filled";
+  EXPECT_TRUE(FolderRightsCalls::setProtected) << "the folder inherits its parent's rights";
+  const auto created = reinterpret_cast<PACL>(FolderRightsCalls::created.data());
+  const auto set = reinterpret_cast<PACL>(FolderRightsCalls::set.data());
+  for (const ACCESS_MASK change : std::initializer_list<ACCESS_MASK>{
+           FILE_ADD_FILE, FILE_ADD_SUBDIRECTORY, FILE_DELETE_CHILD, DELETE, WRITE_DAC, WRITE_OWNER}) {
+    EXPECT_EQ(Granted(created, tokens.user.Handle(), change), change) << "while filled, the user may not " << change;
+    EXPECT_EQ(Granted(set, tokens.user.Handle(), change), 0u) << "once filled, a user may " << change;
+    EXPECT_EQ(Granted(set, tokens.administrator.Handle(), change), change) << "an administrator may not " << change;
+  }
+  EXPECT_EQ(Granted(set, tokens.user.Handle(), FILE_GENERIC_READ), static_cast<ACCESS_MASK>(FILE_GENERIC_READ));
+
+  // A second start finds the folder: it keeps the rights it has.
+  FolderRightsCalls::set.clear();
+  {
+    ModuleUnderTest module;
+    ASSERT_EQ(module.Initialize(), S_OK);
+    module.Finish();
+  }
+  EXPECT_TRUE(FolderRightsCalls::set.empty());
 }
 
 // A copy planted before the first start is used as it stands: nothing it says

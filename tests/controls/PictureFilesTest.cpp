@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportHook.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "ScaledPictures.h"
@@ -278,6 +279,87 @@ TEST(GetCachedBitmap, BitmapsAsTheImageLoaderMakesThem) {
       for (int x = 0; x < expected.bmWidth; ++x)
         ASSERT_EQ(BitmapPixel(*cached, x, y), BitmapPixel(loaded, x, y)) << c.what << ", pixel " << x << "," << y;
     EXPECT_TRUE(FileIsClosed(path)) << c.what;
+  }
+}
+
+namespace {
+
+// Puts another file in the place of the watched one as soon as the code
+// under test has closed the first handle it opened on it: a loader that
+// opens the file again then reads what it never checked.
+struct FileSwap {
+  static std::wstring watched;
+  static std::wstring replacement;
+  static HANDLE opened;
+  static ImportHook* open;
+  static ImportHook* close;
+
+  static HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE templateFile) {
+    const HANDLE file =
+        open->Original<decltype(&CreateFileW)>()(path, access, share, security, disposition, flags, templateFile);
+    if (opened == nullptr && !watched.empty() && path == watched) opened = file;
+    return file;
+  }
+  static BOOL WINAPI CloseFile(HANDLE handle) {
+    const BOOL closed = close->Original<decltype(&CloseHandle)>()(handle);
+    if (handle == opened && !watched.empty()) {
+      const std::wstring target = watched;
+      watched.clear();
+      ::CopyFileW(replacement.c_str(), target.c_str(), FALSE);
+    }
+    return closed;
+  }
+};
+std::wstring FileSwap::watched;
+std::wstring FileSwap::replacement;
+HANDLE FileSwap::opened = nullptr;
+ImportHook* FileSwap::open = nullptr;
+ImportHook* FileSwap::close = nullptr;
+
+}  // namespace
+
+// A picture is made from the bytes whose header was checked: the file may be
+// another one by the time it would be opened again.
+TEST(PictureFiles, ThePictureIsMadeFromTheCheckedBytes) {
+  ScratchFolder folder;
+  const std::wstring replacement = folder.Path() + L"replacement.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(0, 0, 255); }), replacement));
+  ImportHook open("kernel32.dll", "CreateFileW", reinterpret_cast<void*>(&FileSwap::CreateFile));
+  ImportHook close("kernel32.dll", "CloseHandle", reinterpret_cast<void*>(&FileSwap::CloseFile));
+  ASSERT_TRUE(open.Active());
+  ASSERT_TRUE(close.Active());
+  FileSwap::open = &open;
+  FileSwap::close = &close;
+  const struct {
+    const char* what;
+    HBITMAP (*load)(const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap* owned);
+  } loaders[] = {
+      {"the shared bitmaps",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap*) {
+         *kept = GetCachedBitmap(path);
+         return *kept != nullptr ? (*kept)->Handle() : nullptr;
+       }},
+      {"the picture decoder",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>*, CBitmap* owned) {
+         *owned = LoadPictureFile(path);
+         return owned->Handle();
+       }},
+  };
+  int row = 0;
+  for (const auto& loader : loaders) {
+    const std::wstring path = folder.Path() + L"checked" + std::to_wstring(++row) + L".bmp";
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(255, 0, 0); }), path));
+    FileSwap::replacement = replacement;
+    FileSwap::opened = nullptr;
+    FileSwap::watched = path;
+    std::shared_ptr<const CBitmap> kept;
+    CBitmap owned;
+    const HBITMAP loaded = loader.load(path, &kept, &owned);
+    EXPECT_TRUE(FileSwap::watched.empty()) << loader.what << ": the file was never closed";
+    FileSwap::watched.clear();
+    ASSERT_NE(loaded, nullptr) << loader.what;
+    EXPECT_EQ(BitmapPixel(loaded, 3, 2), RGB(255, 0, 0)) << loader.what;
   }
 }
 
