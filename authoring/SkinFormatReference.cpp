@@ -161,7 +161,7 @@ void WriteReading(std::string& out) {
   for (SkinValueKind kind :
        {SkinValueKind::Text, SkinValueKind::Integer, SkinValueKind::IntegerPair, SkinValueKind::Colour,
         SkinValueKind::Rect, SkinValueKind::OneOrTwoRects, SkinValueKind::FrameValues, SkinValueKind::Picture,
-        SkinValueKind::BitmapFile, SkinValueKind::CursorFile}) {
+        SkinValueKind::BitmapFile, SkinValueKind::CursorFile, SkinValueKind::ControlNames}) {
     const SkinSyntaxText text = SkinValueKindText(kind);
     out += "| " + Cell(text.name) + " | " + Cell(text.form) + " |\n";
   }

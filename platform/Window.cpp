@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "AccessibleName.h"
 #include "FrameworkModule.h"
 #include "MessageMap.h"
 #include "SendOnlyMessages.h"
@@ -215,10 +214,6 @@ void CWnd::FinishDestroyedWindow(HWND window) {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_GETOBJECT && m_accessibleRole != 0 &&
-      static_cast<LONG>(static_cast<DWORD>(lParam)) == static_cast<LONG>(OBJID_CLIENT)) {
-    return AnswerAccessibleName(wParam);
-  }
   LRESULT result = 0;
   if (ReflectNotification(message, wParam, lParam, &result)) return result;
   if (ProcessWindowMessage(m_hWnd, message, wParam, lParam, result)) return result;
@@ -226,17 +221,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return FALSE; }
-
-void CWnd::SetAccessibleName(std::wstring fallback, LONG role) {
-  m_accessibleFallback = std::move(fallback);
-  m_accessibleRole = role;
-}
-
-LRESULT CWnd::AnswerAccessibleName(WPARAM wParam) {
-  std::wstring name = GetWindowText();
-  if (name.empty()) name = m_accessibleFallback;
-  return AnswerAccessibleObject(m_hWnd, wParam, name, m_accessibleRole);
-}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_superWindowProc != nullptr) return ::CallWindowProcW(m_superWindowProc, m_hWnd, message, wParam, lParam);
