@@ -4,6 +4,7 @@
 
 #include "BitmapComboBox.h"
 #include "EditAnswers.h"
+#include "SendOnlyMessages.h"
 #include "SkinListPopup.h"
 
 namespace nsSkin {
@@ -41,7 +42,13 @@ LRESULT CSearchEdit::OnSelectItem(UINT message, WPARAM wParam, LPARAM lParam, BO
   return 0;
 }
 
+void CSearchEdit::PreSubclassWindow() {
+  AcceptOnlySentForm(m_hWnd, WM_SKIN_TEXTCHOSEN);
+  CEdit::PreSubclassWindow();
+}
+
 LRESULT CSearchEdit::OnTextChosen(UINT message, WPARAM, LPARAM lParam, BOOL&) {
+  if (!IsSentByOwnThread()) return 0;
   const wchar_t* chosen = reinterpret_cast<const wchar_t*>(lParam);
   const std::wstring text = chosen != nullptr ? chosen : L"";
   SetWindowText(text.c_str());

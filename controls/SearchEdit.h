@@ -41,6 +41,8 @@ class CSearchEdit : public CEdit, public IAccessibleAnswers {
   // ---- overridables
   // Enter goes to the list or the combo box, never to the dialog.
   BOOL PreTranslateMessage(MSG* msg) override;
+  // WM_SKIN_TEXTCHOSEN carries a pointer: only this thread's sends are taken.
+  void PreSubclassWindow() override;
 
   BEGIN_MSG_MAP(CSearchEdit)
   MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)

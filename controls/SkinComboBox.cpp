@@ -2,6 +2,7 @@
 
 #include "AccessibleObject.h"
 #include "ComboItems.h"
+#include "SendOnlyMessages.h"
 
 namespace nsSkin {
 
@@ -36,6 +37,11 @@ HRESULT CSkinComboBox::SelectItem(int index) {
   if (result == 0) NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
   if (ISkinControlEvents* events = Events()) events->ComboSelectionChanged(m_index);
   return result;
+}
+
+void CSkinComboBox::PreSubclassWindow() {
+  AcceptOnlySentForm(m_hWnd, WM_SKIN_TEXTCHOSEN);
+  CBitmapComboBox::PreSubclassWindow();
 }
 
 void CSkinComboBox::ShowDropDown() {
@@ -97,6 +103,7 @@ LRESULT CSkinComboBox::OnListClosed(UINT, WPARAM, LPARAM, BOOL& handled) {
 }
 
 LRESULT CSkinComboBox::OnTextChosen(UINT, WPARAM, LPARAM lParam, BOOL&) {
+  if (!IsSentByOwnThread()) return 0;
   const wchar_t* text = reinterpret_cast<const wchar_t*>(lParam);
   if (text == nullptr || *text == L'\0') return 0;
   NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);

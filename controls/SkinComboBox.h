@@ -35,6 +35,8 @@ class CSkinComboBox : public CSkinControlT<CBitmapComboBox, SkinControlKind::kCo
   // As the combo box's; every choice that does not fail is reported, also
   // one of the item selected already.
   HRESULT SelectItem(int index) override;
+  // WM_SKIN_TEXTCHOSEN carries a pointer: only this thread's sends are taken.
+  void PreSubclassWindow() override;
   void ShowDropDown() override;
   bool HandleEditKey(const MSG& msg) override;
   // Opens the list for the keyboard (its highlight on the current item), or

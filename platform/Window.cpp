@@ -4,6 +4,7 @@
 
 #include "FrameworkModule.h"
 #include "MessageMap.h"
+#include "SendOnlyMessages.h"
 #include "WindowCreationBatch.h"
 
 namespace {
@@ -109,6 +110,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
 HWND CWnd::UnsubclassWindow() {
   HWND window = m_hWnd;
   if (window == nullptr) return nullptr;
+  ForgetSendOnlyWindow(window);
   if (::IsWindow(window) && CurrentProc(window) == &CWnd::StaticWindowProc) {
     ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superWindowProc));
     Windows().Remove(window);
@@ -202,6 +204,7 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
 
 void CWnd::FinishDestroyedWindow(HWND window) {
   Windows().Remove(window);
+  ForgetSendOnlyWindow(window);
   m_hWnd = nullptr;
   m_superWindowProc = nullptr;
   m_ownsWindow = false;

@@ -33,7 +33,7 @@ using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
   HCURSOR cursor = nullptr;
   const std::wstring file = skin.ReadString(L"SKININFO", core::SkinKey::CursorFileName);
-  if (!file.empty()) cursor = LoadSkinCursorFile(GetSkinFolder(skin.Path()) + file);
+  if (!file.empty()) cursor = LoadSkinCursorFile(SkinFilePath(GetSkinFolder(skin.Path()), file));
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_HAND);
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_ARROW);
   return cursor;
@@ -107,7 +107,8 @@ bool CSkinDialogEngine::ApplyMaskKey(const wchar_t* keyName) {
   const std::wstring file = skin.ReadString(m_section.c_str(), key);
   if (file.empty()) return false;
   SIZE size = {};
-  const CBitmap mask = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, m_scale.Dpi(), PictureUse::kShape, &size);
+  const CBitmap mask =
+      LoadPictureFileAt(SkinFilePath(GetSkinFolder(skin.Path()), file), m_scale.Dpi(), PictureUse::kShape, &size);
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
   m_advancedPanel = key != core::SkinKey::MaskNoAdvancedPanel;
