@@ -23,7 +23,7 @@ set(fuzz_core_unscramble Scrambling.cpp)
 set(fuzz_harness_icmp_reply IcmpReplyFuzzer.cpp)
 set(fuzz_core_icmp_reply IcmpPacket.cpp)
 set(fuzz_harness_picture_header PictureHeaderFuzzer.cpp)
-set(fuzz_core_picture_header PictureHeader.cpp)
+set(fuzz_core_picture_header PictureHeader.cpp PlainBitmapFile.cpp)
 set(fuzz_harness_name_lists NameListsFuzzer.cpp)
 set(fuzz_core_name_lists NameList.cpp InstallationNames.cpp VersionText.cpp)
 set(fuzz_harness_control_lines ControlLinesFuzzer.cpp)
@@ -35,7 +35,7 @@ set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp
     ClosestName.cpp)
 set(fuzz_core_skin_lint SkinSectionKeys.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp
     ControlLines.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp
-    DisplayScale.cpp)
+    DisplayScale.cpp TabOrder.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AccessibleObject.h"
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "MessagePoint.h"
@@ -18,6 +19,7 @@ void CBitmapProgress::SetPosition(std::uint32_t value) {
   m_position = std::min(value, m_maximum);
   m_accepted = true;
   Invalidate();
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
 }
 
 void CBitmapProgress::SetBarBitmaps(int left, int top, int right, int bottom, HBITMAP background, HBITMAP fill,
@@ -70,6 +72,7 @@ void CBitmapProgress::Paint(HDC dc) {
     m_thumbRect = ToRect(thumb.dest);
   }
   if (m_captionOn) DrawCaption(dc, 0, 0, bar.width, bar.height, m_textColours[kNormalText], m_textFormat);
+  m_focusCue.DrawIfShown(dc, m_hWnd, RECT{0, 0, bar.width, bar.height}, m_regionCopy);
 }
 
 // ---- seeking

@@ -5,11 +5,15 @@
 #include <olectl.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "ByteOrder.h"
 #include "DeviceContexts.h"
 #include "PictureHeader.h"
+#include "PlainBitmapFile.h"
 #include "ScopedHandles.h"
 #include "SharedBitmaps.h"
 
@@ -45,28 +49,63 @@ CFileHandle OpenForReading(const std::wstring& path) {
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// The image-file loader reads bitmap files as their headers say; a header is
-// checked before the file goes to it.
-bool BitmapFileHeaderIsSound(const std::wstring& path) {
+// Whether a one-bit bitmap's colours are black, then white: the image-file
+// loader makes such a file a monochrome bitmap.
+bool IsBlackThenWhite(const BITMAPINFO* info, bool coreHeader) {
+  if (coreHeader) {
+    const RGBTRIPLE* colours = reinterpret_cast<const BITMAPCOREINFO*>(info)->bmciColors;
+    return colours[0].rgbtRed == 0 && colours[0].rgbtGreen == 0 && colours[0].rgbtBlue == 0 &&
+           colours[1].rgbtRed == 0xFF && colours[1].rgbtGreen == 0xFF && colours[1].rgbtBlue == 0xFF;
+  }
+  const RGBQUAD* colours = info->bmiColors;
+  return colours[0].rgbRed == 0 && colours[0].rgbGreen == 0 && colours[0].rgbBlue == 0 && colours[0].rgbReserved == 0 &&
+         colours[1].rgbRed == 0xFF && colours[1].rgbGreen == 0xFF && colours[1].rgbBlue == 0xFF &&
+         colours[1].rgbReserved == 0;
+}
+
+// A bitmap file made into a bitmap compatible with the screen, as the
+// image-file loader makes it, from the very bytes whose header was checked:
+// a file opened a second time could be another file by then.
+CBitmap DeviceBitmapFromFile(const std::wstring& path) {
   CFileHandle file = OpenForReading(path);
   DWORD length = 0;
-  if (file.IsNull() || !FileLength(file, &length)) return false;
-  std::uint8_t prefix[64] = {};
+  if (file.IsNull() || !FileLength(file, &length)) return CBitmap();
+  // Two bytes ahead of the file put its info header (at 14) on a 4-byte boundary.
+  constexpr std::size_t kLead = 2;
+  std::vector<DWORD> storage((kLead + length) / sizeof(DWORD) + 1);
+  std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(storage.data()) + kLead;
   DWORD read = 0;
-  if (!::ReadFile(file.Handle(), prefix, sizeof(prefix), &read, nullptr)) return false;
-  return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
+  if (!::ReadFile(file.Handle(), bytes, length, &read, nullptr) || read != length) return CBitmap();
+  const core::PictureInspection inspection = core::InspectPicture(bytes, length, length);
+  if (inspection.format != core::PictureFormat::Bmp || inspection.verdict != core::PictureVerdict::Acceptable) {
+    return CBitmap();
+  }
+  // The inspection saw the headers, the colour table and the pixels inside the file.
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + sizeof(BITMAPFILEHEADER));
+  const std::uint8_t* bits = bytes + core::ReadLittle32(bytes + 10);
+  const bool coreHeader = info->bmiHeader.biSize == sizeof(BITMAPCOREHEADER);
+  const int bitCount =
+      coreHeader ? reinterpret_cast<const BITMAPCOREHEADER*>(info)->bcBitCount : info->bmiHeader.biBitCount;
+  const int width = static_cast<int>(inspection.width);
+  const int height = static_cast<int>(inspection.height);
+
+  CMemoryDC memory;
+  CBitmap bitmap;
+  if (bitCount == 1 && IsBlackThenWhite(info, coreHeader)) {
+    bitmap = CBitmap(::CreateBitmap(width, height, 1, 1, nullptr));
+  } else {
+    CClientDC screen(nullptr);
+    bitmap = CBitmap(::CreateCompatibleBitmap(screen, width, height));
+  }
+  const CDCSelection selected(memory, bitmap);
+  if (bitmap.IsNull() || !selected.Succeeded()) return CBitmap();
+  if (::StretchDIBits(memory, 0, 0, width, height, 0, 0, width, height, bits, info, DIB_RGB_COLORS, SRCCOPY) == 0) {
+    return CBitmap();
+  }
+  return bitmap;
 }
 
 }  // namespace
-
-bool ReadFileStamp(const std::wstring& path, FileStamp* stamp) {
-  WIN32_FILE_ATTRIBUTE_DATA data = {};
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
-  stamp->size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  stamp->written =
-      (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return true;
-}
 
 namespace {
 
@@ -116,23 +155,40 @@ void PruneDecodedPictures() {
 }
 
 // A copy as a 32-bit DIB section, made with one block transfer (far cheaper
-// than the platform's image copy for large pictures). DIB sections are what
+// than the platform's image copy for large pictures), or for a picture that is
+// such a section already with one copy of its pixels. DIB sections are what
 // pictures are kept as: selecting a screen bitmap into a DC, which every
 // drawing does, costs far more on some systems.
 CBitmap CopyOf(HBITMAP bitmap, SIZE* size) {
   if (bitmap == nullptr) return CBitmap();
   const SIZE extent = BitmapSize(bitmap);
-  CClientDC screen(nullptr);
   void* bits = nullptr;
   CBitmap copy = CreateTopDownDib(extent.cx, extent.cy, &bits);
   if (copy.IsNull()) return CBitmap();
-  {
+  DIBSECTION section = {};
+  if (::GetObjectW(bitmap, sizeof(section), &section) == sizeof(section) && section.dsBm.bmBits != nullptr &&
+      section.dsBm.bmBitsPixel == 32 && section.dsBmih.biHeight < 0 && section.dsBmih.biCompression == BI_RGB) {
+    ::GdiFlush();  // what GDI still has to draw into the source
+    std::memcpy(bits, section.dsBm.bmBits,
+                static_cast<std::size_t>(extent.cx) * static_cast<std::size_t>(extent.cy) * 4);
+  } else {
+    CClientDC screen(nullptr);
     CMemoryDC source(screen), target(screen);
     CDCSelection from(source, bitmap), to(target, copy);
     if (!::BitBlt(target, 0, 0, extent.cx, extent.cy, source, 0, 0, SRCCOPY)) return CBitmap();
   }
   if (size != nullptr) *size = extent;
   return copy;
+}
+
+// A plain bitmap file decoded here; none when the system decoder must do it.
+CBitmap DecodePlainBitmapFile(const std::uint8_t* file, std::size_t length) {
+  core::PlainBitmapLayout layout;
+  if (!core::ReadPlainBitmapLayout(file, length, &layout)) return CBitmap();
+  void* bits = nullptr;
+  CBitmap bitmap = CreateTopDownDib(static_cast<int>(layout.width), static_cast<int>(layout.height), &bits);
+  if (bitmap.IsNull() || !core::DecodePlainBitmap(file, layout, static_cast<std::uint32_t*>(bits))) return CBitmap();
+  return bitmap;
 }
 
 CBitmap DecodePictureFile(const std::wstring& path, SIZE* size);
@@ -181,24 +237,22 @@ CBitmap LoadPictureFileUnkept(const std::wstring& path, SIZE* size) {
 
 namespace {
 
-CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
-  CComScope com;  // declared first: released last, after the picture and the stream
-
+// The whole file in a movable block, as the system decoder's stream takes it.
+CGlobalMemory ReadWholeFile(const std::wstring& path, DWORD* length) {
   CFileHandle file = OpenForReading(path);
-  DWORD length = 0;
-  if (file.IsNull() || !FileLength(file, &length)) return CBitmap();
-  CGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length));
-  if (memory.IsNull()) return CBitmap();
-  {
-    CGlobalLock lock(memory.Handle());
-    if (lock.Pointer() == nullptr) return CBitmap();
-    DWORD read = 0;
-    if (!::ReadFile(file.Handle(), lock.Pointer(), length, &read, nullptr) || read != length) return CBitmap();
-    const core::PictureInspection inspection =
-        core::InspectPicture(static_cast<const std::uint8_t*>(lock.Pointer()), length, length);
-    if (!core::MayDecode(inspection.verdict)) return CBitmap();
-  }
+  if (file.IsNull() || !FileLength(file, length)) return CGlobalMemory();
+  CGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, *length));
+  if (memory.IsNull()) return CGlobalMemory();
+  CGlobalLock lock(memory.Handle());
+  DWORD read = 0;
+  if (lock.Pointer() == nullptr || !::ReadFile(file.Handle(), lock.Pointer(), *length, &read, nullptr) ||
+      read != *length)
+    return CGlobalMemory();
+  return memory;
+}
 
+CBitmap DecodeWithSystemDecoder(CGlobalMemory memory, DWORD length, SIZE* size) {
+  CComScope com;  // declared first: released last, after the picture and the stream
   CComPtr<IStream> stream;
   if (FAILED(::CreateStreamOnHGlobal(memory.Handle(), TRUE, stream.Receive()))) return CBitmap();
   memory.Detach();  // the stream frees the block
@@ -219,12 +273,26 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
   return CopyOf(decoded, size);
 }
 
+CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
+  DWORD length = 0;
+  CGlobalMemory memory = ReadWholeFile(path, &length);
+  if (memory.IsNull()) return CBitmap();
+  {
+    CGlobalLock lock(memory.Handle());
+    const auto* bytes = static_cast<const std::uint8_t*>(lock.Pointer());
+    if (bytes == nullptr || !core::MayDecode(core::InspectPicture(bytes, length, length).verdict)) return CBitmap();
+    CBitmap plain = DecodePlainBitmapFile(bytes, length);
+    if (!plain.IsNull()) {
+      if (size != nullptr) *size = plain.GetSize();
+      return plain;
+    }
+  }
+  return DecodeWithSystemDecoder(std::move(memory), length, size);
+}
+
 }  // namespace
 
-CBitmap LoadImageFile(const std::wstring& path) {
-  if (!BitmapFileHeaderIsSound(path)) return CBitmap();
-  return CBitmap(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-}
+CBitmap LoadImageFile(const std::wstring& path) { return DeviceBitmapFromFile(path); }
 
 std::shared_ptr<const CBitmap> GetCachedBitmap(const std::wstring& path) {
   static CSharedBitmaps<std::wstring> cache;

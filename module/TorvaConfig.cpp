@@ -78,6 +78,12 @@ HRESULT STDMETHODCALLTYPE CTorvaConfig::Initialize() {
 }
 
 HRESULT CTorvaConfig::RunStartupSteps() {
+  // A host path that does not fit MAX_PATH gives no program folder: every
+  // installed file would be a name relative to the current folder.
+  if (ProgramFolder().empty()) {
+    DebugMessage(L"The host program's path is too long: the module does not start.\n");
+    return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
+  }
   CInstallationStartup startup(m_profiles, m_parameters, ProgramFolder(), LibraryFileName());
   // A version file that cannot be used fails the start-up instead of filing
   // settings under a wrong key.
@@ -186,9 +192,9 @@ int CTorvaConfig::GetStringParameter(LPCWSTR name, LPWSTR buffer, int size, int 
     if (!version.empty()) CopyToBuffer(version, buffer, size);
     return 1;
   }
-  const std::wstring* text = m_parameters.Maps().FindString(name, selector);
+  const core::ParameterText* text = m_parameters.Maps().FindString(name, selector);
   if (text == nullptr) return 0;
-  CopyToBuffer(*text, buffer, size);
+  CopyToBuffer(text->View(), buffer, size);
   return 1;
 }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <ocidl.h>
+#include <olectl.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "DeviceContexts.h"
+#include "ImportHook.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "ScaledPictures.h"
@@ -76,6 +81,73 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
 
 void PutLe32(Bytes& bytes, size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A plain bitmap file of width x height: 24 bits, or 8 bits with a colour
+// table of tableSize entries; rows bottom-up unless topDown.
+Bytes PlainBitmapFile(int width, int height, int bitCount, int tableSize, bool topDown) {
+  const size_t entries = bitCount == 8 ? static_cast<size_t>(tableSize) : 0;
+  const size_t stride = (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
+  const size_t offset = 14 + 40 + 4 * entries;
+  Bytes b(offset + stride * static_cast<size_t>(height), 0x5A);
+  b[0] = 'B';
+  b[1] = 'M';
+  PutLe32(b, 2, static_cast<std::uint32_t>(b.size()));
+  PutLe32(b, 6, 0);
+  PutLe32(b, 10, static_cast<std::uint32_t>(offset));
+  PutLe32(b, 14, 40);
+  PutLe32(b, 18, static_cast<std::uint32_t>(width));
+  PutLe32(b, 22, static_cast<std::uint32_t>(topDown ? -height : height));
+  b[26] = 1, b[27] = 0, b[28] = static_cast<std::uint8_t>(bitCount), b[29] = 0;
+  PutLe32(b, 30, 0);
+  for (size_t at = 34; at < 54; at += 4) PutLe32(b, at, 0);
+  PutLe32(b, 46, static_cast<std::uint32_t>(entries));
+  for (size_t i = 0; i < entries; ++i) {
+    b[54 + 4 * i] = static_cast<std::uint8_t>(i * 7);
+    b[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i);
+    b[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * 13);
+    b[54 + 4 * i + 3] = 0xA5;
+  }
+  for (size_t i = offset; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>((i * 37) % tableSize);
+  return b;
+}
+
+// What the system picture decoder makes of a file, as a 32-bit top-down DIB's pixels.
+std::vector<std::uint32_t> SystemDecoderPixels(const Bytes& file, SIZE* size) {
+  std::vector<std::uint32_t> pixels;
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, file.size());
+  std::memcpy(::GlobalLock(memory), file.data(), file.size());
+  ::GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  IPicture* picture = nullptr;
+  OLE_HANDLE handle = 0;
+  if (SUCCEEDED(::CreateStreamOnHGlobal(memory, TRUE, &stream)) &&
+      SUCCEEDED(::OleLoadPicture(stream, static_cast<LONG>(file.size()), FALSE, IID_IPicture,
+                                 reinterpret_cast<void**>(&picture))) &&
+      SUCCEEDED(picture->get_Handle(&handle))) {
+    const HBITMAP decoded = reinterpret_cast<HBITMAP>(static_cast<LONG_PTR>(static_cast<LONG>(handle)));
+    *size = BitmapSize(decoded);
+    void* bits = nullptr;
+    const CBitmap copy = CreateTopDownDib(size->cx, size->cy, &bits);
+    CMemoryDC source, target;
+    const HGDIOBJ oldSource = ::SelectObject(source, decoded), oldTarget = ::SelectObject(target, copy);
+    ::BitBlt(target, 0, 0, size->cx, size->cy, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, oldSource), ::SelectObject(target, oldTarget);
+    ::GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(words, words + static_cast<size_t>(size->cx) * static_cast<size_t>(size->cy));
+  }
+  if (picture != nullptr) picture->Release();
+  if (stream != nullptr) stream->Release();
+  return pixels;
+}
+
+std::vector<std::uint32_t> DibPixels(HBITMAP bitmap) {
+  DIBSECTION section = {};
+  if (::GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) || section.dsBm.bmBitsPixel != 32) return {};
+  ::GdiFlush();
+  const auto* words = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+  return std::vector<std::uint32_t>(words, words + static_cast<size_t>(section.dsBm.bmWidth) * section.dsBm.bmHeight);
 }
 
 }  // namespace
@@ -148,6 +220,39 @@ TEST(LoadPictureFile, BadFilesGiveNoneAndStayClosed) {
   EXPECT_TRUE(LoadPictureFile(folder.Path() + L"missing.bmp").IsNull());
 }
 
+// Plain bitmaps are read without the system decoder: every byte of every
+// pixel is what the system decoder gives, padding and reserved bytes ignored.
+TEST(LoadPictureFile, PlainBitmapsGiveTheSystemDecodersPixels) {
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"24 bits, an odd width", PlainBitmapFile(7, 5, 24, 256, false)},
+      {"24 bits, top-down", PlainBitmapFile(6, 4, 24, 256, true)},
+      {"8 bits, a whole table", PlainBitmapFile(9, 3, 8, 256, false)},
+      {"8 bits, a table of 16, top-down", PlainBitmapFile(5, 6, 8, 16, true)},
+  };
+  ScratchFolder folder;
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  for (const auto& c : cases) {
+    const std::wstring path = folder.Path() + L"plain.bmp";
+    WriteBytes(path, c.file);
+    SIZE expectedSize = {}, size = {};
+    const std::vector<std::uint32_t> expected = SystemDecoderPixels(c.file, &expectedSize);
+    ASSERT_FALSE(expected.empty()) << c.what;
+    const CBitmap loaded = LoadPictureFile(path, &size);
+    ASSERT_FALSE(loaded.IsNull()) << c.what;
+    EXPECT_EQ(size.cx, expectedSize.cx) << c.what;
+    EXPECT_EQ(size.cy, expectedSize.cy) << c.what;
+    const std::vector<std::uint32_t> pixels = DibPixels(loaded);
+    ASSERT_EQ(pixels.size(), expected.size()) << c.what;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      ASSERT_EQ(pixels[i], expected[i]) << c.what << ": pixel " << i % size.cx << "," << i / size.cx;
+    }
+  }
+  if (SUCCEEDED(com)) ::CoUninitialize();
+}
+
 TEST(LoadPictureFile, DecodeScopeDecodesEachFileOnce) {
   ScratchFolder folder;
   const std::wstring path = folder.Path() + L"once.bmp";
@@ -175,6 +280,191 @@ TEST(LoadPictureFile, DecodeScopeDecodesEachFileOnce) {
   // Once the scope ends, files are read afresh.
   EXPECT_EQ(LoadPictureFile(path).GetSize().cx, 2);
   EXPECT_FALSE(LoadPictureFile(folder.Path() + L"bad.bmp").IsNull());
+}
+
+namespace {
+
+// A bitmap file: its info header (40 bytes, or 12 for the old core form),
+// colour table and pixel rows as given.
+Bytes BitmapFile(std::int32_t width, std::int32_t height, std::uint16_t bitCount, std::uint32_t compression,
+                 const Bytes& table, const Bytes& pixels, bool coreHeader = false) {
+  const std::uint32_t info = coreHeader ? 12 : 40;
+  Bytes file(14 + info, 0);
+  file[0] = 'B', file[1] = 'M';
+  PutLe32(file, 2, static_cast<std::uint32_t>(14 + info + table.size() + pixels.size()));
+  PutLe32(file, 10, static_cast<std::uint32_t>(14 + info + table.size()));
+  PutLe32(file, 14, info);
+  if (coreHeader) {
+    file[18] = static_cast<std::uint8_t>(width), file[20] = static_cast<std::uint8_t>(height);
+    file[22] = 1, file[24] = static_cast<std::uint8_t>(bitCount);
+  } else {
+    PutLe32(file, 18, static_cast<std::uint32_t>(width));
+    PutLe32(file, 22, static_cast<std::uint32_t>(height));
+    file[26] = 1, file[28] = static_cast<std::uint8_t>(bitCount);
+    PutLe32(file, 30, compression);
+    PutLe32(file, 34, static_cast<std::uint32_t>(pixels.size()));
+    const std::uint32_t colours = compression == BI_BITFIELDS ? 0 : static_cast<std::uint32_t>(table.size() / 4);
+    PutLe32(file, 46, colours);
+  }
+  file.insert(file.end(), table.begin(), table.end());
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return file;
+}
+
+// Rows of rowBytes bytes (padded to 4) counting up from start.
+Bytes CountingRows(int rows, int rowBytes, int start) {
+  Bytes pixels;
+  const int stride = (rowBytes + 3) / 4 * 4;
+  for (int row = 0; row < rows; ++row)
+    for (int i = 0; i < stride; ++i)
+      pixels.push_back(static_cast<std::uint8_t>(i < rowBytes ? start + row * 7 + i * 13 : 0));
+  return pixels;
+}
+
+}  // namespace
+
+// The cache makes its bitmap from the bytes whose header it checked; what it
+// makes is what the platform's image-file loader makes of the same file.
+TEST(GetCachedBitmap, BitmapsAsTheImageLoaderMakesThem) {
+  const Bytes blackWhite = {0, 0, 0, 0, 255, 255, 255, 0};
+  const Bytes redBlue = {0, 0, 255, 0, 255, 0, 0, 0};
+  const Bytes sixteen = [] {
+    Bytes table;
+    for (int i = 0; i < 16; ++i)
+      table.insert(table.end(), {static_cast<std::uint8_t>(i * 16), 40, static_cast<std::uint8_t>(255 - i * 16), 0});
+    return table;
+  }();
+  const Bytes masks565 = {0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0};
+  // Rows of a top-down file in the order of a bottom-up one.
+  const auto reversed = [](const Bytes& rows, int count) {
+    const std::size_t stride = rows.size() / static_cast<std::size_t>(count);
+    Bytes turned;
+    for (int row = count - 1; row >= 0; --row)
+      turned.insert(turned.end(), rows.begin() + row * stride, rows.begin() + (row + 1) * stride);
+    return turned;
+  };
+  const struct {
+    const char* what;
+    Bytes file;
+    Bytes twin = Bytes();  // when given, what the loader is asked for instead: Wine's misdraws top-down files
+  } cases[] = {
+      {"24 bits, odd width", BitmapFile(5, 3, 24, BI_RGB, {}, CountingRows(3, 15, 1))},
+      {"24 bits, top-down", BitmapFile(5, -3, 24, BI_RGB, {}, CountingRows(3, 15, 2)),
+       BitmapFile(5, 3, 24, BI_RGB, {}, reversed(CountingRows(3, 15, 2), 3))},
+      {"32 bits", BitmapFile(4, 3, 32, BI_RGB, {}, CountingRows(3, 16, 3))},
+      {"16 bits, 5-6-5 masks", BitmapFile(4, 2, 16, BI_BITFIELDS, masks565, CountingRows(2, 8, 4))},
+      {"8 bits, three colours",
+       BitmapFile(4, 2, 8, BI_RGB, {10, 20, 30, 0, 200, 100, 50, 0, 0, 255, 0, 0}, Bytes{0, 1, 2, 1, 2, 1, 0, 0})},
+      {"4 bits", BitmapFile(6, 2, 4, BI_RGB, sixteen, CountingRows(2, 3, 5))},
+      {"1 bit, black then white", BitmapFile(9, 3, 1, BI_RGB, blackWhite, CountingRows(3, 2, 6))},
+      {"1 bit, red and blue", BitmapFile(9, 3, 1, BI_RGB, redBlue, CountingRows(3, 2, 7))},
+      {"8 bits, run-length coded",
+       BitmapFile(4, 2, 8, BI_RLE8, {10, 20, 30, 0, 200, 100, 50, 0}, Bytes{4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1})},
+      {"core header, 24 bits", BitmapFile(3, 2, 24, BI_RGB, {}, CountingRows(2, 9, 8), true)},
+  };
+  ScratchFolder folder;
+  int row = 0;
+  for (const auto& c : cases) {
+    const std::wstring path = folder.Path() + L"format" + std::to_wstring(++row) + L".bmp";
+    WriteBytes(path, c.file);
+    const std::wstring twin = path + L".twin.bmp";
+    WriteBytes(twin, c.twin.empty() ? c.file : c.twin);
+    const CBitmap loaded(static_cast<HBITMAP>(LoadImageW(nullptr, twin.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+    ASSERT_FALSE(loaded.IsNull()) << c.what;
+    const auto cached = GetCachedBitmap(path);
+    ASSERT_NE(cached, nullptr) << c.what;
+    BITMAP expected = {}, made = {};
+    GetObjectW(loaded, sizeof(expected), &expected);
+    GetObjectW(cached->Handle(), sizeof(made), &made);
+    EXPECT_EQ(made.bmWidth, expected.bmWidth) << c.what;
+    EXPECT_EQ(made.bmHeight, expected.bmHeight) << c.what;
+    EXPECT_EQ(made.bmBitsPixel, expected.bmBitsPixel) << c.what;
+    for (int y = 0; y < expected.bmHeight; ++y)
+      for (int x = 0; x < expected.bmWidth; ++x)
+        ASSERT_EQ(BitmapPixel(*cached, x, y), BitmapPixel(loaded, x, y)) << c.what << ", pixel " << x << "," << y;
+    EXPECT_TRUE(FileIsClosed(path)) << c.what;
+  }
+}
+
+namespace {
+
+// Puts another file in the place of the watched one as soon as the code
+// under test has closed the first handle it opened on it: a loader that
+// opens the file again then reads what it never checked.
+struct FileSwap {
+  static std::wstring watched;
+  static std::wstring replacement;
+  static HANDLE opened;
+  static ImportHook* open;
+  static ImportHook* close;
+
+  static HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE templateFile) {
+    const HANDLE file =
+        open->Original<decltype(&CreateFileW)>()(path, access, share, security, disposition, flags, templateFile);
+    if (opened == nullptr && !watched.empty() && path == watched) opened = file;
+    return file;
+  }
+  static BOOL WINAPI CloseFile(HANDLE handle) {
+    const BOOL closed = close->Original<decltype(&CloseHandle)>()(handle);
+    if (handle == opened && !watched.empty()) {
+      const std::wstring target = watched;
+      watched.clear();
+      ::CopyFileW(replacement.c_str(), target.c_str(), FALSE);
+    }
+    return closed;
+  }
+};
+std::wstring FileSwap::watched;
+std::wstring FileSwap::replacement;
+HANDLE FileSwap::opened = nullptr;
+ImportHook* FileSwap::open = nullptr;
+ImportHook* FileSwap::close = nullptr;
+
+}  // namespace
+
+// A picture is made from the bytes whose header was checked: the file may be
+// another one by the time it would be opened again.
+TEST(PictureFiles, ThePictureIsMadeFromTheCheckedBytes) {
+  ScratchFolder folder;
+  const std::wstring replacement = folder.Path() + L"replacement.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(0, 0, 255); }), replacement));
+  ImportHook open("kernel32.dll", "CreateFileW", reinterpret_cast<void*>(&FileSwap::CreateFile));
+  ImportHook close("kernel32.dll", "CloseHandle", reinterpret_cast<void*>(&FileSwap::CloseFile));
+  ASSERT_TRUE(open.Active());
+  ASSERT_TRUE(close.Active());
+  FileSwap::open = &open;
+  FileSwap::close = &close;
+  const struct {
+    const char* what;
+    HBITMAP (*load)(const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap* owned);
+  } loaders[] = {
+      {"the shared bitmaps",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap*) {
+         *kept = GetCachedBitmap(path);
+         return *kept != nullptr ? (*kept)->Handle() : nullptr;
+       }},
+      {"the picture decoder",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>*, CBitmap* owned) {
+         *owned = LoadPictureFile(path);
+         return owned->Handle();
+       }},
+  };
+  int row = 0;
+  for (const auto& loader : loaders) {
+    const std::wstring path = folder.Path() + L"checked" + std::to_wstring(++row) + L".bmp";
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(255, 0, 0); }), path));
+    FileSwap::replacement = replacement;
+    FileSwap::opened = nullptr;
+    FileSwap::watched = path;
+    std::shared_ptr<const CBitmap> kept;
+    CBitmap owned;
+    const HBITMAP loaded = loader.load(path, &kept, &owned);
+    EXPECT_TRUE(FileSwap::watched.empty()) << loader.what << ": the file was never closed";
+    FileSwap::watched.clear();
+    ASSERT_NE(loaded, nullptr) << loader.what;
+    EXPECT_EQ(BitmapPixel(loaded, 3, 2), RGB(255, 0, 0)) << loader.what;
+  }
 }
 
 TEST(GetCachedBitmap, OnePathOneSharedBitmap) {
