@@ -61,12 +61,9 @@ void CSkinDialogEngine::Apply() {
   const CPictureDecodeScope decodeOnce;
   const CWindowCreationBatch oneHook;  // for the controls made below
   m_background.Invalidate();
-  // A shown dialog stays shown, its old picture on the screen, while it is
-  // rebuilt, and changes to the new one in one repaint: no blank between,
-  // and the active window stays the one it was.
   const bool wasVisible = m_dialog.IsWindowVisible() != FALSE;
   m_keyboard.NoteFocus();
-  if (wasVisible) m_dialog.SendMessage(WM_SETREDRAW, FALSE);
+  if (wasVisible) m_dialog.ShowWindow(SW_HIDE);
   DeleteControls();
 
   const CSkinIniFile skin(CurrentSkinFile());
@@ -94,10 +91,7 @@ void CSkinDialogEngine::Apply() {
   }
   m_frame.ApplyResizingMask(skin, m_section, m_scale.Dpi());
   if (!lines.empty()) m_appliedSkinFile = CurrentSkinFile();
-  if (wasVisible) {
-    m_dialog.SendMessage(WM_SETREDRAW, TRUE);
-    m_dialog.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  }
+  if (wasVisible) m_dialog.ShowWindow(SW_SHOW);
 }
 
 bool CSkinDialogEngine::ApplyMaskKey(const wchar_t* keyName) {
