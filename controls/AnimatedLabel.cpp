@@ -116,7 +116,9 @@ void CAnimatedLabel::DropComposedPictures() {
 
 void CAnimatedLabel::DrawLabel(HDC dc, const RECT& client, const core::LabelFrame& frame) const {
   // An empty source rectangle is a missing picture part: nothing to draw.
-  if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
+  if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect) && m_picturesGrow) {
+    DrawBitmapGrown(dc, m_background, {core::RectAt(0, 0, client.right, client.bottom), ToSkinRect(m_backgroundRect)});
+  } else if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
     DrawBitmapPart(dc, m_background,
                    {core::RectAt(0, 0, client.right, client.bottom),
                     core::RectAt(m_backgroundRect.left, m_backgroundRect.top, client.right, client.bottom)});

@@ -49,6 +49,10 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   // 16-23, the position in 0-15. 0 clears the marks; any other value inside
   // the range is the position.
   void SetPosition(int value);
+  // The track pictures are drawn for the skin rectangle and grow or shrink at
+  // their middle to the window's size: a slider stretched with its window.
+  void SetPicturesGrowAtMiddle(bool on) { m_picturesGrow = on; }
+  bool PicturesGrowAtMiddle() const { return m_picturesGrow; }
 
   BEGIN_MSG_MAP(CBitmapSlider)
   CHAIN_MSG_MAP(CPaintedControlT<CBitmapSlider>)
@@ -58,6 +62,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
   MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
+  MESSAGE_HANDLER(WM_SIZE, OnSize)
   END_MSG_MAP()
 
  protected:
@@ -81,6 +86,8 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // The track's ends follow the window's size.
+  LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // ---- members, in the order the skin engine describes them
   CBitmap m_track;
@@ -97,6 +104,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   bool m_captured = false;
   std::uint8_t m_markA = 0;
   std::uint8_t m_markB = 0;
+  bool m_picturesGrow = false;
 };
 
 }  // namespace nsSkin

@@ -9,6 +9,7 @@
 #include "Edit.h"
 #include "MessageMap.h"
 #include "SkinComboMessages.h"
+#include "TextFieldEdit.h"
 
 namespace nsSkin {
 
@@ -24,6 +25,9 @@ class CSearchEdit : public CEdit {
   // The window that took the focus from the edit last; read it while the
   // edit's focus-lost notification is handled.
   HWND FocusSuccessor() const { return m_focusSuccessor; }
+  // The skin's look, once its combo box gives it one.
+  CTextFieldEdit& TextField() { return m_field; }
+  const CTextFieldEdit& TextField() const { return m_field; }
 
   // ---- overridables
   // Enter goes to the list or the combo box, never to the dialog.
@@ -33,6 +37,7 @@ class CSearchEdit : public CEdit {
   MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItem)
   MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
   MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
+  CHAIN_MSG_MAP_MEMBER(m_field)
   END_MSG_MAP()
 
  protected:
@@ -44,6 +49,7 @@ class CSearchEdit : public CEdit {
  private:
   HWND m_autoCompleteList = nullptr;  // the list's window: the list deletes itself
   HWND m_focusSuccessor = nullptr;
+  CTextFieldEdit m_field{*this};
 };
 
 }  // namespace nsSkin

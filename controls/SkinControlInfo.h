@@ -7,9 +7,11 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ControlAnchors.h"
 #include "SkinControl.h"
 #include "SkinControlEvents.h"
 #include "SkinValueSyntax.h"
@@ -35,6 +37,9 @@ class CSkinControlInfo : public CSkinControl {
   // Before the frame layout moves the control (list boxes keep a background
   // picture as large as their client area).
   virtual void BeforeFrameLayout() {}
+  // The control stretches with its window: its pictures, drawn for the skin
+  // rectangle, grow or shrink at their middle.
+  virtual void SetStretchedWithWindow(bool on) = 0;
 
   // Where the control reports; borrowed, null for none. A report may destroy
   // the control, so a handler makes it its last step.
@@ -44,7 +49,10 @@ class CSkinControlInfo : public CSkinControl {
   int m_index = 0;
   std::wstring m_name;
   core::SkinRect m_skinRect;  // dialog client coordinates, as the control line gives it
-  std::wstring m_tipText;     // the tooltip's text, translated
+  // The window's edges the control follows, from its dialog's anchor
+  // section; none: it lays out as the frame places it.
+  std::optional<core::ControlAnchors> m_anchors;
+  std::wstring m_tipText;  // the tooltip's text, translated
 
  private:
   ISkinControlEvents* m_events = nullptr;
@@ -56,6 +64,7 @@ class CSkinControlT : public Base, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return this->m_hWnd; }
   SkinControlKind ControlKind() const override { return Kind; }
+  void SetStretchedWithWindow(bool on) override { Base::SetPicturesGrowAtMiddle(on); }
 };
 
 }  // namespace nsSkin
