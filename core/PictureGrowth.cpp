@@ -19,7 +19,9 @@ std::vector<Run> AxisRuns(I64 from, I64 to, I64 destFrom, I64 destTo) {
   const I64 length = to - from, destLength = destTo - destFrom;
   std::vector<Run> runs;
   if (length <= 0 || destLength <= 0) return runs;
-  if (destLength >= length) {
+  if (destLength == length) {
+    runs.push_back({from, to, destFrom, destTo});
+  } else if (destLength > length) {
     const I64 middle = length / 2, extra = destLength - length;
     runs.push_back({from, from + middle, destFrom, destFrom + middle});
     runs.push_back({from + middle, from + middle + 1, destFrom + middle, destFrom + middle + 1 + extra});
