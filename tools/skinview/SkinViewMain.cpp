@@ -41,7 +41,7 @@ namespace {
 struct Options {
   std::wstring folder, out, file = L"skin.ini";
   std::vector<SIZE> sizes;  // --size, in order
-  int dpi = 0;  // --scale; 0: the window's
+  int dpi = 0;              // --scale; 0: the window's
   // --live
   bool live = false;
   std::wstring section, snapshots;
