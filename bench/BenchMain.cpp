@@ -1,6 +1,6 @@
 // The benchmarks, run by hand: bash scripts/bench.sh [NAME...]
 // Without names every benchmark runs; names pick some (config, region, frame,
-// button, fade, applyskin, skinbuild, initialize, memory).
+// button, fade, applyskin, skinbuild, initialize, memory, relayout).
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +24,7 @@ const Benchmark kBenchmarks[] = {
     {"skinbuild", RunSkinBuildBenchmark},
     {"initialize", RunInitializeBenchmark},
     {"memory", RunComposedMemoryBenchmark},
+    {"relayout", RunRelayoutBenchmark},
 };
 
 bool Chosen(const char* name, int argc, char** argv) {

@@ -10,3 +10,4 @@ void RunFrameBenchmark();
 void RunApplySkinBenchmark();
 void RunInitializeBenchmark();
 void RunComposedMemoryBenchmark();
+void RunRelayoutBenchmark();
