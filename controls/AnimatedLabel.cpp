@@ -68,6 +68,12 @@ LRESULT CAnimatedLabel::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   return 0;
 }
 
+LRESULT CAnimatedLabel::OnSize(UINT, WPARAM, LPARAM, BOOL& handled) {
+  if (m_picturesGrow) LayOutMarquee();
+  handled = FALSE;
+  return 0;
+}
+
 void CAnimatedLabel::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
   const RECT client = GetClientRect();

@@ -124,3 +124,24 @@ TEST(SkinAnchors, ADraggedCornerMovesAndStretchesTheAnchoredControls) {
                                         << "): " << DescribeColour(at(s.x, s.y));
   }
 }
+
+// A label that widens with its window shows more of a text too long for it.
+TEST(SkinAnchors, AWideningLabelShowsMoreOfItsText) {
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOtherColor=200,200,200\r\n"
+      L"TopParam=120,10,10,5,0,0\r\nLeftParam=4,80,14,4,0,0\r\nBottomParam=120,10,10,5,0,0\r\n"
+      L"RightParam=4,80,14,4,0,0\r\n"
+      L"[Framed/TEXTINFO]\r\n1=title, Tahoma, 0, 0, 9, 0x24, 0,0,0, 10, 20, 60, 18, "
+      L"A title far too long for so narrow a label, , , 1\r\n"
+      L"[Framed/ANCHORS]\r\n1=title, left, right\r\n");
+  skin.Picture(L"main.bmp", 120, 100, MainPixel);
+  SkinTestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed", RECT{100, 100, 220, 200}, false));
+  ASSERT_EQ(dialog.m_labels.size(), 1u);
+  const int narrow = dialog.m_labels[0]->GetVisibleCount();
+  ASSERT_TRUE(dialog.m_labels[0]->IsMarqueeRunning()) << "the text does not fit at first";
+  dialog.SetWindowPos(nullptr, 0, 0, 520, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpMessages();
+  EXPECT_GT(dialog.m_labels[0]->GetVisibleCount(), narrow);
+  EXPECT_FALSE(dialog.m_labels[0]->IsMarqueeRunning()) << "the whole text fits 460 pixels";
+}
