@@ -209,12 +209,6 @@ LRESULT CBitmapSlider::OnCaptureChanged(UINT, WPARAM, LPARAM lParam, BOOL& handl
   return 0;
 }
 
-LRESULT CBitmapSlider::OnSize(UINT, WPARAM, LPARAM, BOOL& handled) {
-  if (!m_thumbs[kThumbNormal].IsNull()) ComputeTrackEnds();
-  handled = FALSE;
-  return 0;
-}
-
 LRESULT CBitmapSlider::OnSetCursor(UINT, WPARAM, LPARAM, BOOL&) {
   if (const HCURSOR cursor = GetSkinCursor()) ::SetCursor(cursor);
   return TRUE;

@@ -62,7 +62,6 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
   MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
-  MESSAGE_HANDLER(WM_SIZE, OnSize)
   END_MSG_MAP()
 
  protected:
@@ -86,8 +85,6 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  // The track's ends follow the window's size.
-  LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // ---- members, in the order the skin engine describes them
   CBitmap m_track;

@@ -145,3 +145,55 @@ TEST(SkinAnchors, AWideningLabelShowsMoreOfItsText) {
   EXPECT_GT(dialog.m_labels[0]->GetVisibleCount(), narrow);
   EXPECT_FALSE(dialog.m_labels[0]->IsMarqueeRunning()) << "the whole text fits 460 pixels";
 }
+
+// A box to type in that widens with its window takes its typing field along,
+// which keeps its distance to the box's right edge.
+TEST(SkinAnchors, AWideningComboBoxWidensItsTypingField) {
+  SkinFixture skin(
+      L"[SkinInfo]\r\nImageList=parts.bmp\r\n"
+      L"[IMAGELISTINFO]\r\n1=BOXN,0,0,60,20\r\n2=BOXH,0,20,60,20\r\n3=BOXD,0,40,60,20\r\n4=BOXX,0,60,60,20\r\n"
+      L"[ENUMS]\r\n1=Looks,0,3,1,BOXN,BOXH,BOXD,BOXX\r\n"
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOtherColor=200,200,200\r\n"
+      L"TopParam=120,10,10,5,0,0\r\nLeftParam=4,80,14,4,0,0\r\nBottomParam=120,10,10,5,0,0\r\n"
+      L"RightParam=4,80,14,4,0,0\r\n"
+      L"[Framed/COMBOBOXINFO]\r\n1=box, 10, 20, 60, 20, groupBox, 0,0,0, 0,0,0, 255,255,255, 255,255,255, "
+      L"0,0,128, 0,0,0, 0, Looks, 4, 2, 40, 16\r\n"
+      L"[Framed/ANCHORS]\r\n1=box, left, right\r\n");
+  skin.Picture(L"main.bmp", 120, 100, MainPixel);
+  skin.Picture(L"parts.bmp", 60, 80, [](int, int y) { return RGB(0, y * 3, 90); });
+  SkinTestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed", RECT{100, 100, 220, 200}, false));
+  ASSERT_EQ(dialog.m_comboBoxes.size(), 1u);
+  const nsSkin::CSearchEdit* field = dialog.m_comboBoxes[0]->GetEdit();
+  ASSERT_NE(field, nullptr);
+  dialog.SetWindowPos(nullptr, 0, 0, 220, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpMessages();
+  EXPECT_EQ(Describe(dialog.ControlRect(dialog.m_comboBoxes[0]->m_hWnd)), Describe({10, 20, 170, 40}));
+  RECT place = {};
+  GetWindowRect(field->m_hWnd, &place);
+  MapWindowPoints(nullptr, dialog.m_comboBoxes[0]->m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(Describe(place), Describe({4, 2, 144, 18}));
+}
+
+// A slider that widens with its window moves its thumb along the whole new track.
+TEST(SkinAnchors, AWideningSliderTracksItsNewLength) {
+  SkinFixture skin(
+      L"[SkinInfo]\r\nImageList=parts.bmp\r\n[IMAGELISTINFO]\r\n1=THUMB,0,0,9,9\r\n"
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nOtherColor=200,200,200\r\n"
+      L"TopParam=120,10,10,5,0,0\r\nLeftParam=4,80,14,4,0,0\r\nBottomParam=120,10,10,5,0,0\r\n"
+      L"RightParam=4,80,14,4,0,0\r\n"
+      L"[Framed/TRACKBARINFO]\r\n1=position, THUMB, THUMB, THUMB, THUMB, 10, 20, 60, 10, H, 0, , 0, 100\r\n"
+      L"[Framed/ANCHORS]\r\n1=position, left, right\r\n");
+  skin.Picture(L"main.bmp", 120, 100, MainPixel);
+  skin.Picture(L"parts.bmp", 9, 9, [](int, int) { return RGB(200, 0, 0); });
+  SkinTestDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Framed", RECT{100, 100, 220, 200}, false));
+  ASSERT_EQ(dialog.m_sliders.size(), 1u);
+  auto& slider = *dialog.m_sliders[0];
+  slider.SetPosition(100);
+  const RECT before = slider.GetThumbRect();
+  dialog.SetWindowPos(nullptr, 0, 0, 320, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpMessages();
+  const RECT after = slider.GetThumbRect();
+  EXPECT_EQ(after.right - before.right, 200) << "the thumb at the end of a track 200 pixels longer";
+}
