@@ -23,9 +23,11 @@ std::size_t NameDistance(const std::wstring& a, const std::wstring& b) {
   return d[a.size()][b.size()];
 }
 
-std::wstring ClosestName(const std::wstring& name, const std::vector<std::wstring>& candidates) {
+std::wstring ClosestName(const std::wstring& name, const std::vector<std::wstring>& candidates,
+                         std::size_t* tableCells) {
   std::wstring best;
   std::size_t bestDistance = 3;
+  if (tableCells != nullptr) *tableCells = 0;
   for (const std::wstring& candidate : candidates) {
     // Names are at least as many edits apart as their lengths differ: a far
     // longer or shorter name is never measured (a skin may hold a name of a
@@ -33,6 +35,7 @@ std::wstring ClosestName(const std::wstring& name, const std::vector<std::wstrin
     const std::size_t lengthDifference =
         name.size() > candidate.size() ? name.size() - candidate.size() : candidate.size() - name.size();
     if (lengthDifference >= bestDistance) continue;
+    if (tableCells != nullptr) *tableCells += (name.size() + 1) * (candidate.size() + 1);
     const std::size_t distance = NameDistance(name, candidate);
     if (distance < bestDistance && distance * 3 <= candidate.size()) {
       best = candidate;

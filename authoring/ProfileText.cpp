@@ -11,6 +11,21 @@ namespace {
 
 bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
+// The platform's white space: the C library's, and Ctrl-Z, the old end of a
+// text file.
+bool IsProfileWhiteSpace(wchar_t c) { return IsSkinWhiteSpace(c) || c == L'\x1A'; }
+
+std::wstring TrimProfileWhiteSpace(const std::wstring& text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && IsProfileWhiteSpace(text[begin])) ++begin;
+  while (end > begin && IsProfileWhiteSpace(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The platform keeps a name or value as counted text while it reads a line
+// and as a C string afterwards: trimmed first, then cut at a NUL.
+std::wstring UpToNul(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+
 std::wstring TrimmedEnd(std::wstring text) {
   while (!text.empty() && IsSkinWhiteSpace(text.back())) text.pop_back();
   return text;
@@ -80,35 +95,49 @@ std::wstring WithoutEnclosingQuotes(const std::wstring& value) {
 ProfileText ProfileText::Parse(const std::wstring& text) {
   ProfileText profile;
   profile.m_sections.push_back(ProfileSection{});
+  // Whether the section's last line (a comment too) had an empty key: the
+  // platform drops a key-less line that follows one.
+  bool lastKeyEmpty = false;
   int number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && !IsLineBreak(text[end])) ++end;
-    std::wstring line = text.substr(start, end - start);
+    const std::wstring line = TrimProfileWhiteSpace(text.substr(start, end - start));
     start = end;
     if (start < text.size())
       start += (text[start] == L'\r' && start + 1 < text.size() && text[start + 1] == L'\n') ? 2 : 1;
     ++number;
 
-    const std::size_t nul = line.find(L'\0');
-    if (nul != std::wstring::npos) line.erase(nul);
-    line = TrimSkinWhiteSpace(line);
-    if (line.empty() || line[0] == L';') continue;
+    if (line.empty()) continue;
     if (line[0] == L'[') {
       const std::size_t close = line.rfind(L']');
       if (close != std::wstring::npos) {
-        profile.m_sections.push_back(ProfileSection{TrimSkinWhiteSpace(line.substr(1, close - 1)), number, {}});
+        const std::wstring name = UpToNul(TrimProfileWhiteSpace(line.substr(1, close - 1)));
+        profile.m_sections.push_back(ProfileSection{name, number, {}, {}});
+        lastKeyEmpty = false;
         continue;
       }
     }
+    if (line[0] == L';') {
+      lastKeyEmpty = false;
+      continue;
+    }
+    const std::size_t equals = line.find(L'=');
+    const std::wstring key = equals != std::wstring::npos ? TrimProfileWhiteSpace(line.substr(0, equals)) : line;
+    if (key.empty() && lastKeyEmpty) continue;
     ProfileEntry entry;
     entry.line = number;
-    const std::size_t equals = line.find(L'=');
     entry.hasEquals = equals != std::wstring::npos;
-    entry.key = entry.hasEquals ? TrimSkinWhiteSpace(line.substr(0, equals)) : line;
-    if (entry.hasEquals) entry.value = TrimSkinWhiteSpace(line.substr(equals + 1));
-    profile.m_sections.back().entries.push_back(std::move(entry));
+    entry.key = UpToNul(key);
+    if (entry.hasEquals) entry.value = UpToNul(TrimProfileWhiteSpace(line.substr(equals + 1)));
+    lastKeyEmpty = entry.key.empty();
+    ProfileSection& section = profile.m_sections.back();
+    if (entry.key.empty() && !entry.hasEquals) {
+      if (section.bareEmptyKey.line == 0) section.bareEmptyKey = entry;
+      continue;
+    }
+    section.entries.push_back(std::move(entry));
   }
   return profile;
 }
@@ -122,13 +151,15 @@ const ProfileSection* ProfileText::FindSection(const std::wstring& name) const {
 
 const ProfileEntry* ProfileText::FindKey(const std::wstring& section, const std::wstring& key) const {
   // A key read trims the names it is given; a section read does not.
-  const ProfileSection* found = FindSection(TrimSkinWhiteSpace(section));
+  const ProfileSection* found = FindSection(TrimProfileWhiteSpace(section));
   if (found == nullptr) return nullptr;
-  const std::wstring wanted = TrimSkinWhiteSpace(key);
+  const std::wstring wanted = TrimProfileWhiteSpace(key);
+  const ProfileEntry* bare = wanted.empty() && found->bareEmptyKey.line != 0 ? &found->bareEmptyKey : nullptr;
   for (const ProfileEntry& entry : found->entries) {
+    if (bare != nullptr && bare->line < entry.line) return bare;
     if (ProfileNamesEqual(entry.key, wanted)) return &entry;
   }
-  return nullptr;
+  return bare;
 }
 
 SectionReadResult ProfileText::ReadSection(const std::wstring& name, std::size_t capacity) const {

@@ -6,13 +6,16 @@
 // Rules mirrored (measured under Wine 8.0, tested against its
 // GetPrivateProfileSectionW and GetPrivateProfileStringW):
 // - a line break is "\r\n", "\r" or "\n"; lines are numbered from 1;
-// - white space (space, tab, ...) is trimmed from both ends of every line;
+// - white space (space, tab, ..., and Ctrl-Z) is trimmed from both ends of
+//   every line;
 //   blank lines and lines beginning with ";" are skipped;
 // - a line beginning with "[" and holding a "]" starts a section named by the
 //   text up to the last "]", trimmed; the rest of the line is ignored;
 // - any other line is an entry: with an "=", the key is the text before the
 //   first "=" and the value the text after it, both trimmed; without one the
 //   whole line is the key (a section read lists it, a key read never finds it);
+// - a line whose key is empty ("=...") right after another such line of its
+//   section (comments count as lines with a key) is dropped;
 // - entries before the first section belong to a section with an empty name;
 // - section names and keys are compared without regard to (ASCII) case, and
 //   the first section of a name and the first entry of a key win: a later
@@ -21,7 +24,8 @@
 //   order, untrimmed of quotes, cut to its buffer as the platform cuts it;
 // - a key read trims the key asked for, removes one pair of matching single
 //   or double quotes around the value, and cuts it to its buffer.
-// A NUL character ends its line's text (the platform's copies stop there).
+// A line is trimmed and split as counted text, NULs included; each name and
+// value then ends at its first NUL (white space before it stays).
 #pragma once
 
 #include <cstddef>
@@ -43,7 +47,11 @@ struct ProfileEntry {
 struct ProfileSection {
   std::wstring name;
   int line = 0;  // of its "[...]" line; 0 for the entries before any section
+  // What a whole-section read lists, in file order.
   std::vector<ProfileEntry> entries;
+  // The first line without "=" whose key is all NULs: no section read lists
+  // it, but a read of the empty key finds it. Its line is 0 when there is none.
+  ProfileEntry bareEmptyKey;
 };
 
 // A whole-section read: the buffer as the platform fills it and the count it

@@ -74,6 +74,7 @@ void CBitmapSlider::ComputeTrackEnds() {
 
 void CBitmapSlider::Paint(HDC dc) {
   const RECT client = GetClientRect();
+  m_lastComposed = SIZE{0, 0};
   if (client.right <= 0 || client.bottom <= 0) return;
   // Only what the DC can show is composed: a skin may make a slider far
   // larger than any screen.
@@ -90,6 +91,7 @@ void CBitmapSlider::Paint(HDC dc) {
   CBitmap picture(::CreateCompatibleBitmap(dc, width, height));
   if (canvas.IsNull() || picture.IsNull()) return;
   CDCSelection selection(canvas, picture);
+  m_lastComposed = SIZE{width, height};
   ::SetViewportOrgEx(canvas, -area.left, -area.top, nullptr);
   DrawSlider(canvas, client);
   ::BitBlt(dc, area.left, area.top, width, height, canvas, area.left, area.top, SRCCOPY);

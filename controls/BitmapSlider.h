@@ -33,6 +33,9 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   SIZE GetThumbSize() const { return m_thumbs[kThumbNormal].GetSize(); }
   // The thumb's rectangle at the current position.
   RECT GetThumbRect() const;
+  // The size of the picture the last paint composed off screen (0 x 0 when
+  // it drew straight on): no more than its DC could show.
+  SIZE GetLastComposedSize() const { return m_lastComposed; }
 
   // ---- operations
   // Creates the track bar; until images are given both track ends lie at the
@@ -102,6 +105,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   std::uint8_t m_markA = 0;
   std::uint8_t m_markB = 0;
   bool m_picturesGrow = false;
+  SIZE m_lastComposed = {0, 0};
 };
 
 }  // namespace nsSkin

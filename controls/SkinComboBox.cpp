@@ -1,10 +1,30 @@
 #include "SkinComboBox.h"
 
+#include "ComboItems.h"
+
 namespace nsSkin {
 
 int CSkinComboBox::GetSelectedItem(std::wstring* text) const {
   if (text != nullptr) *text = GetItemText(m_currentSelection);
   return m_currentSelection;
+}
+
+bool CSkinComboBox::SetSelectedItem(int index) {
+  if (SetCurSel(index) < 0) return false;
+  ShowInEdit(m_items[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+std::wstring CSkinComboBox::GetText() const {
+  return m_edit != nullptr ? m_edit->GetWindowText() : CSkinControlInfo::GetText();
+}
+
+bool CSkinComboBox::SetTypedText(const std::wstring& text) {
+  if (m_edit == nullptr) return false;
+  const int index = core::FindComboItem(m_items, text);
+  if (index >= 0) return SetSelectedItem(index);
+  ChooseCustomText(text);
+  return true;
 }
 
 HRESULT CSkinComboBox::SelectItem(int index) {

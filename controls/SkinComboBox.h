@@ -22,9 +22,13 @@ class CSkinComboBox : public CSkinControlT<CBitmapComboBox, SkinControlKind::kCo
     AddItem(text);
     return true;
   }
-  bool SetSelectedItem(int index) override { return SetCurSel(index) >= 0; }
+  // A box to type in shows the item in its typing field.
+  bool SetSelectedItem(int index) override;
   // The current selection and its text (the custom text for kCustomText).
   int GetSelectedItem(std::wstring* text) const override;
+  // A box to type in: the text in its typing field.
+  std::wstring GetText() const override;
+  bool SetTypedText(const std::wstring& text) override;
 
   // As the combo box's; every choice that does not fail is reported, also
   // one of the item selected already.

@@ -33,6 +33,7 @@ class CSkinControlInfo : public CSkinControl {
     return -1;
   }
   bool SetSelectedItem(int) override { return false; }
+  bool SetTypedText(const std::wstring&) override { return false; }
 
   // Before the frame layout moves the control (list boxes keep a background
   // picture as large as their client area).

@@ -17,8 +17,17 @@ using F = SkinFieldKind;
 using V = const SkinFieldValue&;
 
 // Wording shared by several rows.
+// Names are found in any case of A-Z; module windows send them as commands
+// as the engine keeps them.
 constexpr wchar_t kControlName[] =
-    L"The control's name: the command it sends, and the name commands and extension lines find it by";
+    L"The control's name: the command it sends, with a-z upper-cased, and the name commands and extension lines "
+    L"find it by (A-Z in any case)";
+constexpr wchar_t kControlNameAsWritten[] =
+    L"The control's name: the command it sends, as written, and the name commands and extension lines find it by "
+    L"(A-Z in any case)";
+constexpr wchar_t kLabelName[] =
+    L"The control's name: the name commands and extension lines find it by (A-Z in any case); a click on a label "
+    L"sends no command";
 constexpr wchar_t kPlace[] = L"The control's place in the dialog's client area";
 constexpr auto& kInsideWindow = kInsideWindowRange;
 constexpr auto& kByte = kEachComponentRange;
@@ -47,7 +56,8 @@ const LineLayout<ButtonLine>& ButtonLayout() {
            L"state from its image enumeration"),
        Field(
            F::LetterFlag, [](Line b, V v) { b.latched = ParseFlag(v.text); }, L"off", L"",
-           L"\"T...\": the button latches and starts pressed"),
+           L"\"T...\": the button latches and starts pressed; a latched button shows its Down picture whatever the "
+           L"mouse does, also while disabled (in a module window the value 1 of its command latches it)"),
        Field(
            F::ImagePart, [](Line b, V v) { b.regionPart = v.text; }, L"rectangular", L"",
            L"The button's shape: the part's pixels that are not red (255, 0, 0, within 16 per component)"),
@@ -75,7 +85,7 @@ const LineLayout<LabelLine>& LabelLayout() {
   using Line = LabelLine&;
   static const LineLayout<LabelLine> layout(
       {Field(
-           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
+           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kLabelName),
        Field(
            F::Text, [](Line l, V v) { l.face = v.text; }, L"the system's font", L"", L"The font's face name"),
        Field(
@@ -148,7 +158,7 @@ const LineLayout<ProgressLine>& ProgressLayout() {
   using Line = ProgressLine&;
   static const LineLayout<ProgressLine> layout(
       {Field(
-           F::Name, [](Line p, V v) { p.name = v.text; }, L"", L"", kControlName),
+           F::Name, [](Line p, V v) { p.name = v.text; }, L"", L"", kControlNameAsWritten),
        Field(
            F::TranslatedText, [](Line p, V v) { p.tip = v.text; }, kNoTip, L"", kTip),
        Field(
@@ -207,7 +217,9 @@ const LineLayout<ListBoxLine>& ListBoxLayout() {
   using Line = ListBoxLine&;
   static const LineLayout<ListBoxLine> layout(
       {Field(
-           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"", kControlName),
+           F::Name, [](Line l, V v) { l.name = v.text; }, L"", L"",
+           L"The control's name, which a module finds it by (A-Z in any case); a list box sends no command and "
+           L"follows none: its module watches it"),
        Field(
            F::Rect, [](Line l, V v) { l.rect = v.rect; }, L"0", kInsideWindow, kPlace),
        Field(
@@ -223,7 +235,7 @@ const LineLayout<ComboLine>& ComboLayout() {
   using Line = ComboLine&;
   static const LineLayout<ComboLine> layout(
       {Field(
-           F::Name, [](Line c, V v) { c.name = v.text; }, L"", L"", kControlName),
+           F::Name, [](Line c, V v) { c.name = v.text; }, L"", L"", kControlNameAsWritten),
        Field(
            F::Rect, [](Line c, V v) { c.rect = v.rect; }, L"0", kInsideWindow, kPlace),
        Field(
@@ -405,7 +417,11 @@ std::vector<SkinSectionRule> ControlSectionRules() {
       ControlSection<ComboLine, ComboLayout>(
           K::ComboBoxes, L"/COMBOBOXINFO", L"a combo box", L"a combo box section", L::OnePerLine, S::Combo,
           L"The dialog's combo boxes: a button that opens a list drawn in the skin's colours; with \"group\" "
-          L"before the tooltip, a box to type in that offers matching items and keeps what was typed."),
+          L"before the tooltip, a box to type in that offers matching items and keeps what was typed. A box to type "
+          L"in holds what the history file `config\\HistroyRecord.bin` beside the program holds, one file for every "
+          L"such box of the process: it reads the file when it is made, when it is clicked and whenever its typing "
+          L"field takes the focus, so the items of its line are there only until the first click or focus, and "
+          L"writes its first ten items there when it goes."),
       ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"", L"a text section", L::OnePerLine,
                                                    S::TextItem,
                                                    L"Texts painted straight onto the dialog, in the dialog's font."),

@@ -105,7 +105,7 @@ SkinSectionRule DialogSection() {
            L"The picture of pressed controls; also the filled part of sliders and progress bars that take their "
            L"pictures from the dialog."),
        Key(SkinKey::Disabled, L"Disabled", A::Exact, V::Picture, L"Main", L"as large as Main",
-           L"The picture of disabled buttons and combo boxes."),
+           L"The picture of disabled buttons and combo boxes; a latched button shows Down also while disabled."),
        Key(SkinKey::NormalNoAdvancedPanel, L"NormalNoAdvancedPanel", A::Exact, V::Picture, L"Main", L"as large as Main",
            L"The background of a fixed-shape window while its advanced panel is hidden (MaskNoAdvancedPanel "
            L"applied)."),
@@ -146,8 +146,9 @@ SkinSectionRule DialogSection() {
        Key(SkinKey::ButtonAlpha, L"ButtonAlpha", A::Profile, V::Integer, L"0", L"0 or 1",
            L"Non-zero: buttons cross-fade between their state pictures."),
        Key(SkinKey::InitSize, L"InitSize", A::Profile, V::Rect, L"the window keeps its template's size", kInsideWindow,
-           L"x, y, width, height: a module window opens width x height large (x and y are not applied); previews "
-           L"show a framed dialog at this size."),
+           L"x, y, width, height: a module window opens with a client area of width x height (x and y are not "
+           L"applied; a system caption and frame round it make the window larger); previews show a framed dialog at "
+           L"this size."),
        Key(SkinKey::TextFields, L"TextFields", A::Exact, V::Integer,
            L"0: edit boxes are the system's (white, black text), list boxes show the picture behind them", L"0 or 1",
            L"1: the skin draws the dialog's text fields, its edit boxes, list boxes and the typing fields of its "

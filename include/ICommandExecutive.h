@@ -1,6 +1,9 @@
 // The command executive of a module dialog: one record per command name
 // (state, value, text, handler). Control events arrive as named commands; the
-// dialog reads the records back to set its controls.
+// dialog reads the records back to set its controls. Buttons, sliders,
+// progress bars, edit boxes and combo boxes send commands, labels and list
+// boxes none; the guide "Writing a module" gives each kind's name, event type
+// and context, and what it takes from its command.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +15,7 @@ inline constexpr GUID IID_ICommandExecutive = {
 
 // Event types of ExecuteCommand.
 enum CommandEventType : LONG {
-  kCommandActivate = 0,        // click, selection, text change, progress click, window command
+  kCommandActivate = 0,        // button click, combo box choice, text change, progress click, window command
   kCommandContextMenu = 1,     // context menu request
   kCommandSliderMoved = 2,     // any slider code but 4 and 8
   kCommandSliderDragged = 3,   // slider code 4 (thumb track)
@@ -25,7 +28,8 @@ inline constexpr UINT WM_SKIN_EXECUTECOMMAND = WM_APP + 2000;
 // The custom notification forwarded with event type 5.
 inline constexpr UINT WM_SKIN_NOTIFYCOMMAND = WM_APP + 2001;
 
-// The marker of a text-change context.
+// The marker of a text-change context (an edit box's, or a text chosen in a
+// combo box): the context's value points at the text.
 inline constexpr LONG kTextChangeMarker = 13;
 
 // The context of one command, zeroed before the sender fills some fields.

@@ -61,8 +61,9 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   virtual BOOL CreateInParent(HWND parent, const RECT& rect);
 
   // ---- overridables of the module dialog, in slot order
-  // Finds the skin file, applies section, skins the scroll bars, takes the
-  // initial size. Nothing without a configuration.
+  // Finds the skin file, applies section (every control is made anew), skins
+  // the scroll bars, gives the client area the initial size. Nothing without
+  // a configuration.
   virtual void LoadSkin(const std::wstring& section);
   // The built-in window commands ("this.show" and the like); non-zero when handled.
   virtual int HandleWindowCommand(const std::wstring& name);
@@ -94,6 +95,9 @@ class TORVA_API CSkinDialogEx : public nsSkin::CSkinDialog, public IUIOperation,
   static void ChooseSkinFileAgain();
 
   // ---- IUIOperation
+  // The controls of the names (a comma list; empty: every control) follow
+  // their commands' states, values and texts. An edit box of a disabled
+  // command becomes read-only; only the full refresh disables it.
   void STDMETHODCALLTYPE RefreshCommandUI(LPCWSTR names) override;
   void STDMETHODCALLTYPE UIReserved2() override {}
   LONG STDMETHODCALLTYPE UIReserved3(LONG_PTR) override { return 0; }

@@ -1,10 +1,11 @@
 // The template layers a module dialog class derives from:
 //   CSkinDialogSysT<CSkinDialogEx, Exec>  (system caption and frame, close box ends with IDOK)
-//     : CSkinDialogInfo<CSkinDialogEx, Exec>  (label texts kept as command texts)
+//     : CSkinDialogInfo<CSkinDialogEx, Exec>  (labels' skin texts become their commands' texts)
 //       : CSkinDialogEx
 // Exec is the dialog class's executive, CAppModuleCmdExecBaseT<D>. A dialog
 // that draws its own caption and frame from the skin derives from
-// CSkinDialogInfo; CSkinDialogSysT puts the system's caption around it.
+// CSkinDialogInfo; CSkinDialogSysT puts the system's caption and frame round
+// it, and the skin (its frame, its "InitSize") is then the client area.
 #pragma once
 
 #include <windows.h>
@@ -68,7 +69,9 @@ class CSkinDialogInfo : public Base {
     }
     return TRUE;
   }
-  // Each label's command text becomes the text the label keeps.
+  // The base gives each label its skin's text again (translated anew); that
+  // text becomes the label's command's text, and every control then follows
+  // its command. A text the module gave a label is gone: it sets it again.
   void RefreshSkin(const std::wstring& section) override {
     Base::RefreshSkin(section);
     for (nsSkin::CSkinControl* label : Labels()) {

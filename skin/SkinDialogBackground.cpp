@@ -65,8 +65,8 @@ void CSkinDialogBackground::RetranslateTextItems() {
 // ---- painting
 
 void CSkinDialogBackground::Erase(HDC dc) {
-  const RECT window = m_dialog.GetWindowRect();
-  const int width = window.right - window.left, height = window.bottom - window.top;
+  const SIZE area = m_frame.Area();
+  const int width = area.cx, height = area.cy;
   // A window larger than any picture is drawn straight on.
   if (!core::WithinPictureLimits(width, height)) {
     Draw(dc, width, height, false);

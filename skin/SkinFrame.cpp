@@ -41,6 +41,13 @@ void CSkinFrame::Cut(const std::vector<std::wstring>& lines, const CBitmap& main
   }
 }
 
+SIZE CSkinFrame::Area() const {
+  // The client area: a dialog that has the system's caption and frame round it
+  // draws the skin's frame inside them.
+  const RECT client = m_dialog.GetClientRect();
+  return SIZE{client.right - client.left, client.bottom - client.top};
+}
+
 void CSkinFrame::CutStrip(core::FrameStripIndex strip, const core::StripCut& cut, const CBitmap& main, HDC dc) {
   switch (strip) {
     case core::kTopStrip: m_metrics.top = cut.strip; break;
@@ -64,8 +71,8 @@ void CSkinFrame::CutStrip(core::FrameStripIndex strip, const core::StripCut& cut
 }
 
 void CSkinFrame::Draw(HDC dc, bool readBack, COLORREF centreColour) const {
-  const RECT window = m_dialog.GetWindowRect();
-  const int width = window.right - window.left, height = window.bottom - window.top;
+  const SIZE area = Area();
+  const int width = area.cx, height = area.cy;
   const core::SkinRect clip{0, 0, width, height};
   CMemoryDC source(dc);
   for (const core::FrameDrawStep& step :

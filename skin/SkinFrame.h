@@ -33,11 +33,13 @@ class CSkinFrame : public CMessageMapPart {
   const core::FrameMetrics& Metrics() const { return m_metrics; }
   // The smallest size a drag may give the window.
   core::FrameSize MinimumTrackSize() const;
+  // Where the frame is drawn and the controls laid out: the client area.
+  SIZE Area() const;
 
   // Cuts the pieces of the four strips the section's lines give from main,
   // dropping the old skin's; lengths at the scale's DPI.
   void Cut(const std::vector<std::wstring>& sectionLines, const CBitmap& main, const CSkinScale& scale);
-  // Draws the pieces for the window's current size onto dc; readBack: dc
+  // Draws the pieces for the current size of the area onto dc; readBack: dc
   // holds a picture being composed, which drawing may read back.
   void Draw(HDC dc, bool readBack, COLORREF centreColour) const;
   // The frame's hit code (0 or 10-17) of a screen point.

@@ -151,8 +151,8 @@ LRESULT CSkinFrame::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
 // ---- size changes
 
 void CSkinFrame::LayOutControls() {
-  const RECT window = m_dialog.GetWindowRect();
-  m_controls.LayOut(m_metrics, window.right - window.left, window.bottom - window.top);
+  const SIZE area = Area();
+  m_controls.LayOut(m_metrics, area.cx, area.cy);
 }
 
 LRESULT CSkinFrame::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {

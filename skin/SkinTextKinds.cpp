@@ -79,15 +79,19 @@ std::unique_ptr<CSkinComboBox> ComboKind::Build(const CSkinControlBuild& build, 
   auto combo = std::make_unique<CSkinComboBox>();
   const DWORD editable = line.group ? CBitmapComboBox::kEditableStyle : 0;
   if (!combo->CreateCombo(kOwnerDrawnButton | editable, rect, build.Parent(), 0)) return nullptr;
-  if (line.group) {
+  // A box to type in takes its pictures from its enumeration; without one,
+  // as a plain box, from the dialog's.
+  if (line.group && !line.imageEnum.empty()) {
     std::array<RECT, 4> parts = {};
     const HBITMAP picture = build.EnumeratedParts(line.imageEnum, parts);
     combo->SetStateImages(picture, parts[0], parts[1], parts[2], parts[3]);
-    const RECT edit = build.scale.ScaledRect(line.imageRect);
-    combo->SetEditRect(edit.left, edit.top, edit.right, edit.bottom);
   } else {
     combo->SetStateBitmaps(rect.left, rect.top, rect.right, rect.bottom, pictures.Main(), pictures.Over(),
                            pictures.Down(), pictures.Disabled());
+  }
+  if (line.group) {
+    const RECT edit = build.scale.ScaledRect(line.imageRect);
+    combo->SetEditRect(edit.left, edit.top, edit.right, edit.bottom);
   }
   combo->m_index = index;
   combo->m_name = line.name;

@@ -118,7 +118,11 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
     std::wstring text = initSize;
     const core::SkinRect size = nsSkin::CSkinDialogAccess(*this).Scale().Scaled(core::ParseRect(text));
     m_initSize = ToRect(size);
-    SetWindowPos(nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
+    // The size of the skin's window, the client area: a caption and frame of
+    // the system's (CSkinDialogSysT) lie round it.
+    RECT window = {0, 0, size.right - size.left, size.bottom - size.top};
+    ::AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -28,6 +28,12 @@ std::string Outline(const ProfileText& profile) {
   return outline;
 }
 
+// A literal with the NULs inside it.
+template <std::size_t N>
+std::wstring WithNuls(const wchar_t (&text)[N]) {
+  return std::wstring(text, N - 1);
+}
+
 std::wstring Latin1(const std::string& bytes) {
   std::wstring text;
   for (char c : bytes) text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
@@ -53,7 +59,15 @@ TEST(ProfileText, SplitsLinesIntoSectionsAndEntries) {
       {"entries before any section", L"top=1\n[A]\n", "[]0{top=1@1;}[A]2{}"},
       {"quotes are kept in entries", L"[A]\nq=\"x y\"\n", "[]0{}[A]1{q=\"x y\"@2;}"},
       {"CR, LF and CRLF all end lines", L"[S]\rk1=1\rk2=2\n[T]\r\n\r\nk3=3", "[]0{}[S]1{k1=1@2;k2=2@3;}[T]4{k3=3@6;}"},
-      {"a NUL ends its line", std::wstring(L"[S]\nk=a\0b\nk2=c\n", 15), "[]0{}[S]1{k=a@2;k2=c@3;}"},
+      {"a NUL ends a value", WithNuls(L"[S]\nk=a\0b\nk2=c\n"), "[]0{}[S]1{k=a@2;k2=c@3;}"},
+      {"white space before a NUL stays", WithNuls(L"[S]\nk=ab \t\0z\nk2= c \0 \n"), "[]0{}[S]1{k=ab \t@2;k2=c @3;}"},
+      {"a NUL ends a key", WithNuls(L"[S]\nk \0=1\n"), "[]0{}[S]1{k =1@2;}"},
+      {"a section name ends at a NUL", WithNuls(L"[S\0x]\nk=1\n"), "[]0{}[S]1{k=1@2;}"},
+      {"Ctrl-Z is white space", L"[S]\nk=a\x1A\n\x1Am=1\n", "[]0{}[S]1{k=a@2;m=1@3;}"},
+      {"a key-less line after another is dropped", L"[A]\n=a\n = b\nk=1\n=c\n=d\n", "[]0{}[A]1{=a@2;k=1@4;=c@5;}"},
+      {"a comment or a section in between keeps it", L"[A]\n=a\n;c\n=b\n[B]\n=c\n", "[]0{}[A]1{=a@2;=b@4;}[B]5{=c@6;}"},
+      {"a blank line in between does not", L"[A]\n=a\n\n=b\n", "[]0{}[A]1{=a@2;}"},
+      {"a key of NULs without = is listed by no read", WithNuls(L"[A]\n\0a\n=b\nk=1\n"), "[]0{}[A]1{k=1@4;}"},
       {"duplicate sections are both kept", L"[A]\nk=1\n[a]\nk=2\n", "[]0{}[A]1{k=1@2;}[a]3{k=2@4;}"},
   };
   for (const auto& c : cases) EXPECT_EQ(Outline(ProfileText::Parse(c.text)), c.outline) << c.what;
@@ -61,7 +75,8 @@ TEST(ProfileText, SplitsLinesIntoSectionsAndEntries) {
 
 TEST(ProfileText, FindsTheFirstSectionAndKeyAsThePlatformDoes) {
   const ProfileText profile =
-      ProfileText::Parse(L"top=0\n[A]\nMain=a\nmain=b\nbare\nbare=1\n[ B ]\nk=b\n[a]\nDown=c\n");
+      ProfileText::Parse(WithNuls(L"top=0\n[A]\nMain=a\nmain=b\nbare\nbare=1\n[ B ]\nk=b\n[a]\nDown=c\n"
+                                  L"[E]\n=e\nk=1\n=f\n[F]\n\0\nk=1\n=g\n"));
   const struct {
     const char* what;
     std::wstring section, key;
@@ -76,6 +91,8 @@ TEST(ProfileText, FindsTheFirstSectionAndKeyAsThePlatformDoes) {
       {"trimmed section names", L"B", L"k", 8},
       {"entries before any section", L"", L"top", 1},
       {"missing section", L"Z", L"k", 0},
+      {"the first empty key", L"E", L"", 12},
+      {"a key of NULs hides a later empty key", L"F", L"", 16},
   };
   for (const auto& c : cases) {
     const core::ProfileEntry* entry = profile.FindKey(c.section, c.key);

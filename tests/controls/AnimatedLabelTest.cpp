@@ -59,7 +59,7 @@ struct LabelFixture {
   void Tick() { label->SendMessage(WM_TIMER, CAnimatedLabel::kMarqueeTimer); }
 
   // True when the label prints exactly the backdrop with text drawn in format.
-  ::testing::AssertionResult Shows(const std::wstring& text, UINT format) const {
+  ::testing::AssertionResult Shows(const std::wstring& text, UINT format, COLORREF colour = kText) const {
     CPixelCanvas expected(size.cx, size.cy), printed(size.cx, size.cy);
     for (int y = 0; y < size.cy; ++y)
       for (int x = 0; x < size.cx; ++x) expected.SetPixel(x, y, Backdrop(10 + x, 5 + y));
@@ -67,7 +67,7 @@ struct LabelFixture {
       CSavedDCState state(expected.DC());
       SelectObject(expected.DC(), GetSkinFont(font)->Handle());
       SetBkMode(expected.DC(), TRANSPARENT);
-      SetTextColor(expected.DC(), kText);
+      SetTextColor(expected.DC(), colour);
       RECT rect = RectAt(0, 0, size.cx, size.cy);
       DrawTextW(expected.DC(), text.c_str(), static_cast<int>(text.size()), &rect, format);
     }
@@ -115,6 +115,18 @@ TEST(AnimatedLabel, TextThatFitsKeepsTheLabelFormatAndDoesNotScroll) {
   EXPECT_FALSE(f.label->IsMarqueeRunning());
   EXPECT_FALSE(KillTimer(*f.label, CAnimatedLabel::kMarqueeTimer)) << "no marquee timer";
   EXPECT_TRUE(f.Shows(L"ab", CBitmapBtn::kDefaultTextFormat));
+}
+
+// A still label keeps its composed picture from paint to paint: a new text
+// colour alone must make it anew.
+TEST(AnimatedLabel, AStillLabelTakesANewTextColour) {
+  LabelFixture f;
+  ASSERT_NE(f.label, nullptr);
+  f.label->SetText(L"ab");
+  ASSERT_TRUE(f.Shows(L"ab", CBitmapBtn::kDefaultTextFormat));
+  const COLORREF yellow = RGB(255, 255, 0);
+  f.label->SetTextColors(yellow, yellow, yellow, yellow, yellow);
+  EXPECT_TRUE(f.Shows(L"ab", CBitmapBtn::kDefaultTextFormat, yellow));
 }
 
 TEST(AnimatedLabel, MarqueeOffStopsAtTheNextStepAndANewTextStartsAtTheFront) {

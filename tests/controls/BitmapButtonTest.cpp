@@ -243,8 +243,8 @@ std::unique_ptr<CPixelCanvas> Shown(HWND button) {
 
 int DifferentPixels(const CPixelCanvas& a, const CPixelCanvas& b) {
   int different = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) different += a.Pixel(x, y) != b.Pixel(x, y);
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) different += a.Pixel(x, y) != b.Pixel(x, y);
   return different;
 }
 
@@ -359,6 +359,9 @@ TEST(BitmapButton, LosingTheFocusDuringAFadeStopsIt) {
   f.Move(f.outside);  // hover fades back to normal
   ASSERT_TRUE(f.button->IsAnimating());
   ::SetFocus(f.dialog);
+  // At once: a fade left to run would end by itself within the wait below.
+  EXPECT_FALSE(f.button->IsAnimating()) << "right after the focus went";
+  EXPECT_FALSE(KillTimer(*f.button, CBitmapBtn::kFadeTimer)) << "the fade's timer stopped with it";
   PumpUntil([] { return false; }, 300);  // time for the six ticks of a fade
   EXPECT_FALSE(f.button->IsAnimating());
   EXPECT_EQ(Colour(f.Shown()), Colour(kNormal));
@@ -521,6 +524,55 @@ TEST(BitmapButtonCaption, ColourAndPlaceFollowTheState) {
     EXPECT_GE(drawn.box.left, c.left) << c.what;
     EXPECT_LE(drawn.box.left, c.left + 3) << c.what;
     EXPECT_GE(drawn.box.top, c.top) << c.what;
+  }
+}
+
+// A state's picture is composed at the first paint and kept: each of its
+// inputs changed afterwards must make it anew. The button changed after a
+// paint prints as one given the same inputs before its first paint.
+TEST(BitmapButton, ThePictureFollowsEachInputChangedAfterItsFirstPaint) {
+  const SkinFontKey small = MakeSkinFontKey(400, false, false, 8, L"Arial");
+  const SkinFontKey bold = MakeSkinFontKey(700, false, false, 8, L"Arial");
+  using Change = void (*)(CBitmapBtn&);
+  struct Case {
+    const char* what;
+    const wchar_t* caption;
+    Change before, after;
+  } cases[] = {
+      {"caption text", L"Go", [](CBitmapBtn&) {}, [](CBitmapBtn& b) { b.SetWindowText(L"Stop"); }},
+      {"caption font key", L"Go", [](CBitmapBtn&) {},
+       [](CBitmapBtn& b) { b.SetFontKey(MakeSkinFontKey(700, false, false, 8, L"Arial")); }},
+      {"caption font size", L"Go", [](CBitmapBtn&) {}, [](CBitmapBtn& b) { b.SetFontSize(20, L"Arial"); }},
+      {"size, without a caption", L"",
+       [](CBitmapBtn& b) {
+         b.SetCaptionEnabled(FALSE);
+         // A picture taller than the button, so that a taller button shows more of it.
+         static const CBitmap tall = MakeBitmap(kWidth, kHeight + 10, [](int, int y) { return RGB(0, 5 * y, 0); });
+         const RECT part = RectAt(0, 0, kWidth, kHeight + 10);
+         b.SetStateImages(tall, part, part, part, part);
+       },
+       [](CBitmapBtn& b) { b.MoveWindow(RectAt(20, 20, kWidth, kHeight + 10)); }},
+  };
+  ASSERT_FALSE(small == bold);
+  for (const Case& c : cases) {
+    ButtonFixture changed(false, c.caption), fresh(false, c.caption);
+    ASSERT_TRUE(changed.button != nullptr && fresh.button != nullptr) << c.what;
+    for (CSkinButton* button : {changed.button, fresh.button}) {
+      button->SetFontKey(small);
+      button->SetTextColors(kTextNormal, kTextHover, kTextPressed, kTextDisabled, kTextShadow);
+      c.before(*button);
+    }
+    const auto print = [](CBitmapBtn& button) {
+      auto canvas = std::make_unique<CPixelCanvas>(kWidth, kHeight + 10, RGB(1, 2, 3));
+      button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas->DC()), PRF_CLIENT);
+      return canvas;
+    };
+    const auto first = print(*changed.button);
+    c.after(*changed.button);
+    c.after(*fresh.button);
+    const auto expected = print(*fresh.button);
+    ASSERT_NE(DifferentPixels(*first, *expected), 0) << c.what << ": the change shows";
+    EXPECT_EQ(DifferentPixels(*print(*changed.button), *expected), 0) << c.what;
   }
 }
 

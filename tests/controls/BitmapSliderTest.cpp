@@ -285,3 +285,18 @@ TEST(SkinSlider, SizeChangeMovesTheTrackEnds) {
   f.slider->SetWindowPos(nullptr, 0, 0, 200, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(f.slider->GetTrackEnds().maximum == (core::SliderPoint{195, 10}));
 }
+
+// A skin may make a slider far larger than any screen: a paint composes off
+// screen only the part its DC can show, and that part as a whole paint has it.
+TEST(BitmapSlider, APaintComposesOnlyWhatItsDCCanShow) {
+  SliderFixture<CSkinSlider> f(false, SIZE{2000, 20});
+  ASSERT_NE(f.slider, nullptr);
+  CPixelCanvas whole(2000, 20), part(60, 20);
+  f.slider->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(whole.DC()), PRF_CLIENT);
+  EXPECT_EQ(f.slider->GetLastComposedSize().cx, 2000) << "a DC that shows it all";
+  f.slider->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(part.DC()), PRF_CLIENT);
+  EXPECT_EQ(f.slider->GetLastComposedSize().cx, 60);
+  EXPECT_EQ(f.slider->GetLastComposedSize().cy, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(part.Pixel(x, y), whole.Pixel(x, y)) << "pixel " << x << "," << y;
+}

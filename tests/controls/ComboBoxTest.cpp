@@ -576,6 +576,37 @@ TEST(ComboBox, LeavingTheEditReportsItsText) {
   }
 }
 
+// What a module gives back to a box to type in made anew: an item chosen, or
+// a text of its own, shown in the typing field as the user left it, without a
+// report and without offering matches.
+TEST(ComboBox, AModuleGivesABoxToTypeInItsTextBack) {
+  const struct {
+    const char* what;
+    bool editable;
+    std::wstring text;
+    bool given;
+    int selection;
+  } cases[] = {
+      {"an item", true, L"movie", true, 1},
+      {"a text of its own", true, L"mu", true, CBitmapComboBox::kCustomText},
+      {"a plain box has no typing field", false, L"movie", false, -1},
+  };
+  for (const auto& c : cases) {
+    ComboFixture f(c.editable, {L"music", L"movie", L"Music video"});
+    ASSERT_NE(f.combo, nullptr) << c.what;
+    nsSkin::CSkinControl& face = *f.combo;
+    EXPECT_EQ(face.SetTypedText(c.text), c.given) << c.what;
+    EXPECT_EQ(f.combo->GetCurSel(), c.selection) << c.what;
+    if (!c.editable) continue;
+    EXPECT_EQ(face.GetText(), c.text) << c.what << ": the typing field's text";
+    EXPECT_EQ(CSkinListPopup::OpenAutoComplete(), nullptr) << c.what << ": no matches offered";
+    EXPECT_TRUE(f.dialog.events.empty()) << c.what;
+    ASSERT_TRUE(face.SetSelectedItem(2)) << c.what;
+    EXPECT_EQ(f.EditText(), L"Music video") << c.what << ": a selected item shows in the typing field";
+    EXPECT_TRUE(f.dialog.events.empty()) << c.what;
+  }
+}
+
 // Users type in their own script: case is ignored for all of Unicode.
 TEST(ComboBox, TypingMatchesIgnoringCaseInEveryScript) {
   const struct {

@@ -71,6 +71,10 @@ TEST(CopyBitmapPart, CopiesThePartOrTheWholeBitmap) {
   } cases[] = {
       {"part of 10 x 5 at (3,4)", true, {3, 4, 13, 9}, 10, 5, 3, 4},
       {"no part: the whole bitmap", false, {}, 20, 12, 0, 0},
+      // A skin may give any rectangle; one larger than any picture is no copy
+      // to make, but the part of it inside the bitmap is.
+      {"larger than any picture: the part inside", true, {3, 4, 3 + 100000, 4 + 100000}, 17, 8, 3, 4},
+      {"larger than any picture round the bitmap", true, {-50000, -50000, 50000, 50000}, 20, 12, 0, 0},
   };
   for (const Case& c : cases) {
     CBitmap copy;

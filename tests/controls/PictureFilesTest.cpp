@@ -9,6 +9,7 @@
 
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
+#include "ScaledPictures.h"
 #include "TestPaths.h"
 #include "WindowCapture.h"
 
@@ -233,4 +234,35 @@ TEST(GetCachedBitmap, FailureIsNotCached) {
   EXPECT_EQ(GetCachedBitmap(path), nullptr);
   ASSERT_TRUE(SaveBitmapFile(MakeBitmap(2, 2, Numbered), path));
   EXPECT_NE(GetCachedBitmap(path), nullptr) << "a later call loads the file";
+}
+
+// A picture drawn for a display scale has exactly the picture's size times its
+// factor; one of any other size is a mistake of the skin and never used,
+// neither as it is nor resampled for another scale.
+TEST(LoadPictureFileAt, TakesOnlyVariantsOfTheirFactorsSize) {
+  constexpr COLORREF kBase = RGB(200, 0, 0), kVariant = RGB(0, 200, 0);
+  struct Case {
+    const char* what;
+    const wchar_t* variant;  // the file beside pic.bmp (40 x 20)
+    int width, height;
+    COLORREF shown;  // at 144 DPI, where the picture is 60 x 30
+  } cases[] = {
+      {"the variant for the scale", L"pic@1.5x.bmp", 60, 30, kVariant},
+      {"the variant for the scale, a pixel too wide", L"pic@1.5x.bmp", 61, 30, kBase},
+      {"a larger variant, resampled", L"pic@2x.bmp", 80, 40, kVariant},
+      {"a larger variant a pixel too short", L"pic@2x.bmp", 80, 39, kBase},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const std::wstring path = folder.Path() + L"pic.bmp";
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(40, 20, [=](int, int) { return kBase; }), path));
+    ASSERT_TRUE(
+        SaveBitmapFile(MakeBitmap(c.width, c.height, [=](int, int) { return kVariant; }), folder.Path() + c.variant));
+    SIZE size = {};
+    const CBitmap picture = nsSkin::LoadPictureFileAt(path, 144, nsSkin::PictureUse::kShown, &size);
+    ASSERT_FALSE(picture.IsNull()) << c.what;
+    EXPECT_EQ(size.cx, 60) << c.what;
+    EXPECT_EQ(size.cy, 30) << c.what;
+    EXPECT_EQ(DescribeColour(BitmapPixel(picture, 30, 15)), DescribeColour(c.shown)) << c.what;
+  }
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "AppModuleCmdExecBase.h"
+#include "ModuleView.h"
 #include "SkinDialogInfo.h"
 
 namespace {
@@ -50,23 +51,14 @@ class CSiblingPanel : public CSkinDialogEx {
   CSiblingPanel() : CSkinDialogEx(L"Sibling", kSiblingTemplate) {}
 };
 
-// Both find their template in this module without being told where it is.
-template <class Dialog>
-ITorvaAppModuleView* Create(IConfigEx* config) {
-  auto* dialog = new Dialog();
-  dialog->SetConfig(config);
-  if (!dialog->CreateModeless()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->ShowWindow(SW_SHOWNOACTIVATE);
-  return dialog;
-}
-
 }  // namespace
 
-extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) { return Create<CSiblingDialog>(config); }
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingDialog(IConfigEx* config) {
+  return CreateModuleView<CSiblingDialog>(config);
+}
 
-extern "C" ITorvaAppModuleView* WINAPI CreateSiblingPanel(IConfigEx* config) { return Create<CSiblingPanel>(config); }
+extern "C" ITorvaAppModuleView* WINAPI CreateSiblingPanel(IConfigEx* config) {
+  return CreateModuleView<CSiblingPanel>(config);
+}
 
 extern "C" LONG WINAPI SiblingPlays() { return g_plays; }

@@ -527,6 +527,35 @@ TEST(SkinControlBuild, LinesWithTooFewFieldsGiveDefaults) {
   EXPECT_TRUE(dialog.m_comboBoxes.empty());
 }
 
+// A box to type in ("group") whose line names no picture enumeration is
+// drawn from the dialog's pictures at its rectangle, as a plain one is.
+TEST(SkinControlBuild, AnEditableComboBoxWithoutPictureEnumerationTakesTheDialogsPictures) {
+  SkinFixture skin(
+      L"[Main]\r\nWindowtype=0\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nDisabled=disabled.bmp\r\n"
+      L"[Main/COMBOBOXINFO]\r\n1=Find, 80, 30, 60, 14, groupFind, 1,2,3, 4,5,6, 7,8,9, 10,11,12, 13,14,15, "
+      L"16,17,18, 0, , 2, 2, 40, 10, One\r\n");
+  skin.Picture(L"main.bmp", 200, 120, MainColour);
+  skin.Picture(L"over.bmp", 200, 120, OverColour);
+  skin.Picture(L"down.bmp", 200, 120, DownColour);
+  skin.Picture(L"disabled.bmp", 200, 120, DisabledColour);
+  CurrentSkinFile().clear();
+  BuiltDialog dialog;
+  ASSERT_TRUE(dialog.Open(skin.file, L"Main"));
+  ASSERT_EQ(dialog.m_comboBoxes.size(), 1u);
+  const CSkinComboBox& find = *dialog.m_comboBoxes[0];
+  ASSERT_NE(find.GetEdit(), nullptr);
+  const HBITMAP states[] = {dialog.MainImage(), dialog.OverImage(), dialog.DownImage(), dialog.DisabledImage()};
+  for (int state = 0; state < 4; ++state) {
+    EXPECT_EQ(find.GetStateImage(state), states[state]) << "state " << state;
+    EXPECT_EQ(find.GetStateRect(state), (RECT{80, 30, 140, 44})) << "state " << state;
+  }
+  EXPECT_EQ(ChildRect(*find.GetEdit()), (RECT{2, 2, 42, 12})) << "the typing field where the line puts it";
+  // Its picture beside the typing field: Main at the box's place.
+  CPixelCanvas canvas(60, 14);
+  SendMessageW(find, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+  EXPECT_EQ(DescribeColour(canvas.Pixel(55, 7)), DescribeColour(MainColour(80 + 55, 30 + 7)));
+}
+
 namespace {
 
 std::wstring AccessibleName(HWND window) {

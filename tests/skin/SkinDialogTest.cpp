@@ -728,3 +728,27 @@ TEST(SkinDialogFrame, TextItemsArePaintedAndRepaintsDoNotPileUp) {
     EXPECT_EQ(textPixels(canvas), 0) << "the previous text is gone";
   }
 }
+
+// A skin's text format may ask DrawText to write the cut text back into the
+// string (DT_MODIFYSTRING with DT_END_ELLIPSIS, 0x18020): the item's text must
+// come through every paint as the skin gave it.
+TEST(SkinDialogFrame, ATextItemKeepsItsTextWhenItsFormatAsksToModifyIt) {
+  SkinFixture skin(
+      L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nTopParam=60,10,20,5,40,5\r\n"
+      L"[Framed/STRINGSINFO]\r\n1=A text far too long for its place, 4, 20, 40, 16, 10, 400, 98336, 255, 255, 0\r\n"
+      L"[Shape]\r\nWindowtype=1\r\nMain=main.bmp\r\n"
+      L"[Shape/STRINGSINFO]\r\n1=A text far too long for its place, 4, 20, 40, 16, 10, 400, 98336, 255, 255, 0\r\n");
+  skin.Picture(L"main.bmp", 60, 50, [](int, int) { return RGB(0, 0, 90); });
+  for (const wchar_t* section : {L"Framed", L"Shape"}) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, section));
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(dialog.m_textItems.size(), 1u);
+    const std::wstring text = dialog.m_textItems[0]->text;
+    ASSERT_NE(text.find(L"far too long"), std::wstring::npos);
+    CPixelCanvas canvas(60, 50);
+    dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+    EXPECT_EQ(dialog.m_textItems[0]->text, text) << section;
+  }
+}

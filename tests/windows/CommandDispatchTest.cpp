@@ -5,6 +5,7 @@
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
 #include "SkinImageListManager.h"
+#include "TestPaths.h"
 #include "WindowCapture.h"
 
 namespace {
@@ -417,4 +418,34 @@ TEST_F(ModuleDialogFixture, NamedRefreshSetsTheFirstButtonAndSliderOnly) {
   EXPECT_TRUE(IsWindowEnabled(*d.m_sliders[1])) << "the second slider of the name";
   EXPECT_FALSE(IsWindowEnabled(*d.m_labels[0]));
   EXPECT_FALSE(IsWindowEnabled(*d.m_labels[1])) << "every label of the name";
+}
+
+// Names from skins and commands fold A-Z only: the command "\u00DCBER" is
+// not the command of a control "\u00FCber", whatever another language's rules say.
+TEST_F(ModuleDialogFixture, NamesFoldOnlyTheLettersAToZ) {
+  std::wstring ini = kPlayerSkin;
+  ini +=
+      L"[Umlaut]\r\nWindowtype=0\r\nMain=main.bmp\r\n"
+      L"[Umlaut/BUTTONS]\r\n1=\u00FCber, 10, 10, 40, 20\r\n"
+      L"[Umlaut/TEXTINFO]\r\n1=\u00FCber, Tahoma, 0, 0, 9, 0, 0, 0, 0, 10, 80, 100, 20, Start\r\n";
+  WriteSkin(ini);
+  // In UTF-16, so that the names reach the dialog as written.
+  std::string bytes = "\xFF\xFE";
+  for (wchar_t c : ini) bytes += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  WriteBinaryFile(skinFolder + L"skin.ini", bytes);
+  TestModuleDialog& d = Open(L"Umlaut");
+  ASSERT_EQ(d.m_labels.size(), 1u);
+  ASSERT_EQ(d.m_buttons.size(), 1u);
+  EXPECT_EQ(d.m_buttons[0]->m_name, L"\u00FCBER") << "a-z upper-cased, nothing else";
+  TestExecutive& executive = d;
+  EXPECT_EQ(executive.FindCommand(L"\u00FCber"), -1);
+  EXPECT_EQ(executive.FindCommand(L"\u00DCber"), executive.FindCommand(L"\u00DCBER"));
+  EXPECT_EQ(d.FindControl(L"\u00DCBER"), nullptr);
+  EXPECT_NE(d.FindControl(L"\u00FCBer"), nullptr);
+
+  d.RefreshCommandUI(L"\u00DCBER");
+  EXPECT_EQ(d.m_labels[0]->GetText(), L"Start") << "another command's text";
+  EXPECT_FALSE(d.m_buttons[0]->IsLatched()) << "another command's value";
+  d.RefreshCommandUI(L"");
+  EXPECT_FALSE(IsWindowEnabled(*d.m_labels[0])) << "the label's own name is no command";
 }

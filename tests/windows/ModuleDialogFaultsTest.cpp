@@ -93,3 +93,41 @@ TEST_F(ModuleDialogFixture, ASkinPathOf259CharactersReachesTheScrollBarLibraryWh
     nsSkin::CurrentSkinFile().clear();
   }
 }
+
+namespace {
+
+// A framed section whose frame, at the picture's own size, shows Main as it
+// is; a button in its bottom-right corner, which follows that corner.
+std::wstring FramedSectionSkin() {
+  return std::wstring(kPlayerSkin) +
+         L"[Framed]\r\nWindowtype=0\r\nMain=main.bmp\r\nInitSize=0,0,300,200\r\n"
+         L"TopParam=300,20,20,10,0,0\r\nLeftParam=6,160,40,10,0,0\r\n"
+         L"BottomParam=300,20,20,10,0,0\r\nRightParam=6,160,40,10,0,0\r\n"
+         L"[Framed/BUTTONS]\r\n1=corner, 270, 185, 20, 10\r\n";
+}
+
+COLORREF MainPixel(int x, int y) { return RGB(x % 256, y, 50); }
+
+}  // namespace
+
+// The system's caption and frame lie round the client area, where the skin's
+// frame is drawn whole and its corners' controls keep their places.
+TEST_F(ModuleDialogFixture, ASystemCaptionedDialogDrawsTheSkinsWholeFrameInItsClientArea) {
+  WriteSkin(FramedSectionSkin());
+  TestModuleDialog& d = Open(L"Framed");
+  const RECT client = d.GetClientRect();
+  ASSERT_EQ(client.right, 300);
+  ASSERT_EQ(client.bottom, 200);
+  CPixelCanvas canvas(300, 200);
+  d.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC()));
+  const POINT strips[] = {{150, 5}, {2, 100}, {297, 100}, {150, 195}, {297, 197}, {2, 197}};
+  for (const POINT p : strips) {
+    EXPECT_EQ(DescribeColour(canvas.Pixel(p.x, p.y)), DescribeColour(MainPixel(p.x, p.y))) << p.x << "," << p.y;
+  }
+  ASSERT_EQ(d.m_buttons.size(), 1u);
+  RECT corner = {};
+  GetWindowRect(*d.m_buttons[0], &corner);
+  MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&corner), 2);
+  EXPECT_EQ(corner.left, 270);
+  EXPECT_EQ(corner.top, 185);
+}

@@ -13,14 +13,15 @@ using Entry = CommandEntryT<TestModuleDialog>;
 constexpr auto kRecord = &TestModuleDialog::Record;
 
 // Entries: name, reserved, state, value, text, handler. "stop" comes twice,
-// first without a handler. Tests start from these values.
+// first without a handler; "\u00DCBER" differs from "\u00FCber" by more than
+// A-Z. Tests start from these values.
 const Entry kInitialEntries[] = {
     {L"play", {}, 1, 0, L"", kRecord},         {L"stop", {}, 1, 0, L"", nullptr},
     {L"STOP", {}, 1, 0, L"", kRecord},         {L"volume", {}, 1, 0, L"", kRecord},
     {L"Seek", {}, 1, 0, L"", kRecord},         {L"Title", {}, 1, 0, L"", kRecord},
     {L"Other.show", {}, 1, 0, L"", kRecord},   {L"ProcessWindowShowHide", {}, 1, 0, L"", kRecord},
     {L"Player", {}, 1, SW_SHOW, L"", kRecord}, {L"Genre", {}, 1, 0, L"", kRecord},
-    {L"Search", {}, 1, 0, L"", kRecord},
+    {L"Search", {}, 1, 0, L"", kRecord},       {L"\u00DCBER", {}, 1, 1, L"Wrong", kRecord},
 };
 constexpr std::size_t kEntryCount = sizeof(kInitialEntries) / sizeof(kInitialEntries[0]);
 Entry g_entries[kEntryCount];

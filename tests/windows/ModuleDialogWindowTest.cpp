@@ -46,15 +46,21 @@ const wchar_t kFramedSection[] =
 
 }  // namespace
 
+// "InitSize" is the size of the client area, the skin's whole window; the
+// system's caption and frame of this dialog lie round it. So the skin applied
+// again (a skin switch) leaves the dialog as large as it was.
 TEST_F(ModuleDialogFixture, TheInitialSizeSizesTheWindowWhereItIs) {
   TestModuleDialog& d = Open();
+  const RECT opened = d.GetWindowRect();
   d.SetWindowPos(nullptr, 300, 200, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
   d.LoadSkin(L"Player");
   const RECT window = d.GetWindowRect();
   EXPECT_EQ(window.left, 300);
   EXPECT_EQ(window.top, 200);
-  EXPECT_EQ(window.right - window.left, 400) << "\"InitSize\" 10,20,400,300 gives the width";
-  EXPECT_EQ(window.bottom - window.top, 300);
+  EXPECT_EQ(d.GetClientRect().right, 400) << "\"InitSize\" 10,20,400,300 gives the width";
+  EXPECT_EQ(d.GetClientRect().bottom, 300);
+  EXPECT_EQ(window.right - window.left, opened.right - opened.left) << "as large as it opened";
+  EXPECT_EQ(window.bottom - window.top, opened.bottom - opened.top);
 }
 
 TEST_F(ModuleDialogFixture, AFramedDialogCannotBeMadeSmallerThanItsFrame) {
