@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PixelCanvas.h"
+#include "SkinDialogAccess.h"
 #include "SkinTestDialog.h"
 #include "TestPaths.h"
 #include "TextFieldStyle.h"
@@ -89,12 +90,25 @@ TEST(SkinTextFields, TheSearchBoxInTheSkinsColours) {
     EXPECT_EQ(CountIn(dialog, field, RGB(255, 255, 255)), 0) << Name(p) << ": no white field";
     EXPECT_EQ(CountIn(dialog, field, RGB(0, 0, 0)), 0) << Name(p) << ": no black system text";
 
-    edit.EnableWindow(FALSE);
-    PumpMessages();
+    // A box the user cannot type in, disabled or read-only, shows its text half faded.
     const COLORREF muted = core::MutedTextColour(p.text, p.panel);
-    EXPECT_GT(CountIn(dialog, field, muted), 0) << Name(p) << ": disabled text half faded";
-    EXPECT_EQ(CountIn(dialog, field, p.text), 0) << Name(p) << ": no text in the normal colour";
-    edit.EnableWindow(TRUE);
+    for (const bool readOnly : {false, true}) {
+      const char* state = readOnly ? ": read-only" : ": disabled";
+      const auto mute = [&](bool on) {
+        if (readOnly) {
+          edit.SendMessage(EM_SETREADONLY, on ? TRUE : FALSE);
+        } else {
+          edit.EnableWindow(on ? FALSE : TRUE);
+        }
+      };
+      mute(true);
+      PumpMessages();
+      EXPECT_GT(CountIn(dialog, field, muted), 0) << Name(p) << state << " text half faded";
+      EXPECT_EQ(CountIn(dialog, field, p.text), 0) << Name(p) << state << ", no text in the normal colour";
+      mute(false);
+      PumpMessages();
+      EXPECT_GT(CountIn(dialog, field, p.text), 0) << Name(p) << state << " no longer, the text's own colour";
+    }
 
     edit.SetFocus();
     edit.SetSel(0, -1);
@@ -147,6 +161,34 @@ TEST(SkinTextFields, ThePlaylistFieldAndTheListInTheSkinsColours) {
     EXPECT_EQ(PixelAt(dialog, box.left + 1, first.top), p.panel) << Name(p) << ": the selection keeps off the border";
     EXPECT_EQ(PixelAt(dialog, (box.left + box.right) / 2, box.bottom - 1), p.border) << Name(p) << ": the plate whole";
     EXPECT_EQ(PixelAt(dialog, (box.left + box.right) / 2, box.bottom - 4), p.panel) << Name(p);
+  }
+}
+
+// The text keeps the padding off the fields' edges, a length at 96 DPI that
+// grows with the display.
+TEST(SkinTextFields, ThePaddingGrowsWithTheDisplay) {
+  for (const int dpi : {96, 192}) {
+    SkinTestDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.SetSkinFile(BundledSkinFile(L"Default"), L"Player");
+    nsSkin::CSkinDialogAccess(dialog).RequestDpi(dpi);
+    dialog.ApplySkin();
+    PumpMessages();
+    ASSERT_EQ(dialog.m_edits.size(), 1u);
+    ASSERT_EQ(dialog.m_listBoxes.size(), 1u);
+    const int padding = core::TextFieldStyle::kDefaultPadding * dpi / 96;
+    // Where a field's client area, the part its text is drawn in, starts in its window.
+    const auto textOrigin = [](HWND field) {
+      RECT window = {};
+      ::GetWindowRect(field, &window);
+      POINT origin = {0, 0};
+      ::ClientToScreen(field, &origin);
+      return POINT{origin.x - window.left, origin.y - window.top};
+    };
+    EXPECT_EQ(textOrigin(dialog.m_edits[0]->m_hWnd).x, padding) << "the search box at " << dpi << " DPI";
+    const POINT rows = textOrigin(dialog.m_listBoxes[0]->m_hWnd);
+    EXPECT_EQ(rows.x, padding) << "the list at " << dpi << " DPI";
+    EXPECT_EQ(rows.y, padding) << "the list at " << dpi << " DPI";
   }
 }
 
