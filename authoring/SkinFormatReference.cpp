@@ -120,8 +120,8 @@ void WriteIntroduction(std::string& out) {
   out += "| " + Code(kLanguageSkinFileList) +
          " | Optional (the name is spelt so). Lines `language=file`, such as `1031=skin_de.ini`: while that "
          "language (a Windows language identifier) is in use, module windows read their sections from that file "
-         "of the skin folder instead of skin.ini. The first line of the language wins; a file that does not exist "
-         "leaves skin.ini in use. |\n";
+         "of the skin folder instead of skin.ini. The first line of the language wins; a file that does not exist, "
+         "or a name that leaves the skin folder, leaves skin.ini in use. |\n";
   out +=
       "| a language's definition file | The dialog sections, their control sections, [SKININFO] with "
       "\"CursorFileName\", [FONTSINFO] and [ENUMS], for one language. [SkinInfo]'s other keys and "
@@ -161,7 +161,7 @@ void WriteReading(std::string& out) {
   for (SkinValueKind kind :
        {SkinValueKind::Text, SkinValueKind::Integer, SkinValueKind::IntegerPair, SkinValueKind::Colour,
         SkinValueKind::Rect, SkinValueKind::OneOrTwoRects, SkinValueKind::FrameValues, SkinValueKind::Picture,
-        SkinValueKind::BitmapFile, SkinValueKind::CursorFile}) {
+        SkinValueKind::BitmapFile, SkinValueKind::CursorFile, SkinValueKind::ControlNames}) {
     const SkinSyntaxText text = SkinValueKindText(kind);
     out += "| " + Cell(text.name) + " | " + Cell(text.form) + " |\n";
   }
@@ -250,7 +250,8 @@ void WritePictureRules(std::string& out) {
   out += "## Pictures\n\n";
   out +=
       "- A picture is named relative to the skin folder (the folder of skin.ini) and opened as that folder "
-      "followed by the name: no drive, no leading backslash and no `..` that leaves the folder.\n";
+      "followed by the name: no drive, no leading backslash and no `..` that leaves the folder (a name with a drive "
+      "or one that leaves the folder opens nothing: the picture counts as missing).\n";
   out +=
       "- Keys of the syntax *picture* are decoded by the system's picture decoder (BMP, JPEG, GIF); the "
       "scroll-bar pictures and the pictures of the extension sections are loaded as BMP files only; the "

@@ -37,7 +37,7 @@ PictureFacts SkinLinter::CheckPicture(const KeyValue& value, std::size_t field, 
       Fail(value.line, place + Quoted(path) + L" names a drive: pictures are named relative to the skin folder");
       return PictureFacts{};
     case SkinPathPlace::Outside:
-      Fail(value.line, place + Quoted(path) + L" leaves the skin folder");
+      Fail(value.line, place + Quoted(path) + L" leaves the skin folder, so it is never loaded");
       return PictureFacts{};
     case SkinPathPlace::Inside: break;
   }

@@ -8,6 +8,7 @@
 #include "FrameStrips.h"
 #include "SkinFields.h"
 #include "SkinLinter.h"
+#include "TabOrder.h"
 #include "SkinSectionLines.h"
 #include "TextCase.h"
 #include "TextFormat.h"
@@ -141,7 +142,8 @@ std::optional<PictureFacts> SkinLinter::LintKeyValue(const SkinKeyRule& key, con
   SkinValueFindings findings;
   std::wstring text = value.value;
   switch (key.value) {
-    case SkinValueKind::Text: return std::nullopt;
+    case SkinValueKind::Text:
+    case SkinValueKind::ControlNames: return std::nullopt;  // the names: LintControlNames
     case SkinValueKind::Integer: {
       const std::int32_t number = ParseInteger(text, &findings);
       ReportFindings(value, findings, noFields);
@@ -331,6 +333,21 @@ void SkinLinter::CheckFont(const KeyValue& value, std::size_t field, const std::
   Fail(value.line,
        KeyPlace(value.key, field, field) + L": there is no font " + Quoted(name) +
            (closest.empty() ? L"" : L" (did you mean " + Quoted(closest) + L"? font names are case-sensitive)"));
+}
+
+void SkinLinter::LintControlNames(const SectionView& view, const KeyValue& value) {
+  const auto found = m_controls.find(UpperAscii(view.section->name));
+  const std::vector<ControlName> none;
+  const std::vector<ControlName>& controls = found != m_controls.end() ? found->second : none;
+  for (const std::wstring& name : ControlNameList(value.value)) {
+    const bool known = std::any_of(controls.begin(), controls.end(), [&name](const ControlName& control) {
+      return EqualsIgnoringCase(control.name, name);
+    });
+    if (!known) {
+      Warn(value.line, KeyPlace(value.key, 0, 0) + L": the dialog [" + view.section->name + L"] has no control named " +
+                           Quoted(name));
+    }
+  }
 }
 
 void SkinLinter::CheckExtensionControl(const SectionView& view, const KeyValue& value, const std::wstring& control,

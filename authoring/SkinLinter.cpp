@@ -257,6 +257,7 @@ void SkinLinter::LintKeyedSection(const SectionView& view) {
     values[key->name] = keyValue;
     if (value.empty()) continue;
     if (std::optional<PictureFacts> facts = LintKeyValue(*key, keyValue)) pictures[key->name] = *facts;
+    if (key->value == SkinValueKind::ControlNames) LintControlNames(view, keyValue);
   }
   if (view.rule->kind == SkinSectionKind::Dialog) LintDialogPictures(values, pictures);
   if (view.rule->kind == SkinSectionKind::SkinInfo && m_isSkinIni) LintSkinInfo(view, values);

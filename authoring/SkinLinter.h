@@ -88,6 +88,8 @@ class SkinLinter {
   void CheckFont(const KeyValue& value, std::size_t field, const std::wstring& name);
   // DrawText flags beyond drawing (and the control's own flags) are left out.
   void CheckTextFormat(const KeyValue& value, std::size_t field, std::uint32_t format, std::uint32_t ownFlags = 0);
+  // Each name of a list of control names names a control of the dialog.
+  void LintControlNames(const SectionView& view, const KeyValue& value);
   void CheckExtensionControl(const SectionView& view, const KeyValue& value, const std::wstring& control,
                              bool progressOnly);
   const SkinEnumeration* FindEnumeration(const std::wstring& name) const;

@@ -23,6 +23,8 @@ SkinSyntaxText SkinValueKindText(SkinValueKind kind) {
     case V::Picture: return {L"picture", L"a BMP, JPEG or GIF file, named relative to the skin folder"};
     case V::BitmapFile: return {L"bitmap file", L"a BMP file, named relative to the skin folder"};
     case V::CursorFile: return {L"cursor file", L"a .cur or .ani file, named relative to the skin folder"};
+    case V::ControlNames:
+      return {L"control names", L"names of controls of the dialog's control sections, separated by commas"};
   }
   return {};
 }

@@ -36,7 +36,7 @@ set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp
     ProfileText.cpp ClosestName.cpp)
 set(fuzz_core_skin_lint SkinSectionKeys.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp
     ControlLines.cpp ControlAnchors.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp FrameLayout.cpp FrameSizing.cpp
-    SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp DisplayScale.cpp)
+    SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp DisplayScale.cpp TabOrder.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)

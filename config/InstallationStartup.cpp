@@ -71,12 +71,13 @@ bool CInstallationStartup::LoadFiles() {
   SetText(L"ConfigFileName", versionFileName);
   for (const std::wstring& key : core::SplitNonEmpty(versionText(L"EncryptedKeys"), L';')) m_files.AddScrambledKey(key);
 
-  EnsureFolder(dataFolder);
+  // Every later start reads the copy: another user must not be able to plant
+  // one. What a folder made earlier holds is outside input all the same.
+  EnsureMachineFolder(dataFolder, [&] { CopyFileW(installedVersionFile.c_str(), dataCopy.c_str(), TRUE); });
   SetText(L"AppDataPath", dataFolder);
 
   m_files.SetVersionFile(dataCopy);
   SetText(L"VersionFilePath", dataCopy);
-  CopyFileW(installedVersionFile.c_str(), dataCopy.c_str(), TRUE);
   m_files.SetConfigFile(dataCopy);
 
   SetText(L"CurrentSkinPath", m_programFolder + L"Skins\\Default");

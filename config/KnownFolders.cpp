@@ -1,10 +1,12 @@
 #include "KnownFolders.h"
 
 #include <windows.h>
+#include <aclapi.h>
 #include <shlobj.h>
 
 #include "FileSystem.h"
 #include "FolderCreation.h"
+#include "MachineFolderSecurity.h"
 
 std::wstring TempFolder() {
   wchar_t path[MAX_PATH + 1] = {};
@@ -37,12 +39,41 @@ std::wstring FirstCdRomRoot() {
   return std::wstring();
 }
 
-bool EnsureFolder(const std::wstring& path) {
+namespace {
+
+// Makes the missing folders of path; the folder itself, when it is made
+// here, gets security and is named in made.
+bool MakeFolders(const std::wstring& path, SECURITY_ATTRIBUTES* security, std::wstring* made) {
   if (PathExists(path)) return true;
   const core::FolderCreationPlan plan = core::PlanFolderCreation(path);
   for (const std::wstring& prefix : plan.prefixes) {
     if (PathExists(prefix)) continue;
-    if (!CreateDirectoryW(prefix.c_str(), nullptr)) break;
+    const bool last = &prefix == &plan.prefixes.back();
+    if (!CreateDirectoryW(prefix.c_str(), last ? security : nullptr)) break;
+    if (last) *made = prefix;
   }
   return PathExists(plan.folder);
+}
+
+}  // namespace
+
+bool EnsureFolder(const std::wstring& path) {
+  std::wstring made;
+  return MakeFolders(path, nullptr, &made);
+}
+
+bool EnsureMachineFolder(const std::wstring& path, const std::function<void()>& fill) {
+  CMachineFolderSecurity filling(true);
+  SECURITY_ATTRIBUTES security = {sizeof(security), filling.Descriptor(), FALSE};
+  std::wstring made;
+  // Without its rights the folder is not made at all.
+  const bool exists = filling.IsValid() ? MakeFolders(path, &security, &made) : PathExists(path);
+  fill();
+  if (made.empty()) return exists;
+  // The files made in it hold only inherited entries: the platform hands the
+  // new ones down to them.
+  CMachineFolderSecurity locked(false);
+  return locked.IsValid() && SetNamedSecurityInfoW(&made[0], SE_FILE_OBJECT,
+                                                   DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                                   nullptr, nullptr, locked.Dacl(), nullptr) == ERROR_SUCCESS;
 }

@@ -125,6 +125,12 @@ LONG CRegistryKey::SetBinary(const wchar_t* name, const BYTE* data, DWORD size) 
   return RegSetValueExW(m_key, name, 0, REG_BINARY, data, size);
 }
 
+LONG CRegistryKey::DeleteValue(const wchar_t* name) {
+  const LONG refused = CheckWrite();
+  if (refused != ERROR_SUCCESS) return refused;
+  return RegDeleteValueW(m_key, name);
+}
+
 LONG CRegistryKey::DeleteSubKey(const wchar_t* name) {
   const LONG refused = CheckWrite();
   if (refused != ERROR_SUCCESS) return refused;

@@ -40,6 +40,7 @@ class CRegistryKey {
   LONG SetString(const wchar_t* name, const std::wstring& value);
   LONG SetDword(const wchar_t* name, DWORD value);
   LONG SetBinary(const wchar_t* name, const BYTE* data, DWORD size);
+  LONG DeleteValue(const wchar_t* name);
   // Deletes a sub-key that has no sub-keys of its own.
   LONG DeleteSubKey(const wchar_t* name);
 

@@ -17,8 +17,10 @@ class CUpdaterLauncher {
   CUpdaterLauncher& operator=(const CUpdaterLauncher&) = delete;
 
   // automatic: the launch at start-up (marker 1) rather than the user's (0).
-  // A missing updater fails silently and nothing is recorded.
-  void Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic);
+  // A missing updater fails silently and nothing is recorded; an address that
+  // is neither empty nor a web address (core::IsWebAddress), or an empty
+  // program folder, starts nothing. Whether the updater was started.
+  bool Launch(const std::wstring& programFolder, const std::wstring& updateAddress, bool automatic);
   // Ends the recorded updater process, if any, and forgets it.
   void Terminate();
   HANDLE Process() const { return m_process.Handle(); }

@@ -9,6 +9,7 @@
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "FadeStep.h"
+#include "AccessibleObject.h"
 #include "ImageStrip.h"
 #include "MessagePoint.h"
 #include "PictureFiles.h"
@@ -115,6 +116,7 @@ void CBitmapBtn::SetChecked(BOOL checked) {
   }
   m_checked = check;
   RepaintNow();
+  NoteStateChange();
 }
 
 void CBitmapBtn::SetTextColors(COLORREF normal, COLORREF hover, COLORREF pressed, COLORREF disabled, COLORREF shadow) {
@@ -160,9 +162,10 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   }
   if (const auto picture = ComposedPicture(m_state)) {
     picture->CopyTo(dc);
-    return;
+  } else {
+    DrawState(dc, m_state);
   }
-  DrawState(dc, m_state);
+  m_focusCue.DrawIfShown(dc, m_hWnd, GetClientRect(), m_regionCopy);
 }
 
 void CBitmapBtn::DrawState(HDC dc, int state) {
@@ -298,6 +301,7 @@ LRESULT CBitmapBtn::OnSetFont(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
 
 LRESULT CBitmapBtn::OnSetFocus(UINT, WPARAM, LPARAM, BOOL& handled) {
   m_hasFocus = true;
+  if (m_focusCue.IsEnabled()) Invalidate();
   handled = FALSE;
   return 0;
 }
@@ -359,6 +363,7 @@ LRESULT CBitmapBtn::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL
     SetCapture();
     StartFade();
     RepaintNow();
+    NoteStateChange();
     return result;
   }
   const HWND under = ::WindowFromPoint(PointFromPacked(::GetMessagePos()));
@@ -375,6 +380,7 @@ LRESULT CBitmapBtn::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL
     StartFade();
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   }
+  NoteStateChange();
   return result;
 }
 
@@ -384,6 +390,7 @@ LRESULT CBitmapBtn::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BO
     m_state = core::kButtonPressed;
     StartFade();
     Invalidate();
+    NoteStateChange();
   }
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   return DefWindowProc(message, wParam, lParam);
@@ -403,6 +410,7 @@ LRESULT CBitmapBtn::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL
     }
     StartFade();
     Invalidate();
+    NoteStateChange();
   }
   return result;
 }
@@ -418,6 +426,7 @@ LRESULT CBitmapBtn::OnKillFocus(UINT message, WPARAM wParam, LPARAM lParam, BOOL
     StopFade();
   }
   Invalidate();
+  NoteStateChange();
   return result;
 }
 
@@ -436,8 +445,41 @@ LRESULT CBitmapBtn::OnEnable(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
     m_animating = false;
     m_state = core::kButtonDisabled;
   }
+  NoteStateChange();
   handled = FALSE;
   return 0;
+}
+
+// ---- keyboard and screen readers
+
+void CBitmapBtn::ShowKeyPress() {
+  if (m_state == core::kButtonPressed) return;
+  m_previousState = m_state;
+  m_state = core::kButtonPressed;
+  StartFade();
+  RepaintNow();
+  NoteStateChange();
+}
+
+void CBitmapBtn::EndKeyPress() {
+  if (m_state != core::kButtonPressed || m_checked) return;
+  m_previousState = core::kButtonPressed;
+  POINT cursor = {};
+  ::GetCursorPos(&cursor);
+  m_state = ::WindowFromPoint(cursor) == m_hWnd ? core::kButtonHover : core::kButtonNormal;
+  StartFade();
+  RepaintNow();
+  NoteStateChange();
+}
+
+void CBitmapBtn::NoteStateChange() {
+  // What screen readers hear: pressed, checked, hot and unavailable.
+  const int told = (LooksPressed() ? 1 : 0) | (m_checked ? 2 : 0) | (m_state == core::kButtonHover ? 4 : 0) |
+                   (m_state == core::kButtonDisabled ? 8 : 0);
+  if (told == m_toldState) return;
+  const bool first = m_toldState < 0;
+  m_toldState = told;
+  if (!first) NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, m_hWnd);
 }
 
 LRESULT CBitmapBtn::OnSetCursor(UINT, WPARAM, LPARAM, BOOL&) {

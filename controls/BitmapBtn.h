@@ -27,6 +27,7 @@
 #include "Button.h"
 #include "ButtonFade.h"
 #include "ComposedPicture.h"
+#include "FocusCue.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "RecentPictures.h"
@@ -64,6 +65,12 @@ class CBitmapBtn : public CButton {
   bool HasShadow() const { return m_shadowOn; }
   POINT GetShadowOffset() const { return m_shadowOffset; }
   bool IsFadeEnabled() const { return m_fadeOn; }
+  // Pushed by the mouse or the keyboard, or latched and checked: what screen
+  // readers hear as pressed.
+  bool LooksPressed() const { return m_latched ? m_checked : m_state == core::kButtonPressed; }
+  // The keyboard focus cue (off unless the dialog has keyboard access).
+  CFocusCue& FocusCue() { return m_focusCue; }
+  const CFocusCue& FocusCue() const { return m_focusCue; }
   // Bytes held by composed pictures.
   virtual std::size_t ComposedPictureBytes() const;
 
@@ -140,13 +147,21 @@ class CBitmapBtn : public CButton {
   MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
   MESSAGE_HANDLER(WM_LBUTTONDBLCLK, OnLButtonDoubleClick)
   MESSAGE_HANDLER(WM_ENABLE, OnEnable)
+  MESSAGE_HANDLER(WM_UPDATEUISTATE, OnUiState)
+  MESSAGE_HANDLER(WM_QUERYUISTATE, OnUiState)
   CHAIN_MSG_MAP(CButton)
   END_MSG_MAP()
 
  protected:
   // A fade from the previous state's image to the current one's, unless
-  // latched or fades are off.
+  // latched, fades are off or the focus cue shows (a fade would blend it away).
   void StartFade();
+  // The pushed look of a press from the keyboard, and its end (state hover
+  // while the pointer is over the button, else normal).
+  void ShowKeyPress();
+  void EndKeyPress();
+  // Tells screen readers when what they hear of the state changed.
+  void NoteStateChange();
   void RepaintNow();
   // Copies a client-sized block of the state's image, from its rectangle's
   // top-left, to the origin of dc.
@@ -183,6 +198,9 @@ class CBitmapBtn : public CButton {
     return SendMessage(WM_LBUTTONDOWN, wParam, lParam);
   }
   LRESULT OnEnable(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
 
   // ---- members, in the order the skin engine describes them
   bool m_checked = false;
@@ -212,6 +230,7 @@ class CBitmapBtn : public CButton {
   bool m_picturesGrow = false;
   // Kept as it changes, so that a paint asks the window nothing.
   HFONT m_windowFont = nullptr;  // borrowed: the window's font
+  CFocusCue m_focusCue;
 
  private:
   // Everything a state's picture is made of. Compared at every paint, so a
@@ -251,6 +270,7 @@ class CBitmapBtn : public CButton {
   unsigned m_textVersion = 0;
   bool m_hasFocus = false;
   bool m_pushed = false;
+  int m_toldState = -1;  // the state screen readers were last told of
 };
 
 }  // namespace nsSkin

@@ -17,7 +17,7 @@ namespace nsSkin {
 // ---- fade
 
 void CBitmapBtn::StartFade() {
-  if (m_latched || !m_fadeOn) return;
+  if (m_latched || !m_fadeOn || m_focusCue.ShownOn(m_hWnd)) return;
   m_animating = true;
   KillTimer(kFadeTimer);
   m_fadeCounter = 0;

@@ -93,6 +93,9 @@ class CBitmapComboBox : public CBitmapBtn {
   virtual HRESULT SelectItem(int index);
   // Opens the list of all items under the combo box; nothing without items.
   virtual void ShowDropDown();
+  // A key message of the edit before it is translated: true when the combo
+  // box took it (the keys that open its list).
+  virtual bool HandleEditKey(const MSG&) { return false; }
 
   BEGIN_MSG_MAP(CBitmapComboBox)
   MESSAGE_HANDLER(WM_SKIN_SELECTITEM, OnSelectItemMessage)

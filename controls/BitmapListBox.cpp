@@ -139,7 +139,13 @@ void CBitmapListBox::Paint(HDC dc) {
     } else {
       ::ExtTextOutW(dc, left, top, ETO_CLIPPED, &row, text.c_str(), static_cast<UINT>(text.size()), nullptr);
     }
-    if (focused && item == caret) ::DrawFocusRect(dc, &row);
+    if (focused && item == caret && m_focusCue.CuesAllowed()) {
+      if (m_focusCue.HasColour()) {
+        m_focusCue.Draw(dc, row, nullptr);
+      } else {
+        ::DrawFocusRect(dc, &row);
+      }
+    }
   }
 }
 
@@ -170,6 +176,16 @@ LRESULT CBitmapListBox::OnSetTabStops(UINT message, WPARAM wParam, LPARAM lParam
   if (stops != nullptr) m_tabStops.assign(stops, stops + wParam);
   Invalidate(TRUE);
   return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CBitmapListBox::OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (!m_focusCue.IsEnabled()) {
+    handled = FALSE;
+    return 0;
+  }
+  const LRESULT result = DefWindowProc(message, wParam, lParam);
+  RepaintAll();
+  return result;
 }
 
 LRESULT CBitmapListBox::OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "FocusCue.h"
 #include "GdiObjects.h"
 #include "ListBox.h"
 #include "MessageMap.h"
@@ -33,6 +34,9 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   HBITMAP GetListBackground() const { return m_background; }
   COLORREF GetListTextColor() const { return m_textColour; }
   bool IsRepaintPending() const { return m_repaintPending; }
+  // The keyboard focus cue round the caret's item (without keyboard access,
+  // the system's focus rectangle whenever the list box has the focus).
+  CFocusCue& FocusCue() { return m_focusCue; }
 
   // ---- operations
   // A copy of rect of bitmap (borrowed) becomes the background; the previous
@@ -60,6 +64,10 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   MESSAGE_HANDLER(WM_HSCROLL, OnScroll)
   MESSAGE_HANDLER(WM_VSCROLL, OnScroll)
   MESSAGE_HANDLER(LB_SETTABSTOPS, OnSetTabStops)
+  MESSAGE_HANDLER(WM_SETFOCUS, OnFocusChange)
+  MESSAGE_HANDLER(WM_KILLFOCUS, OnFocusChange)
+  MESSAGE_HANDLER(WM_UPDATEUISTATE, OnUiState)
+  MESSAGE_HANDLER(WM_QUERYUISTATE, OnUiState)
   if (!IsOwnerDrawn()) CHAIN_MSG_MAP(CPaintedControlT<CBitmapListBox>)
   END_MSG_MAP()
 
@@ -80,6 +88,11 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   // Kept to draw with (the list box keeps its own, which cannot be read back).
   LRESULT OnSetTabStops(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // The system's list box draws its focus rectangle at once: drawn again as the cue says.
+  LRESULT OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
   // LRESULT OnCommand(WORD notifyCode, WORD id, HWND control, BOOL& handled)
   LRESULT OnReflectedSelChange(WORD notifyCode, WORD id, HWND control, BOOL& handled);
 
@@ -92,6 +105,7 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   std::optional<core::TextFieldStyle> m_fieldStyle;  // the skin's look of its text fields, when it draws them
   core::TextFieldInsets m_insets;                    // of the rows from the window's edges, with that look
   bool m_picturesGrow = false;
+  CFocusCue m_focusCue;
 };
 
 }  // namespace nsSkin

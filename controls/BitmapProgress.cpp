@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "AccessibleObject.h"
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
 #include "MessagePoint.h"
@@ -19,6 +20,7 @@ void CBitmapProgress::SetPosition(std::uint32_t value) {
   m_position = std::min(value, m_maximum);
   m_accepted = true;
   Invalidate();
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
 }
 
 void CBitmapProgress::SetBarBitmaps(int left, int top, int right, int bottom, HBITMAP background, HBITMAP fill,
@@ -79,6 +81,7 @@ void CBitmapProgress::Paint(HDC dc) {
     m_thumbRect = ToRect(thumb.dest);
   }
   if (m_captionOn) DrawCaption(dc, 0, 0, bar.width, bar.height, m_textColours[kNormalText], m_textFormat);
+  m_focusCue.DrawIfShown(dc, m_hWnd, RECT{0, 0, bar.width, bar.height}, m_regionCopy);
 }
 
 // ---- seeking

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "AccessibleObject.h"
 #include "BitmapDrawing.h"
 #include "ControlPainting.h"
 #include "DeviceContexts.h"
@@ -61,6 +62,7 @@ void CBitmapSlider::SetPosition(int value) {
   SetPos(next.position);
   // The track bar repaints only when its position moves.
   if (marksChanged) Invalidate();
+  if (next.position != current.position) NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd);
 }
 
 void CBitmapSlider::ComputeTrackEnds() {
@@ -116,6 +118,7 @@ void CBitmapSlider::DrawSlider(HDC dc, const RECT& client) {
   draw(m_filledTrack, core::SliderFilledBlit(width, height, track.cx, track.cy, range, GetPos()));
   draw(m_range, core::SliderMarkedBlit(width, height, track.cy, range, m_markA, m_markB));
   DrawThumb(dc);
+  m_focusCue.DrawIfShown(dc, m_hWnd, client, nullptr);
 }
 
 void CBitmapSlider::DrawThumb(HDC dc) {
@@ -207,6 +210,12 @@ LRESULT CBitmapSlider::OnCaptureChanged(UINT, WPARAM, LPARAM lParam, BOOL& handl
   // The capture has gone elsewhere already; only our note of it is left.
   if (reinterpret_cast<HWND>(lParam) != m_hWnd) m_captured = false;
   if (m_dragging) Invalidate();
+  handled = FALSE;
+  return 0;
+}
+
+LRESULT CBitmapSlider::OnFocusChange(UINT, WPARAM, LPARAM, BOOL& handled) {
+  if (m_focusCue.IsEnabled()) Invalidate();
   handled = FALSE;
   return 0;
 }

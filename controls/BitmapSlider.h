@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "FocusCue.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "PaintedControl.h"
@@ -33,6 +34,8 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   SIZE GetThumbSize() const { return m_thumbs[kThumbNormal].GetSize(); }
   // The thumb's rectangle at the current position.
   RECT GetThumbRect() const;
+  // The keyboard focus cue (off unless the dialog has keyboard access).
+  CFocusCue& FocusCue() { return m_focusCue; }
   // The size of the picture the last paint composed off screen (0 x 0 when
   // it drew straight on): no more than its DC could show.
   SIZE GetLastComposedSize() const { return m_lastComposed; }
@@ -65,6 +68,10 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
   MESSAGE_HANDLER(WM_SETCURSOR, OnSetCursor)
+  MESSAGE_HANDLER(WM_SETFOCUS, OnFocusChange)
+  MESSAGE_HANDLER(WM_KILLFOCUS, OnFocusChange)
+  MESSAGE_HANDLER(WM_UPDATEUISTATE, OnUiState)
+  MESSAGE_HANDLER(WM_QUERYUISTATE, OnUiState)
   END_MSG_MAP()
 
  protected:
@@ -88,6 +95,10 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   LRESULT OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnFocusChange(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnUiState(UINT message, WPARAM wParam, LPARAM, BOOL& handled) {
+    return m_focusCue.HandleUiState(m_hWnd, message, wParam, handled);
+  }
 
   // ---- members, in the order the skin engine describes them
   CBitmap m_track;
@@ -105,6 +116,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   std::uint8_t m_markA = 0;
   std::uint8_t m_markB = 0;
   bool m_picturesGrow = false;
+  CFocusCue m_focusCue;
   SIZE m_lastComposed = {0, 0};
 };
 

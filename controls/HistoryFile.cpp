@@ -42,7 +42,11 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 
 }  // namespace
 
-std::wstring HistoryFilePath() { return ProgramFolder() + L"config\\HistroyRecord.bin"; }
+std::wstring HistoryFilePath() {
+  // Without the program folder the name would be relative to the current folder.
+  const std::wstring folder = ProgramFolder();
+  return folder.empty() ? folder : folder + L"config\\HistroyRecord.bin";
+}
 
 bool ReadHistoryFile(const std::wstring& path, std::vector<std::wstring>* entries) {
   entries->clear();

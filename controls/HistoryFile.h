@@ -9,7 +9,8 @@
 
 namespace nsSkin {
 
-// The history file's path: the host program's folder + "config\HistroyRecord.bin".
+// The history file's path: the host program's folder + "config\HistroyRecord.bin";
+// empty when the host's path does not fit MAX_PATH.
 std::wstring HistoryFilePath();
 
 // The file's entries, newest first, at most ten, no two equal ignoring case.

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "ByteOrder.h"
 #include "DeviceContexts.h"
 #include "PictureHeader.h"
 #include "ScopedHandles.h"
@@ -45,16 +47,60 @@ CFileHandle OpenForReading(const std::wstring& path) {
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// The image-file loader reads bitmap files as their headers say; a header is
-// checked before the file goes to it.
-bool BitmapFileHeaderIsSound(const std::wstring& path) {
+// Whether a one-bit bitmap's colours are black, then white: the image-file
+// loader makes such a file a monochrome bitmap.
+bool IsBlackThenWhite(const BITMAPINFO* info, bool coreHeader) {
+  if (coreHeader) {
+    const RGBTRIPLE* colours = reinterpret_cast<const BITMAPCOREINFO*>(info)->bmciColors;
+    return colours[0].rgbtRed == 0 && colours[0].rgbtGreen == 0 && colours[0].rgbtBlue == 0 &&
+           colours[1].rgbtRed == 0xFF && colours[1].rgbtGreen == 0xFF && colours[1].rgbtBlue == 0xFF;
+  }
+  const RGBQUAD* colours = info->bmiColors;
+  return colours[0].rgbRed == 0 && colours[0].rgbGreen == 0 && colours[0].rgbBlue == 0 && colours[0].rgbReserved == 0 &&
+         colours[1].rgbRed == 0xFF && colours[1].rgbGreen == 0xFF && colours[1].rgbBlue == 0xFF &&
+         colours[1].rgbReserved == 0;
+}
+
+// A bitmap file made into a bitmap compatible with the screen, as the
+// image-file loader makes it, from the very bytes whose header was checked:
+// a file opened a second time could be another file by then.
+CBitmap DeviceBitmapFromFile(const std::wstring& path) {
   CFileHandle file = OpenForReading(path);
   DWORD length = 0;
-  if (file.IsNull() || !FileLength(file, &length)) return false;
-  std::uint8_t prefix[64] = {};
+  if (file.IsNull() || !FileLength(file, &length)) return CBitmap();
+  // Two bytes ahead of the file put its info header (at 14) on a 4-byte boundary.
+  constexpr std::size_t kLead = 2;
+  std::vector<DWORD> storage((kLead + length) / sizeof(DWORD) + 1);
+  std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(storage.data()) + kLead;
   DWORD read = 0;
-  if (!::ReadFile(file.Handle(), prefix, sizeof(prefix), &read, nullptr)) return false;
-  return core::MayDecode(core::InspectPicture(prefix, read, length).verdict);
+  if (!::ReadFile(file.Handle(), bytes, length, &read, nullptr) || read != length) return CBitmap();
+  const core::PictureInspection inspection = core::InspectPicture(bytes, length, length);
+  if (inspection.format != core::PictureFormat::Bmp || inspection.verdict != core::PictureVerdict::Acceptable) {
+    return CBitmap();
+  }
+  // The inspection saw the headers, the colour table and the pixels inside the file.
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + sizeof(BITMAPFILEHEADER));
+  const std::uint8_t* bits = bytes + core::ReadLittle32(bytes + 10);
+  const bool coreHeader = info->bmiHeader.biSize == sizeof(BITMAPCOREHEADER);
+  const int bitCount =
+      coreHeader ? reinterpret_cast<const BITMAPCOREHEADER*>(info)->bcBitCount : info->bmiHeader.biBitCount;
+  const int width = static_cast<int>(inspection.width);
+  const int height = static_cast<int>(inspection.height);
+
+  CMemoryDC memory;
+  CBitmap bitmap;
+  if (bitCount == 1 && IsBlackThenWhite(info, coreHeader)) {
+    bitmap = CBitmap(::CreateBitmap(width, height, 1, 1, nullptr));
+  } else {
+    CClientDC screen(nullptr);
+    bitmap = CBitmap(::CreateCompatibleBitmap(screen, width, height));
+  }
+  const CDCSelection selected(memory, bitmap);
+  if (bitmap.IsNull() || !selected.Succeeded()) return CBitmap();
+  if (::StretchDIBits(memory, 0, 0, width, height, 0, 0, width, height, bits, info, DIB_RGB_COLORS, SRCCOPY) == 0) {
+    return CBitmap();
+  }
+  return bitmap;
 }
 
 }  // namespace
@@ -215,10 +261,7 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
 
 std::shared_ptr<const CBitmap> GetCachedBitmap(const std::wstring& path) {
   static CSharedBitmaps<std::wstring> cache;
-  return cache.Get(path, path, [&path] {
-    if (!BitmapFileHeaderIsSound(path)) return CBitmap();
-    return CBitmap(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  });
+  return cache.Get(path, path, [&path] { return DeviceBitmapFromFile(path); });
 }
 
 }  // namespace nsSkin

@@ -22,6 +22,10 @@ class CSkinEdit : public CSkinControlT<CBitmapEdit, SkinControlKind::kEdit> {
   // Index, name and rectangle come from CSkinControlInfo.
   int m_skinOption = 1;  // an integer of the skin line, kept for the module dialogs
 
+  // ---- screen readers: the text is the value, but a password's
+  long State(long child) const override;
+  bool Value(long child, std::wstring* value) const override;
+
   BEGIN_MSG_MAP(CSkinEdit)
   REFLECTED_COMMAND_CODE_HANDLER(EN_CHANGE, OnReflectedChange)
   REFLECTED_COMMAND_CODE_HANDLER(EN_SETFOCUS, OnReflectedSetFocus)

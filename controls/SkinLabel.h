@@ -15,6 +15,14 @@ class CSkinLabel : public CSkinControlT<CAnimatedLabel, SkinControlKind::kLabel>
  public:
   // The text the label draws.
   std::wstring GetText() const override { return CAnimatedLabel::GetText(); }
+  // As the label's; screen readers hear of the new text.
+  void SetText(const std::wstring& text) {
+    CAnimatedLabel::SetText(text);
+    NoteNameChange();
+  }
+  // A label is read, never used.
+  long State(long child) const override { return CSkinControlInfo::State(child) | STATE_SYSTEM_READONLY; }
+  bool TakesTabStop() const override { return false; }
 
   BEGIN_MSG_MAP(CSkinLabel)
   MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
@@ -23,6 +31,8 @@ class CSkinLabel : public CSkinControlT<CAnimatedLabel, SkinControlKind::kLabel>
   END_MSG_MAP()
 
  protected:
+  std::wstring CaptionName() const override { return CAnimatedLabel::GetText(); }
+
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);

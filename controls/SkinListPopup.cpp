@@ -227,6 +227,11 @@ void CSkinListPopup::OnClick(POINT point) {
 // ---- keyboard, mouse and scrolling
 
 LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (m_followsKeyboard && wParam == VK_F4) {
+    Choose(m_highlightedItem);
+    return 0;
+  }
+  if (m_followsKeyboard && MoveHighlight(wParam)) return 0;
   switch (wParam) {
     case VK_RETURN: Choose(m_highlightedItem); return 0;
     case VK_UP:
@@ -242,17 +247,122 @@ LRESULT CSkinListPopup::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BO
   }
 }
 
+LRESULT CSkinListPopup::OnSysKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  // Alt+Up and Alt+Down close a list the keyboard opened, as they opened it.
+  if (m_followsKeyboard && (wParam == VK_UP || wParam == VK_DOWN)) {
+    Choose(m_highlightedItem);
+    return 0;
+  }
+  handled = FALSE;
+  return 0;
+}
+
 LRESULT CSkinListPopup::OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   const POINT point = PointFromPacked(lParam);
   const RECT client = GetClientRect();
   const int candidate = ::PtInRect(&client, point) ? core::ListPopupItemAt(point.y, Metrics().itemHeight, m_topRow,
                                                                            static_cast<int>(m_items.size()))
                                                    : -1;
-  if (candidate != m_highlightedItem && candidate >= 0) {
-    m_highlightedItem = candidate;
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  }
+  if (candidate != m_highlightedItem && candidate >= 0) Highlight(candidate);
   return DefWindowProc(message, wParam, lParam);
+}
+
+void CSkinListPopup::Highlight(int item) {
+  m_highlightedItem = item;
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  NotifyAccessibleEvent(EVENT_OBJECT_SELECTION, m_hWnd, item + 1);
+  if (::GetFocus() == m_hWnd) NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, m_hWnd, item + 1);
+}
+
+void CSkinListPopup::FollowKeyboard(int item) {
+  m_followsKeyboard = true;
+  const int count = static_cast<int>(m_items.size());
+  if (count == 0) return;
+  const int start = item >= 0 && item < count ? item : 0;
+  ScrollTo(core::ListPopupTopRow(std::max(start - core::kListPopupRows + 1, 0), count));
+  Highlight(start);
+}
+
+bool CSkinListPopup::MoveHighlight(WPARAM key) {
+  const int count = static_cast<int>(m_items.size());
+  const int rows = core::kListPopupRows;
+  int item = m_highlightedItem;
+  switch (key) {
+    case VK_UP: item -= 1; break;
+    case VK_DOWN: item += 1; break;
+    case VK_PRIOR: item -= rows; break;
+    case VK_NEXT: item += rows; break;
+    case VK_HOME: item = 0; break;
+    case VK_END: item = count - 1; break;
+    default: return false;
+  }
+  if (count == 0) return true;
+  item = std::clamp(item, 0, count - 1);
+  // The highlight stays in view.
+  if (item < m_topRow) ScrollTo(core::ListPopupTopRow(item, count));
+  if (item >= m_topRow + rows) ScrollTo(core::ListPopupTopRow(item - rows + 1, count));
+  if (item != m_highlightedItem) Highlight(item);
+  return true;
+}
+
+// ---- screen readers
+
+std::wstring CSkinListPopup::Name(long child) const {
+  if (child != CHILDID_SELF) return m_items[static_cast<std::size_t>(child - 1)];
+  // The list is named as the control it belongs to.
+  const auto* owner = dynamic_cast<const IAccessibleAnswers*>(CWnd::FromHandlePermanent(m_owner));
+  return owner != nullptr ? owner->Name(CHILDID_SELF) : std::wstring();
+}
+
+long CSkinListPopup::State(long child) const {
+  if (child == CHILDID_SELF) return IAccessibleAnswers::State(child);
+  long state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+  const int item = static_cast<int>(child - 1);
+  if (item == m_highlightedItem) {
+    state |= STATE_SYSTEM_SELECTED;
+    if (::GetFocus() == m_hWnd) state |= STATE_SYSTEM_FOCUSED;
+  }
+  if (item < m_topRow || item >= m_topRow + core::kListPopupRows)
+    state |= STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+  return state;
+}
+
+RECT CSkinListPopup::Location(long child) const {
+  if (child == CHILDID_SELF) return IAccessibleAnswers::Location(child);
+  const int height = Metrics().itemHeight;
+  const int row = static_cast<int>(child - 1) - m_topRow;
+  RECT rect = {0, row * height, GetClientRect().right, (row + 1) * height};
+  ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+long CSkinListPopup::FocusedChild() const {
+  if (::GetFocus() != m_hWnd) return -1;
+  return m_highlightedItem >= 0 ? m_highlightedItem + 1 : CHILDID_SELF;
+}
+
+bool CSkinListPopup::Select(long child, long flags) {
+  if (child == CHILDID_SELF || (flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS)) == 0) return false;
+  Highlight(static_cast<int>(child - 1));
+  return true;
+}
+
+bool CSkinListPopup::DoDefaultAction(long child) {
+  if (child == CHILDID_SELF) return false;
+  PostDefaultAction(m_hWnd, child);
+  return true;
+}
+
+LRESULT CSkinListPopup::OnAccessibleAction(UINT, WPARAM wParam, LPARAM, BOOL&) {
+  const int item = static_cast<int>(wParam) - 1;
+  if (item >= 0 && item < static_cast<int>(m_items.size())) Choose(item);
+  return 0;
+}
+
+LRESULT CSkinListPopup::OnGetObject(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  const LRESULT object = m_accessible.Answer(wParam, lParam);
+  if (object == 0) handled = FALSE;
+  return object;
 }
 
 LRESULT CSkinListPopup::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {

@@ -11,9 +11,11 @@
 // closes its lists with CloseQuietly, so nothing is posted to it.
 //
 // A drop-down list takes the focus and the mouse capture and closes when it
-// loses the focus. An auto-complete list opens while the user types in its
-// owner, an edit: it shows without taking the focus or the capture, so typing
-// goes on, and it stays open while the edit has the focus.
+// loses the focus. One opened from the keyboard follows it: the arrows, Page
+// Up, Page Down, Home and End move its highlight. Screen readers hear it as
+// a list whose items are its children, the highlighted one selected. An auto-complete list opens while the user types
+// in its owner, an edit: it shows without taking the focus or the capture, so typing goes on, and it stays open while
+// the edit has the focus.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleObject.h"
 #include "GdiObjects.h"
 #include "MessageMap.h"
 #include "ScopedHandles.h"
@@ -28,7 +31,7 @@
 
 namespace nsSkin {
 
-class CSkinListPopup : public CWnd {
+class CSkinListPopup : public CWnd, public IAccessibleAnswers {
  public:
   struct Colours {
     COLORREF text;
@@ -69,6 +72,25 @@ class CSkinListPopup : public CWnd {
   // Closes the list without a word to its owner: its owner closes it, or is
   // going away, and no item was chosen.
   void CloseQuietly();
+  // From now on the keys move the highlight, which starts at item (the first
+  // when item is none).
+  void FollowKeyboard(int item);
+  bool FollowsKeyboard() const { return m_followsKeyboard; }
+  // Chooses the highlighted item, as Enter does.
+  void ChooseHighlighted() { Choose(m_highlightedItem); }
+
+  // ---- screen readers
+  HWND AnswerWindow() const override { return m_hWnd; }
+  long ChildCount() const override { return static_cast<long>(m_items.size()); }
+  std::wstring Name(long child) const override;
+  long Role(long child) const override { return child == CHILDID_SELF ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_LISTITEM; }
+  long State(long child) const override;
+  RECT Location(long child) const override;
+  long FocusedChild() const override;
+  long SelectedChild() const override { return m_highlightedItem >= 0 ? m_highlightedItem + 1 : -1; }
+  bool Select(long child, long flags) override;
+  std::wstring DefaultAction(long child) const override { return child != CHILDID_SELF ? L"Click" : L""; }
+  bool DoDefaultAction(long child) override;
 
   // ---- overridables
   // A mouse button released at point (client coordinates): a click on the
@@ -90,6 +112,9 @@ class CSkinListPopup : public CWnd {
   MESSAGE_HANDLER(WM_VSCROLL, OnVScroll)
   MESSAGE_HANDLER(WM_MOUSEWHEEL, OnMouseWheel)
   MESSAGE_HANDLER(WM_KEYDOWN, OnKeyDown)
+  MESSAGE_HANDLER(WM_SYSKEYDOWN, OnSysKeyDown)
+  MESSAGE_HANDLER(WM_GETOBJECT, OnGetObject)
+  MESSAGE_HANDLER(AccessibleActionMessage(), OnAccessibleAction)
   END_MSG_MAP()
 
  protected:
@@ -104,6 +129,10 @@ class CSkinListPopup : public CWnd {
   void Close();
   void ScrollTo(int topRow);
   void ScrollLine(int code);
+  // Highlights item (an index into the items) and tells screen readers.
+  void Highlight(int item);
+  // The keyboard's highlight moves: by key, kept inside the list and in view.
+  bool MoveHighlight(WPARAM key);
 
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnNcDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -115,6 +144,9 @@ class CSkinListPopup : public CWnd {
   LRESULT OnVScroll(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSysKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnGetObject(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnAccessibleAction(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
  private:
   bool CreateListWindow(const RECT& anchor, bool translucent);
@@ -133,6 +165,8 @@ class CSkinListPopup : public CWnd {
   HWND m_owner;  // borrowed; null once the list closes quietly
   bool m_autoComplete;
   bool m_closing = false;
+  bool m_followsKeyboard = false;
+  CAccessibleAnchor m_accessible{*this};
 };
 
 }  // namespace nsSkin

@@ -1,6 +1,8 @@
 #include "SkinSlider.h"
 
+#include "AccessibleObject.h"
 #include "MessagePoint.h"
+#include "ValueKeys.h"
 
 namespace nsSkin {
 
@@ -52,6 +54,35 @@ LRESULT CSkinSlider::OnLButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOO
   return 0;
 }
 
+LRESULT CSkinSlider::OnKey(UINT message, WPARAM wParam, LPARAM, BOOL&) {
+  if (!HasKeyboardAccess()) return 0;
+  const std::optional<core::ValueStep> step = ValueStepOfKey(wParam);
+  if (!step) return 0;
+  if (message == WM_KEYUP) {
+    if (!m_keyMoved) return 0;
+    m_keyMoved = false;
+    SendScroll(TB_ENDTRACK);
+    NotifyChange(kEndTrack);
+    return 0;
+  }
+  const int page = GetPageSize();
+  const int next = static_cast<int>(
+      core::SteppedValue(*step, GetPos(), GetRangeMin(), GetRangeMax(), GetLineSize(), page > 0 ? page : 1));
+  if (next == GetPos()) return 0;
+  m_keyMoved = true;
+  SetPosition(next);
+  Invalidate();
+  SendScroll(TB_THUMBTRACK);
+  NotifyChange(kThumbPosition);
+  return 0;
+}
+
+bool CSkinSlider::Value(long child, std::wstring* value) const {
+  if (child != CHILDID_SELF) return false;
+  *value = std::to_wstring(GetPos());
+  return true;
+}
+
 LRESULT CSkinSlider::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
   const LRESULT result = DefWindowProc(message, wParam, lParam);
   ComputeTrackEnds();
@@ -59,8 +90,10 @@ LRESULT CSkinSlider::OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
 }
 
 LRESULT CSkinSlider::OnMouseWheel(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
+  const int before = GetPos();
   const LRESULT result = DefWindowProc(message, wParam, lParam);
   const HWND window = m_hWnd;  // the notification may destroy the slider
+  if (GetPos() != before) NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, window);
   NotifyChange(kThumbPosition);
   ::InvalidateRect(window, nullptr, TRUE);
   return result;

@@ -166,7 +166,21 @@ SkinSectionRule DialogSection() {
            kByte, L"With TextFields: the colour of the selected text and list row."),
        Key(SkinKey::TextPadding, L"TextPadding", A::Exact, V::Integer, L"3", L"0 or more",
            L"With TextFields: the pixels (at 96 DPI, scaled with the display) between a text field's edges and its "
-           L"text.")},
+           L"text."),
+       Key(SkinKey::KeyboardAccess, L"KeyboardAccess", A::Profile, V::Integer,
+           L"0, unless the module turns keyboard access on", L"0 or 1",
+           L"1: the window can be used from the keyboard. Its buttons, sliders, seekable progress bars, edit boxes, "
+           L"list boxes and combo boxes take tab stops; Tab and Shift+Tab move between them, arrows too between "
+           L"buttons; Space and Enter press a button; arrows, Page Up, Page Down, Home and End move a slider or seek "
+           L"a progress bar; Alt+Down opens a combo box's list, whose items the arrows then walk. The control with "
+           L"the focus shows a focus cue once Tab or an arrow key has been pressed."),
+       Key(SkinKey::TabOrder, L"TabOrder", A::Profile, V::ControlNames, L"reading order", L"controls of the dialog",
+           L"With keyboard access: the controls Tab reaches first, by name, in this order; the others follow in "
+           L"reading order (rows from top to bottom, each from left to right). Screen readers list the controls in "
+           L"the same order."),
+       Key(SkinKey::FocusColor, L"FocusColor", A::Profile, V::Colour, L"the system's dotted focus rectangle", kByte,
+           L"With keyboard access: the colour of the focus cue, a frame two pixels wide inside the control (along "
+           L"its shape when it has one).")},
       L"One per window: the section named like the dialog (\"Player\") gives its pictures, shape and frame; the "
       L"control sections named after it (\"Player/BUTTONS\") give its controls.",
       {}};

@@ -53,6 +53,9 @@ enum class SkinKey {
   SelectionColor,
   SelectionTextColor,
   TextPadding,
+  KeyboardAccess,
+  TabOrder,
+  FocusColor,
   // [SCROLLBAR]
   Track,
   Thumb,
@@ -79,6 +82,7 @@ enum class SkinValueKind {
   Picture,        // a picture file decoded with the system picture decoder
   BitmapFile,     // a bitmap file loaded with the image-file loader
   CursorFile,
+  ControlNames,  // names of the dialog's controls, separated by commas
 };
 
 // The syntax of one field (or group of fields) of a numbered list's line.

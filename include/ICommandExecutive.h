@@ -23,7 +23,8 @@ enum CommandEventType : LONG {
   kCommandNotification = 5,    // the custom notification WM_APP + 2001
 };
 
-// Sent to a module dialog: lParam a command name, wParam the originating event.
+// Sent to a module dialog by its own thread: lParam a command name, wParam the
+// originating event. Another thread's send answers E_ACCESSDENIED; posted, it is dropped.
 inline constexpr UINT WM_SKIN_EXECUTECOMMAND = WM_APP + 2000;
 // The custom notification forwarded with event type 5.
 inline constexpr UINT WM_SKIN_NOTIFYCOMMAND = WM_APP + 2001;

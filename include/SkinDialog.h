@@ -77,6 +77,24 @@ class TORVA_API CSkinDialog : public CDialog {
   // last WM_DPICHANGED gave. Every length of the skin is scaled by it / 96.
   int SkinDpi() const;
 
+  // ---- the keyboard and screen readers
+  // Keyboard access, which the skin's "KeyboardAccess=1" also turns on: the
+  // buttons, sliders, seekable progress bars, edit boxes, list boxes and
+  // combo boxes take tab stops (in the skin's "TabOrder", else reading
+  // order), Tab and Shift+Tab move between them, Space and Enter press a
+  // button, the arrows, Page Up, Page Down, Home and End move a slider or
+  // seek a progress bar, Alt+Down opens a combo box's list, and a focus cue
+  // shows once the keyboard is used. On gives it whatever the skin says, off
+  // leaves it to the skin. Takes effect at once; call it before the window
+  // exists to have the first control take the focus.
+  void EnableKeyboardAccess(bool on);
+  bool HasKeyboardAccess() const;
+  // The name screen readers read for the controls named control (any kind,
+  // ignoring case), instead of a caption, tooltip or skin text: give it
+  // untranslated, the dialog translates it as the skin's texts whenever it
+  // builds or refreshes its controls. An empty name takes it back.
+  void SetControlAccessibleName(const std::wstring& control, const std::wstring& name);
+
   // ---- the skinned controls (borrowed; they live until the skin is applied
   // again or the window is destroyed)
   int GetControlCount(SkinControlKind kind) const;

@@ -87,10 +87,6 @@ class TORVA_API CWnd {
   BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
   HWND SetCapture() { return ::SetCapture(m_hWnd); }
   HWND SetFocus() { return ::SetFocus(m_hWnd); }
-  // The name screen readers get for the window: its text when it has one,
-  // else fallback; role is a ROLE_SYSTEM_* value. Until this is called the
-  // platform answers for the window as for any other.
-  void SetAccessibleName(std::wstring fallback, LONG role);
   // The window takes the region on success; a region it refused is deleted here.
   // An empty CRgn removes the window's region.
   BOOL SetWindowRgn(CRgn region, BOOL redraw);
@@ -138,13 +134,10 @@ class TORVA_API CWnd {
   BOOL Attach(HWND window, bool owned);
   BOOL ReflectNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   void FinishDestroyedWindow(HWND window);
-  LRESULT AnswerAccessibleName(WPARAM wParam);
 
   WNDPROC m_superWindowProc = nullptr;
   bool m_ownsWindow = false;
   bool m_windowDestroyed = false;
-  std::wstring m_accessibleFallback;
-  LONG m_accessibleRole = 0;  // 0: the platform answers
   DispatchFrame* m_dispatchFrame = nullptr;
   HHOOK m_creationHook = nullptr;
   CWnd* m_outerCreation = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ParameterStore.h"
+#include "RegistryKey.h"
 #include "ShellRegistry.h"
 
 class CShellRegistryAdaptor final : public IShellRegistry {
@@ -17,6 +18,11 @@ class CShellRegistryAdaptor final : public IShellRegistry {
   }
   LONG WriteText(HKEY root, const wchar_t* keyPath, const wchar_t* name, const wchar_t* value) override {
     return m_store.WriteRegString(name, value, FALSE, L"", keyPath, root);
+  }
+  LONG DeleteText(HKEY root, const wchar_t* keyPath, const wchar_t* name) override {
+    CRegistryKey key;
+    const LONG opened = key.Open(root, keyPath, KEY_ALL_ACCESS);
+    return opened != ERROR_SUCCESS ? opened : key.DeleteValue(name);
   }
   std::wstring ProductName() override {
     const std::wstring* name = m_store.Maps().FindString(L"AppName", 0);

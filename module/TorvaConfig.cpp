@@ -78,6 +78,12 @@ HRESULT STDMETHODCALLTYPE CTorvaConfig::Initialize() {
 }
 
 HRESULT CTorvaConfig::RunStartupSteps() {
+  // A host path that does not fit MAX_PATH gives no program folder: every
+  // installed file would be a name relative to the current folder.
+  if (ProgramFolder().empty()) {
+    DebugMessage(L"The host program's path is too long: the module does not start.\n");
+    return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
+  }
   CInstallationStartup startup(m_profiles, m_parameters, ProgramFolder(), LibraryFileName());
   // A version file that cannot be used fails the start-up instead of filing
   // settings under a wrong key.

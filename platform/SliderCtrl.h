@@ -20,4 +20,6 @@ class CSliderCtrl : public CWnd {
   }
   void SetPageSize(int size) { ::SendMessageW(m_hWnd, TBM_SETPAGESIZE, 0, size); }
   void SetLineSize(int size) { ::SendMessageW(m_hWnd, TBM_SETLINESIZE, 0, size); }
+  int GetPageSize() const { return static_cast<int>(::SendMessageW(m_hWnd, TBM_GETPAGESIZE, 0, 0)); }
+  int GetLineSize() const { return static_cast<int>(::SendMessageW(m_hWnd, TBM_GETLINESIZE, 0, 0)); }
 };

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "AccessibleName.h"
 #include "FrameworkModule.h"
 #include "MessageMap.h"
+#include "SendOnlyMessages.h"
 #include "WindowCreationBatch.h"
 
 namespace {
@@ -110,6 +110,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
 HWND CWnd::UnsubclassWindow() {
   HWND window = m_hWnd;
   if (window == nullptr) return nullptr;
+  ForgetSendOnlyWindow(window);
   if (::IsWindow(window) && CurrentProc(window) == &CWnd::StaticWindowProc) {
     ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superWindowProc));
     Windows().Remove(window);
@@ -203,6 +204,7 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
 
 void CWnd::FinishDestroyedWindow(HWND window) {
   Windows().Remove(window);
+  ForgetSendOnlyWindow(window);
   m_hWnd = nullptr;
   m_superWindowProc = nullptr;
   m_ownsWindow = false;
@@ -212,10 +214,6 @@ void CWnd::FinishDestroyedWindow(HWND window) {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_GETOBJECT && m_accessibleRole != 0 &&
-      static_cast<LONG>(static_cast<DWORD>(lParam)) == static_cast<LONG>(OBJID_CLIENT)) {
-    return AnswerAccessibleName(wParam);
-  }
   LRESULT result = 0;
   if (ReflectNotification(message, wParam, lParam, &result)) return result;
   if (ProcessWindowMessage(m_hWnd, message, wParam, lParam, result)) return result;
@@ -223,17 +221,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return FALSE; }
-
-void CWnd::SetAccessibleName(std::wstring fallback, LONG role) {
-  m_accessibleFallback = std::move(fallback);
-  m_accessibleRole = role;
-}
-
-LRESULT CWnd::AnswerAccessibleName(WPARAM wParam) {
-  std::wstring name = GetWindowText();
-  if (name.empty()) name = m_accessibleFallback;
-  return AnswerAccessibleObject(m_hWnd, wParam, name, m_accessibleRole);
-}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_superWindowProc != nullptr) return ::CallWindowProcW(m_superWindowProc, m_hWnd, message, wParam, lParam);

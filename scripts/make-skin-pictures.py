@@ -230,11 +230,13 @@ PALETTES = {
     'Default': dict(frame=(26, 46, 84), title=(38, 64, 112), inner_top=(236, 240, 246), inner_bottom=(214, 222, 234),
                     plate=(58, 102, 170), plate_over=(86, 136, 210), plate_down=(30, 58, 108), glyph=(255, 255, 255),
                     track=(196, 204, 218), fill=(66, 168, 96), range=(240, 150, 40), limit=(150, 178, 214),
-                    panel=(248, 250, 252), border=(120, 140, 170), text=(26, 46, 84), title_text=(255, 255, 255)),
+                    panel=(248, 250, 252), border=(120, 140, 170), text=(26, 46, 84), title_text=(255, 255, 255),
+                    focus=(255, 140, 0)),
     'Midnight': dict(frame=(12, 12, 14), title=(40, 24, 8), inner_top=(34, 34, 40), inner_bottom=(18, 18, 22),
                      plate=(200, 110, 20), plate_over=(240, 150, 40), plate_down=(140, 70, 10), glyph=(20, 20, 24),
                      track=(70, 70, 80), fill=(240, 150, 40), range=(90, 170, 230), limit=(110, 90, 60),
-                     panel=(44, 44, 52), border=(200, 110, 20), text=(240, 200, 150), title_text=(240, 200, 150)),
+                     panel=(44, 44, 52), border=(200, 110, 20), text=(240, 200, 150), title_text=(240, 200, 150),
+                     focus=(90, 170, 230)),
 }
 
 
@@ -497,7 +499,8 @@ ArrowDown=sb_down.bmp
 """
 
 PLAYER_SECTIONS = """
-; The sample player's main window: a frame that stretches with the window.
+; The sample player's main window: a frame that stretches with the window,
+; usable from the keyboard.
 [Player]
 Windowtype=0
 Main=player_main.bmp
@@ -509,6 +512,8 @@ InitSize=0,0,480,320
 TextFields=1
 SelectionColor={plate}
 SelectionTextColor={glyph}
+KeyboardAccess=1
+FocusColor={focus}
 TopParam=480,34,24,8,0,0
 LeftParam=6,280,60,20,0,0
 BottomParam=480,6,24,8,0,0
@@ -575,6 +580,8 @@ Main=mini_main.bmp
 Over=mini_over.bmp
 Down=mini_down.bmp
 MaskNoAdvancedPanel=mini_mask.bmp
+KeyboardAccess=1
+FocusColor={focus}
 
 [Mini/BUTTONS]
 1=play, 20, 52, 32, 32, Play
@@ -595,7 +602,8 @@ def write_definition(folder, palette, with_previews):
     values = dict(name=palette, default='IsDefaultSkin=True\n' if palette == 'Default' else '',
                   glyph=triple(p['glyph']), text=triple(p['text']), inner=triple(p['inner_top']),
                   panel=triple(p['panel']), plate=triple(p['plate']), border=triple(p['border']),
-                  title_text=triple(p['title_text']), mute_strip=mute_strip_name(palette))
+                  title_text=triple(p['title_text']), mute_strip=mute_strip_name(palette),
+                  focus=triple(p['focus']))
     text = SKIN_INFO.format(**values)
     if with_previews:
         text += PREVIEW_SECTIONS

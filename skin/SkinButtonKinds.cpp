@@ -105,7 +105,7 @@ std::unique_ptr<CSkinButton> ButtonKind::Build(const CSkinControlBuild& build, c
 void ButtonKind::Refresh(const CSkinControlBuild& build, CSkinButton& button, const core::ButtonLine& line) {
   MoveToLine(build, button, line.rect);
   // A button's tip carries the dialog's suffix, as at creation.
-  build.SetTip(button, line.tip, kRole, build.ButtonTipSuffix(button.m_name));
+  build.SetTip(button, line.tip, build.ButtonTipSuffix(button.m_name));
   ApplyButtonCaption(build, button, line);
 }
 
@@ -130,7 +130,7 @@ std::unique_ptr<CSkinLabel> LabelKind::Build(const CSkinControlBuild& build, con
 void LabelKind::Refresh(const CSkinControlBuild& build, CSkinLabel& label, const core::LabelLine& line) {
   MoveToLine(build, label, line.rect);
   ApplyLabelLine(build, label, line, build.Translated(line.text));
-  build.SetTip(label, line.tip, kRole);
+  build.SetTip(label, line.tip);
   label.Invalidate();
 }
 
@@ -176,7 +176,7 @@ std::unique_ptr<CSkinSlider> SliderKind::Build(const CSkinControlBuild& build, c
 
 void SliderKind::Refresh(const CSkinControlBuild& build, CSkinSlider& slider, const core::SliderLine& line) {
   MoveToLine(build, slider, line.rect);
-  build.SetTip(slider, line.tip, kRole);
+  build.SetTip(slider, line.tip);
 }
 
 // ---- progress bars
@@ -211,7 +211,7 @@ std::unique_ptr<CSkinProgress> ProgressKind::Build(const CSkinControlBuild& buil
 }
 
 void ProgressKind::Refresh(const CSkinControlBuild& build, CSkinProgress& bar, const core::ProgressLine& line) {
-  build.SetTip(bar, line.tip, kRole);
+  build.SetTip(bar, line.tip);
 }
 
 }  // namespace nsSkin

@@ -30,17 +30,9 @@ std::wstring CSkinControlBuild::ButtonTipSuffix(const std::wstring& name) const 
   return dialog.GetButtonTipSuffix(name);
 }
 
-void CSkinControlBuild::SetTip(CSkinControlInfo& control, const std::wstring& tip, LONG role,
-                               const std::wstring& suffix) const {
+void CSkinControlBuild::SetTip(CSkinControlInfo& control, const std::wstring& tip, const std::wstring& suffix) const {
   control.m_tipText = Translated(tip) + suffix;
   controls.SetTip(control.ControlWindow(), control.m_tipText);
-  NameForScreenReaders(control, role);
-}
-
-void CSkinControlBuild::NameForScreenReaders(const CSkinControlInfo& control, LONG role) {
-  CWnd* window = CWnd::FromHandlePermanent(control.ControlWindow());
-  if (window != nullptr)
-    window->SetAccessibleName(control.m_tipText.empty() ? control.m_name : control.m_tipText, role);
 }
 
 bool CSkinControlBuild::AttachImagePart(CBitmap& bitmap, const std::wstring& name) const {

@@ -33,12 +33,9 @@ class CSkinControlBuild {
   std::wstring Translated(std::wstring text) const;
   // What the dialog appends to a button's tooltip.
   std::wstring ButtonTipSuffix(const std::wstring& name) const;
-  // The control's tooltip: the translated tip and suffix, also its name for
-  // screen readers.
-  void SetTip(CSkinControlInfo& control, const std::wstring& tip, LONG role,
-              const std::wstring& suffix = std::wstring()) const;
-  // Screen readers name a control by its caption, else its tooltip, else its name.
-  static void NameForScreenReaders(const CSkinControlInfo& control, LONG role);
+  // The control's tooltip: the translated tip and suffix (screen readers
+  // hear it as the control's name when nothing else names it).
+  void SetTip(CSkinControlInfo& control, const std::wstring& tip, const std::wstring& suffix = std::wstring()) const;
 
   // ---- image-list parts at the dialog's DPI
   // Empties bitmap and gives it a copy of the part of that name; whether

@@ -1,10 +1,8 @@
 // The kinds of skinned controls, one row each: the control section it is
 // built from (its suffix and how its lines are read come from the engine's
-// table of sections), its control class, its line's reader, the role screen
-// readers get, its builder and its refresher, and its list in the dialog.
+// table of sections), its control class, its line's reader, its builder and
+// its refresher, and its list in the dialog.
 #pragma once
-
-#include <oleacc.h>
 
 #include <memory>
 #include <string>
@@ -17,27 +15,25 @@ namespace nsSkin {
 
 class CSkinControlBuild;
 
-#define TORVA_CONTROL_KIND(KindName, ControlClass, LineRecord, SectionKind, ScreenReaderRole, Parser, ListAccessor) \
-  struct KindName {                                                                                                 \
-    using Control = ControlClass;                                                                                   \
-    using Line = core::LineRecord;                                                                                  \
-    static constexpr core::SkinSectionKind kSection = core::SkinSectionKind::SectionKind;                           \
-    static constexpr LONG kRole = ScreenReaderRole;                                                                 \
-    static Line Parse(std::wstring text) { return core::Parser(std::move(text)); }                                  \
-    static ControlList<Control>& List(CSkinDialogControls& controls) { return controls.ListAccessor(); }            \
-    /* The control of a line at index, its window made; null when it cannot be. */                                  \
-    static std::unique_ptr<Control> Build(const CSkinControlBuild& build, const Line& line, int index);             \
-    static void Refresh(const CSkinControlBuild& build, Control& control, const Line& line);                        \
+#define TORVA_CONTROL_KIND(KindName, ControlClass, LineRecord, SectionKind, Parser, ListAccessor)        \
+  struct KindName {                                                                                      \
+    using Control = ControlClass;                                                                        \
+    using Line = core::LineRecord;                                                                       \
+    static constexpr core::SkinSectionKind kSection = core::SkinSectionKind::SectionKind;                \
+    static Line Parse(std::wstring text) { return core::Parser(std::move(text)); }                       \
+    static ControlList<Control>& List(CSkinDialogControls& controls) { return controls.ListAccessor(); } \
+    /* The control of a line at index, its window made; null when it cannot be. */                       \
+    static std::unique_ptr<Control> Build(const CSkinControlBuild& build, const Line& line, int index);  \
+    static void Refresh(const CSkinControlBuild& build, Control& control, const Line& line);             \
   }
 
-TORVA_CONTROL_KIND(ButtonKind, CSkinButton, ButtonLine, Buttons, ROLE_SYSTEM_PUSHBUTTON, ParseButtonLine, Buttons);
-TORVA_CONTROL_KIND(LabelKind, CSkinLabel, LabelLine, Labels, ROLE_SYSTEM_STATICTEXT, ParseLabelLine, Labels);
-TORVA_CONTROL_KIND(SliderKind, CSkinSlider, SliderLine, Sliders, ROLE_SYSTEM_SLIDER, ParseSliderLine, Sliders);
-TORVA_CONTROL_KIND(ProgressKind, CSkinProgress, ProgressLine, ProgressBars, ROLE_SYSTEM_PROGRESSBAR, ParseProgressLine,
-                   ProgressBars);
-TORVA_CONTROL_KIND(EditKind, CSkinEdit, EditLine, Edits, ROLE_SYSTEM_TEXT, ParseEditLine, Edits);
-TORVA_CONTROL_KIND(ListBoxKind, CSkinListBox, ListBoxLine, ListBoxes, ROLE_SYSTEM_LIST, ParseListBoxLine, ListBoxes);
-TORVA_CONTROL_KIND(ComboKind, CSkinComboBox, ComboLine, ComboBoxes, ROLE_SYSTEM_COMBOBOX, ParseComboLine, ComboBoxes);
+TORVA_CONTROL_KIND(ButtonKind, CSkinButton, ButtonLine, Buttons, ParseButtonLine, Buttons);
+TORVA_CONTROL_KIND(LabelKind, CSkinLabel, LabelLine, Labels, ParseLabelLine, Labels);
+TORVA_CONTROL_KIND(SliderKind, CSkinSlider, SliderLine, Sliders, ParseSliderLine, Sliders);
+TORVA_CONTROL_KIND(ProgressKind, CSkinProgress, ProgressLine, ProgressBars, ParseProgressLine, ProgressBars);
+TORVA_CONTROL_KIND(EditKind, CSkinEdit, EditLine, Edits, ParseEditLine, Edits);
+TORVA_CONTROL_KIND(ListBoxKind, CSkinListBox, ListBoxLine, ListBoxes, ParseListBoxLine, ListBoxes);
+TORVA_CONTROL_KIND(ComboKind, CSkinComboBox, ComboLine, ComboBoxes, ParseComboLine, ComboBoxes);
 
 #undef TORVA_CONTROL_KIND
 

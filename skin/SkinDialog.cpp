@@ -75,6 +75,12 @@ HCURSOR CSkinDialog::Cursor() const { return m_engine->Cursor(); }
 WORD CSkinDialog::ContextMenuId() const { return m_engine->ContextMenuId(); }
 void CSkinDialog::SetContextMenuId(WORD id) { m_engine->SetContextMenuId(id); }
 int CSkinDialog::SkinDpi() const { return m_engine->Scale().Dpi(); }
+
+void CSkinDialog::EnableKeyboardAccess(bool on) { m_engine->Keyboard().EnableByModule(on); }
+bool CSkinDialog::HasKeyboardAccess() const { return m_engine->Keyboard().IsOn(); }
+void CSkinDialog::SetControlAccessibleName(const std::wstring& control, const std::wstring& name) {
+  m_engine->Accessible().SetControlName(control, name);
+}
 HBITMAP CSkinDialog::MainImage() const { return m_engine->Pictures().Main(); }
 HBITMAP CSkinDialog::OverImage() const { return m_engine->Pictures().Over(); }
 HBITMAP CSkinDialog::DownImage() const { return m_engine->Pictures().Down(); }
@@ -169,6 +175,7 @@ BOOL CSkinDialog::OnInitDialog() {
 }
 
 BOOL CSkinDialog::PreTranslateMessage(MSG* msg) {
+  if (m_engine->Keyboard().PreTranslate(*msg)) return TRUE;
   const BOOL result = CDialog::PreTranslateMessage(msg);
   m_engine->Controls().RelayToToolTip(msg);
   return result;

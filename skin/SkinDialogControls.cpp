@@ -24,7 +24,6 @@ void BuildKind(CSkinControlBuild& build, const CSkinIniFile& skin, const std::ws
     auto control = Kind::Build(build, Kind::Parse(text), static_cast<int>(list.size()));
     if (control == nullptr) continue;
     control->SetEvents(&build.events);
-    CSkinControlBuild::NameForScreenReaders(*control, Kind::kRole);
     list.push_back(std::move(control));
   }
 }
@@ -55,6 +54,14 @@ std::vector<CSkinControlInfo*> CSkinDialogControls::Of(SkinControlKind kind) con
     case SkinControlKind::kListBox: take(m_listBoxes); break;
     case SkinControlKind::kComboBox: take(m_comboBoxes); break;
   }
+  return controls;
+}
+
+std::vector<CSkinControlInfo*> CSkinDialogControls::All() const {
+  std::vector<CSkinControlInfo*> controls;
+  ForEachList([&controls](const auto& list) {
+    for (const auto& control : list) controls.push_back(control.get());
+  });
   return controls;
 }
 
@@ -105,12 +112,16 @@ void CSkinDialogControls::Refresh(CSkinControlBuild& build, const CSkinIniFile& 
 void CSkinDialogControls::Delete() {
   const bool hasTip = m_toolTip.m_hWnd != nullptr && m_toolTip.IsWindow();
   const auto clear = [this, hasTip](auto& list) {
-    for (const auto& control : list) {
+    // Out of the list first: what the windows' going sets off (the focus
+    // moving to the dialog) never meets a control half destroyed.
+    auto doomed = std::move(list);
+    list.clear();
+    for (const auto& control : doomed) {
       if (hasTip && control != nullptr && control->ControlWindow() != nullptr) {
         m_toolTip.DelTool(control->ControlWindow(), 1);
       }
     }
-    list.clear();
+    doomed.clear();
   };
   clear(m_buttons), clear(m_sliders), clear(m_labels), clear(m_progressBars);
   clear(m_edits), clear(m_listBoxes), clear(m_comboBoxes);
@@ -153,6 +164,8 @@ void CSkinDialogControls::SetTip(HWND control, const std::wstring& text) {
   RECT client = {};
   ::GetClientRect(control, &client);
   m_toolTip.AddTool(control, text.c_str(), &client, 1);
+  // A control nothing else names is heard by its tooltip.
+  if (auto* info = dynamic_cast<CSkinControlInfo*>(CWnd::FromHandlePermanent(control))) info->NoteNameChange();
 }
 
 void CSkinDialogControls::RelayToToolTip(MSG* msg) {

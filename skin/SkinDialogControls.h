@@ -66,6 +66,8 @@ class CSkinDialogControls {
   }
   // The controls of one kind, as their common base; borrowed.
   std::vector<CSkinControlInfo*> Of(SkinControlKind kind) const;
+  // Every control, kind after kind in the order of SkinControlKind; borrowed.
+  std::vector<CSkinControlInfo*> All() const;
   // The first control of that kind named name (ignoring case), or null.
   CSkinControlInfo* Find(SkinControlKind kind, const std::wstring& name) const;
 

@@ -33,7 +33,7 @@ using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
   HCURSOR cursor = nullptr;
   const std::wstring file = skin.ReadString(L"SKININFO", core::SkinKey::CursorFileName);
-  if (!file.empty()) cursor = LoadSkinCursorFile(GetSkinFolder(skin.Path()) + file);
+  if (!file.empty()) cursor = LoadSkinCursorFile(SkinFilePath(GetSkinFolder(skin.Path()), file));
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_HAND);
   if (cursor == nullptr) cursor = ::LoadCursorW(nullptr, IDC_ARROW);
   return cursor;
@@ -43,6 +43,8 @@ HCURSOR ChooseSkinCursor(const CSkinIniFile& skin) {
 
 CSkinDialogEngine::CSkinDialogEngine(CSkinDialog& dialog, std::wstring section)
     : m_dialog(dialog),
+      m_keyboard(dialog, m_controls),
+      m_accessible(dialog, m_controls, m_keyboard),
       m_frame(dialog, m_controls),
       m_background(dialog, m_pictures, m_frame),
       m_section(std::move(section)),
@@ -60,6 +62,7 @@ void CSkinDialogEngine::Apply() {
   const CWindowCreationBatch oneHook;  // for the controls made below
   m_background.Invalidate();
   const bool wasVisible = m_dialog.IsWindowVisible() != FALSE;
+  m_keyboard.NoteFocus();
   if (wasVisible) m_dialog.ShowWindow(SW_HIDE);
   DeleteControls();
 
@@ -79,6 +82,8 @@ void CSkinDialogEngine::Apply() {
   build.textFields = core::TextFieldStyleOf(lines);
   build.textFields.padding = m_scale.Scaled(build.textFields.padding);
   m_controls.Build(build, skin, m_section);
+  m_keyboard.Apply(skin, m_section, m_scale);
+  m_accessible.NameControls();
   m_background.BuildTextItems(skin, m_section, m_scale);
 
   if (m_windowType == CSkinDialog::kFixedShapeWindow) {
@@ -104,7 +109,8 @@ bool CSkinDialogEngine::ApplyMaskKey(const wchar_t* keyName) {
   const std::wstring file = skin.ReadString(m_section.c_str(), key);
   if (file.empty()) return false;
   SIZE size = {};
-  const CBitmap mask = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, m_scale.Dpi(), PictureUse::kShape, &size);
+  const CBitmap mask =
+      LoadPictureFileAt(SkinFilePath(GetSkinFolder(skin.Path()), file), m_scale.Dpi(), PictureUse::kShape, &size);
   // A mask that cannot be loaded leaves shape and size as they are.
   if (mask.IsNull()) return true;
   m_advancedPanel = key != core::SkinKey::MaskNoAdvancedPanel;
@@ -150,6 +156,7 @@ void CSkinDialogEngine::Refresh(const std::wstring& section) {
   const CSkinIniFile skin(CurrentSkinFile());
   CSkinControlBuild build(m_dialog, m_scale, m_pictures, m_controls, *this);
   m_controls.Refresh(build, skin, section);
+  m_accessible.NameControls();
   m_background.RetranslateTextItems();
   m_background.Invalidate();
 }
@@ -249,6 +256,12 @@ LRESULT CSkinDialogEngine::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (GetMainWindow() == m_dialog.m_hWnd) SetMainWindow(nullptr);
   handled = FALSE;
   return 0;
+}
+
+LRESULT CSkinDialogEngine::OnGetObject(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  const LRESULT object = m_accessible.Answer(wParam, lParam);
+  if (object == 0) handled = FALSE;
+  return object;
 }
 
 LRESULT CSkinDialogEngine::OnDpiChanged(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {

@@ -1,7 +1,8 @@
 // The skin engine's own state of one skinned dialog, split by job: the
-// display scale, the state pictures, the frame, the controls and the
-// background, with what the dialog's section says of the window itself. It
-// handles the dialog's messages (the frame's with its own map) and passes
+// display scale, the state pictures, the frame, the controls, the keyboard
+// access, what screen readers hear and the background, with what the
+// dialog's section says of the window itself. It handles the dialog's
+// messages (the frame's and the keyboard's with their own maps) and passes
 // what the controls report to the dialog's notifications.
 #pragma once
 
@@ -13,8 +14,10 @@
 #include "MessageMapPart.h"
 #include "SkinControlEvents.h"
 #include "SkinDialog.h"
+#include "SkinDialogAccessible.h"
 #include "SkinDialogBackground.h"
 #include "SkinDialogControls.h"
+#include "SkinDialogKeyboard.h"
 #include "SkinDialogPictures.h"
 #include "SkinFrame.h"
 #include "SkinScale.h"
@@ -34,6 +37,8 @@ class CSkinDialogEngine : public CMessageMapPart, public ISkinControlEvents {
   CSkinDialogControls& Controls() { return m_controls; }
   const CSkinDialogControls& Controls() const { return m_controls; }
   CSkinDialogBackground& Background() { return m_background; }
+  CSkinDialogKeyboard& Keyboard() { return m_keyboard; }
+  CSkinDialogAccessible& Accessible() { return m_accessible; }
 
   // ---- what the section says of the window
   const std::wstring& Section() const { return m_section; }
@@ -84,6 +89,8 @@ class CSkinDialogEngine : public CMessageMapPart, public ISkinControlEvents {
   MESSAGE_HANDLER(WM_NCACTIVATE, OnNcActivate)
   MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
   MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRButtonDown)
+  MESSAGE_HANDLER(WM_GETOBJECT, OnGetObject)
+  CHAIN_MSG_MAP_MEMBER(m_keyboard)
   CHAIN_MSG_MAP_MEMBER(m_frame)
   MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowWindow)
   MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
@@ -101,11 +108,14 @@ class CSkinDialogEngine : public CMessageMapPart, public ISkinControlEvents {
   LRESULT OnShowWindow(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL&);
   LRESULT OnDpiChanged(UINT, WPARAM, LPARAM, BOOL&);
+  LRESULT OnGetObject(UINT, WPARAM, LPARAM, BOOL&);
 
   CSkinDialog& m_dialog;
   CSkinScale m_scale;
   CSkinDialogPictures m_pictures;
   CSkinDialogControls m_controls;
+  CSkinDialogKeyboard m_keyboard;
+  CSkinDialogAccessible m_accessible;
   CSkinFrame m_frame;
   CSkinDialogBackground m_background;
   std::wstring m_section;

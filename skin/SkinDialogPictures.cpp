@@ -27,7 +27,7 @@ void CSkinDialogPictures::Load(const std::vector<std::wstring>& sectionLines, co
       picture = CBitmap();
       continue;
     }
-    CBitmap loaded = LoadPictureFileAt(folder + name, dpi, PictureUse::kShown);
+    CBitmap loaded = LoadPictureFileAt(SkinFilePath(folder, name), dpi, PictureUse::kShown);
     if (!loaded.IsNull()) picture = std::move(loaded);
   }
 }
@@ -35,7 +35,7 @@ void CSkinDialogPictures::Load(const std::vector<std::wstring>& sectionLines, co
 bool CSkinDialogPictures::AllLoad(const std::vector<std::wstring>& sectionLines, const std::wstring& folder) {
   for (const Key& key : kKeys) {
     const std::wstring name = CSkinIniFile::FindValue(sectionLines, key.key);
-    if (!name.empty() && LoadPictureFile(folder + name).IsNull()) return false;
+    if (!name.empty() && LoadPictureFile(SkinFilePath(folder, name)).IsNull()) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "FileSystem.h"
 #include "LanguageSkinFiles.h"
+#include "SkinIniFile.h"
 
 namespace nsSkin {
 
@@ -15,8 +16,8 @@ std::wstring ChooseDefinitionFile(const std::wstring& folder,
     const std::optional<std::string> text = ReadFileBytes(listFile, 1 << 20);
     const std::string name = text ? core::FindLanguageSkinFile(*text, *chosen) : std::string();
     if (!name.empty()) {
-      const std::wstring wide = AnsiToWide(name);
-      if (PathExists(folder + wide)) return folder + wide;
+      const std::wstring file = SkinFilePath(folder, AnsiToWide(name));
+      if (!file.empty() && PathExists(file)) return file;
     }
   }
   return folder + L"skin.ini";

@@ -175,7 +175,7 @@ void CSkinFrame::ApplyResizingMask(const CSkinIniFile& skin, const std::wstring&
     }
     return;
   }
-  const CBitmap picture = LoadPictureFileAt(GetSkinFolder(skin.Path()) + file, dpi, PictureUse::kShape);
+  const CBitmap picture = LoadPictureFileAt(SkinFilePath(GetSkinFolder(skin.Path()), file), dpi, PictureUse::kShape);
   if (picture.IsNull()) return;
   CRgn region = CreateRegionFromBitmap(picture, kMaskWhite, kMaskTolerance);
   if (region.IsNull()) return;

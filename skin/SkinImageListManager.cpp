@@ -26,10 +26,11 @@ bool CSkinImageListManager::LoadImageList(const std::wstring& path) {
   const CSkinIniFile skin(m_folder + L"\\skin.ini");
   const std::wstring pictureName = skin.ReadString(L"SKININFO", core::SkinKey::ImageList);
   if (pictureName.empty()) return true;
-  CBitmap picture = LoadPictureFile(m_folder + L"\\" + pictureName);
+  const std::wstring pictureFile = SkinFilePath(m_folder, pictureName);
+  CBitmap picture = LoadPictureFile(pictureFile);
   if (picture.IsNull()) return true;
   m_picture = std::move(picture);
-  m_pictureFile = m_folder + L"\\" + pictureName;
+  m_pictureFile = pictureFile;
   m_scaledPictures.clear();
   for (const std::wstring& line : skin.ReadNumberedList(L"IMAGELISTINFO")) {
     const core::ImagePartLine part = core::ParseImagePartLine(line);

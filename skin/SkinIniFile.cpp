@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "SkinFolderPath.h"
+#include "SkinPaths.h"
 #include "SkinSectionLines.h"
 
 namespace nsSkin {
@@ -83,6 +84,11 @@ std::wstring GetSkinFolder(const std::wstring& definitionFile) {
 std::wstring& CurrentSkinFile() {
   static std::wstring path;
   return path;
+}
+
+std::wstring SkinFilePath(const std::wstring& folder, const std::wstring& name) {
+  if (folder.empty() || core::PlaceOfSkinPath(name) != core::SkinPathPlace::Inside) return std::wstring();
+  return core::JoinFolderAndName(folder, name);
 }
 
 }  // namespace nsSkin

@@ -59,8 +59,16 @@ class CSkinIniFile {
 };
 
 // The folder of a definition file as an absolute path ending in one backslash;
-// skin files are opened as this folder + their name. Empty for an empty path.
+// skin files are opened as this folder + their name (SkinFilePath). Empty for
+// an empty path.
 std::wstring GetSkinFolder(const std::wstring& definitionFile);
+
+// The file a skin names: folder + name as written (a separator is put between
+// them when the folder ends in none). Empty, so that it opens nothing, when
+// the name leaves the folder (core::PlaceOfSkinPath): a skin from anywhere
+// must not show or read the user's other files. Every name a skin gives is
+// joined to its folder here.
+std::wstring SkinFilePath(const std::wstring& folder, const std::wstring& name);
 
 // The full path of the current definition file, shared by every skinned
 // dialog of the process; empty until the first dialog picks a skin. Used on

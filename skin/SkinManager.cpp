@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "FixedText.h"
-#include "SkinFolderPath.h"
 #include "SkinIniFile.h"
 
 namespace nsSkin {
@@ -98,17 +97,16 @@ bool CSkinManager::GetSkinInfo(int index, SkinCatalogEntry* entry) const {
 
   const std::wstring preview = file.ReadString(kInfoSection, core::SkinKey::PreviewBmpFileName);
   if (preview.empty()) return false;
-  if (!core::CopyWholeText(entry->preview, core::JoinFolderAndName(folder, preview))) return false;
+  const std::wstring previewFile = SkinFilePath(folder, preview);
+  if (previewFile.empty() || !core::CopyWholeText(entry->preview, previewFile)) return false;
 
   core::CopyCutText(entry->copyright, file.ReadString(kInfoSection, core::SkinKey::Copyright));
 
   // The logo must be a file: an empty name would join to the skin folder itself.
-  const std::wstring logo =
-      core::JoinFolderAndName(folder, file.ReadString(kInfoSection, core::SkinKey::LogoBmpFileName));
+  const std::wstring logo = SkinFilePath(folder, file.ReadString(kInfoSection, core::SkinKey::LogoBmpFileName));
   if (!core::CopyWholeText(entry->logo, logo) || !IsFile(logo)) return false;
 
-  const std::wstring about =
-      core::JoinFolderAndName(folder, file.ReadString(kInfoSection, core::SkinKey::AboutBmpFileName));
+  const std::wstring about = SkinFilePath(folder, file.ReadString(kInfoSection, core::SkinKey::AboutBmpFileName));
   return core::CopyWholeText(entry->aboutPicture, about);
 }
 

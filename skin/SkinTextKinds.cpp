@@ -37,7 +37,7 @@ std::unique_ptr<CSkinEdit> EditKind::Build(const CSkinControlBuild& build, const
 }
 
 void EditKind::Refresh(const CSkinControlBuild& build, CSkinEdit& edit, const core::EditLine& line) {
-  build.SetTip(edit, line.text, kRole);
+  build.SetTip(edit, line.text);
 }
 
 // ---- list boxes
@@ -58,12 +58,16 @@ std::unique_ptr<CSkinListBox> ListBoxKind::Build(const CSkinControlBuild& build,
   if (const HFONT font = build.controls.ListFont()) list->SetFont(font, FALSE);
   list->SetTextFieldStyle(build.textFields);
   list->m_skinRect = build.scale.Scaled(line.rect);
+  // The line's text names the list for screen readers; it is its tooltip
+  // only once the skin is refreshed.
+  list->m_labelText = build.Translated(line.tip);
   list->Invalidate(TRUE);
   return list;
 }
 
 void ListBoxKind::Refresh(const CSkinControlBuild& build, CSkinListBox& list, const core::ListBoxLine& line) {
-  build.SetTip(list, line.tip, kRole);
+  list.m_labelText = build.Translated(line.tip);
+  build.SetTip(list, line.tip);
 }
 
 // ---- combo boxes
@@ -112,7 +116,7 @@ std::unique_ptr<CSkinComboBox> ComboKind::Build(const CSkinControlBuild& build, 
 }
 
 void ComboKind::Refresh(const CSkinControlBuild& build, CSkinComboBox& combo, const core::ComboLine& line) {
-  build.SetTip(combo, line.tip, kRole);
+  build.SetTip(combo, line.tip);
 }
 
 }  // namespace nsSkin

@@ -7,6 +7,7 @@
 #include "FrameworkModule.h"
 #include "PathText.h"
 #include "PlatformServices.h"
+#include "ShellOpenCommand.h"
 #include "TextCase.h"
 
 const wchar_t kAccessDeniedText[] =
@@ -35,6 +36,18 @@ HWND ThreadMainWindow() {
   return found;
 }
 
+// The command that makes the host the handler of "ed2k" links.
+std::wstring OwnOpenCommand() { return L"\"" + ModuleFilePath(nullptr) + L"\" \"%1\""; }
+
+// Whether a saved handler may go back into the machine's command: the user's
+// own key holds it, and any program of that user can change it.
+bool IsProgramCommand(const std::wstring& command) {
+  const std::wstring program = core::ProgramOfOpenCommand(command);
+  if (program.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(program.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 // The library's title: its file name without extension.
 std::wstring ApplicationTitle() {
   const std::wstring name = core::NamePart(ModuleFilePath(FrameworkModuleInstance()));
@@ -61,9 +74,10 @@ bool CShellIntegration::RunShellCommand(const wchar_t* name, int value) {
 
 void CShellIntegration::TakeOverEd2kLinks() {
   const std::wstring executable = ModuleFilePath(nullptr);
-  const std::wstring openCommand = L"\"" + executable + L"\" \"%1\"";
+  const std::wstring openCommand = OwnOpenCommand();
   const std::wstring previous = m_registry.ReadText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"");
-  m_registry.WriteText(HKEY_CURRENT_USER, L"", L"EMulePath", previous.c_str());
+  // Taken over already: the handler saved then is the one to give back.
+  if (previous != openCommand) m_registry.WriteText(HKEY_CURRENT_USER, L"", L"EMulePath", previous.c_str());
 
   if (m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kKey, L"", L"URL: ed2k Protocol") == ERROR_ACCESS_DENIED) {
     HWND mainWindow = ThreadMainWindow();
@@ -80,8 +94,17 @@ void CShellIntegration::TakeOverEd2kLinks() {
 }
 
 void CShellIntegration::GiveBackEd2kLinks() {
+  // Links another program handles now are not the module's to give away.
+  if (m_registry.ReadText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"") != OwnOpenCommand()) return;
+  // The machine's command takes back only a handler that runs an existing
+  // program; with none (none was there, or the saved one is not such a
+  // command) the protocol is left without a command, never with an empty one.
   const std::wstring saved = m_registry.ReadText(HKEY_CURRENT_USER, L"", L"EMulePath");
-  m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"", saved.c_str());
+  if (IsProgramCommand(saved)) {
+    m_registry.WriteText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"", saved.c_str());
+  } else {
+    m_registry.DeleteText(HKEY_LOCAL_MACHINE, kEd2kCommandKey, L"");
+  }
 }
 
 void CShellIntegration::SetAutoRun(bool enabled) {

@@ -14,6 +14,8 @@ class IShellRegistry {
   // Writes a text value, making the key when it is missing; what the registry
   // answered (ERROR_ACCESS_DENIED when the user may not write there).
   virtual LONG WriteText(HKEY root, const wchar_t* keyPath, const wchar_t* name, const wchar_t* value) = 0;
+  // Deletes a value of an existing key; what the registry answered.
+  virtual LONG DeleteText(HKEY root, const wchar_t* keyPath, const wchar_t* name) = 0;
   // The product's name ("AppName"), under which it starts with Windows.
   virtual std::wstring ProductName() = 0;
 

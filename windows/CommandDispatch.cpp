@@ -1,6 +1,7 @@
 // Control events of a module dialog become named commands for its executive.
 #include "SkinDialogEx.h"
 
+#include "SendOnlyMessages.h"
 #include "TextCase.h"
 
 namespace {
@@ -103,6 +104,8 @@ LRESULT CSkinDialogEx::OnLButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
 }
 
 LRESULT CSkinDialogEx::OnExecuteCommandMessage(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
+  // lParam is read as a name: another thread's or process's address is not ours to read.
+  if (!IsSentByOwnThread()) return E_ACCESSDENIED;
   if (m_executive == nullptr) return E_FAIL;
   const auto* name = reinterpret_cast<LPCWSTR>(lParam);
   if (name == nullptr) return 0;

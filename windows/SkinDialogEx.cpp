@@ -12,6 +12,7 @@
 #include "FrameSizing.h"
 #include "HexColor.h"
 #include "PathText.h"
+#include "SendOnlyMessages.h"
 #include "SkinDialogAccess.h"
 #include "SkinFileChoice.h"
 #include "SkinIniFile.h"
@@ -75,6 +76,8 @@ BOOL CSkinDialogEx::CreateInParent(HWND parent, const RECT& rect) {
 
 BOOL CSkinDialogEx::OnInitDialog() {
   CSkinDialog::OnInitDialog();
+  // WM_SKIN_EXECUTECOMMAND carries a name's address: never taken posted.
+  AcceptOnlySentForm(m_hWnd, WM_SKIN_EXECUTECOMMAND);
   ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
   LoadSkin(SectionName());
   if (m_translator != nullptr) m_translator->TranslateWindow(m_hWnd, SectionName().c_str());
@@ -98,7 +101,12 @@ void CSkinDialogEx::LoadSkin(const std::wstring& section) {
   }
   std::wstring skinFile = nsSkin::CurrentSkinFile();
   if (skinFile.empty()) skinFile = ResolveSkinFile();
-  if (skinFile.size() >= kPathChars) skinFile.resize(kPathChars - 1);
+  // Cut to the buffer the scroll-bar library takes, the path would name another file.
+  if (skinFile.size() >= kPathChars) {
+    DebugMessageFormat(L"Skin file path of %u characters is too long: the skin is not loaded\n",
+                       static_cast<unsigned>(skinFile.size()));
+    return;
+  }
   SetSkinFile(skinFile, section);
 
   // A file the dialog refused leaves the one in use current: the scroll bars stay on it.

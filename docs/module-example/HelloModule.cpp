@@ -20,8 +20,14 @@ using HelloExecutive = CAppModuleCmdExecBaseT<CHelloPanel>;
 class CHelloPanel : public CSkinDialogInfo<CSkinDialogEx, HelloExecutive>, public HelloExecutive {
  public:
   // The section names the panel's part of the skin; the template is looked
-  // up in this module.
-  CHelloPanel() : CSkinDialogInfo(L"Hello", kHelloTemplate) { SetCommandExecutive(this); }
+  // up in this module. The panel can be used from the keyboard whatever the
+  // skin says, and screen readers read its close button (its caption is a
+  // sign, "x") by a name the skin's language files translate.
+  CHelloPanel() : CSkinDialogInfo(L"Hello", kHelloTemplate) {
+    SetCommandExecutive(this);
+    EnableKeyboardAccess(true);
+    SetControlAccessibleName(L"close", L"Close");
+  }
 
   // The executive lives in the panel: nothing is counted.
   ULONG STDMETHODCALLTYPE AddRef() override { return 1; }

@@ -66,6 +66,14 @@ CommandTableT<CPlayerDialog> CPlayerDialog::s_commandTable = {
 
 CPlayerDialog::CPlayerDialog(CCommandLog& log) : CSkinDialogInfo(L"Player", IDD_PLAYER), m_log(log) {
   SetCommandExecutive(this);
+  // What screen readers read for the controls whose captions are signs (the
+  // skin's language files translate them) and for the search box, which
+  // nothing on the window names.
+  SetControlAccessibleName(L"close", L"Close");
+  SetControlAccessibleName(L"about", L"About");
+  SetControlAccessibleName(L"this.Minimize", L"Minimize");
+  SetControlAccessibleName(L"lang", L"Language");
+  SetControlAccessibleName(L"search", L"Search");
 }
 
 CPlayerDialog::~CPlayerDialog() = default;
@@ -294,6 +302,11 @@ HRESULT CPlayerDialog::OnClose(LPCWSTR name, LONG type, CommandContext* context)
   m_log.Add(L"Player", name, type, context);
   DestroyWindow();
   return S_OK;
+}
+
+LRESULT CPlayerDialog::OnCloseMessage(UINT, WPARAM, LPARAM, BOOL&) {
+  ExecuteCommand(L"close", kCommandActivate, nullptr);
+  return 0;
 }
 
 // ---- the menu: the same commands for a person's right click

@@ -71,6 +71,7 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
 
   BEGIN_MSG_MAP(CPlayerDialog)
   MESSAGE_HANDLER(WM_CONTEXTMENU, OnContextMenu)
+  MESSAGE_HANDLER(WM_CLOSE, OnCloseMessage)
   CHAIN_MSG_MAP(CSkinDialogInfo)
   END_MSG_MAP()
 
@@ -82,6 +83,9 @@ class CPlayerDialog : public CSkinDialogInfo<CSkinDialogEx, PlayerExecutive>, pu
   // The slider's value: the position with the marks set so far.
   LONG PackedPosition(LONG position) const;
   LRESULT OnContextMenu(UINT, WPARAM, LPARAM, BOOL&);
+  // Alt+F4, the system menu's Close, or anyone asking the window to close:
+  // the close command, as the close button gives it.
+  LRESULT OnCloseMessage(UINT, WPARAM, LPARAM, BOOL&);
 
   CCommandLog& m_log;
   std::unique_ptr<CMiniPlayerDialog> m_mini;

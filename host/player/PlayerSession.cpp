@@ -1,5 +1,7 @@
 #include "PlayerSession.h"
 
+#include <oleacc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,37 @@ void WaitUntilStill(Look look) {
   }
 }
 
+const wchar_t* RoleWord(long role) {
+  switch (role) {
+    case ROLE_SYSTEM_PUSHBUTTON: return L"button";
+    case ROLE_SYSTEM_CHECKBUTTON: return L"check box";
+    case ROLE_SYSTEM_SLIDER: return L"slider";
+    case ROLE_SYSTEM_PROGRESSBAR: return L"progress bar";
+    case ROLE_SYSTEM_TEXT: return L"text";
+    case ROLE_SYSTEM_LIST: return L"list";
+    case ROLE_SYSTEM_COMBOBOX: return L"combo box";
+    case ROLE_SYSTEM_STATICTEXT: return L"label";
+    default: return L"other";
+  }
+}
+
+// What a screen reader reads of an object: its name, its role and its value.
+std::wstring ReadAloud(IAccessible& object) {
+  VARIANT self = {};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr, value = nullptr;
+  VARIANT role = {};
+  object.get_accName(self, &name);
+  object.get_accRole(self, &role);
+  const bool hasValue = object.get_accValue(self, &value) == S_OK && ::SysStringLen(value) > 0;
+  std::wstring text = std::wstring(name != nullptr ? name : L"<no name>") + L" (" + RoleWord(role.lVal);
+  if (hasValue) text += L" " + std::wstring(value);
+  ::SysFreeString(name);
+  ::SysFreeString(value);
+  return text + L")";
+}
+
 }  // namespace
 
 CPlayerSession::CPlayerSession(CPlayerDialog& player, CCommandLog& log, std::wstring folder)
@@ -69,6 +102,68 @@ std::wstring CPlayerSession::CaptionOf(CSkinDialogEx& dialog, const wchar_t* con
   wchar_t text[256] = {};
   ::GetWindowTextW(found->ControlWindow(), text, 256);
   return text;
+}
+
+bool CPlayerSession::TabTo(CSkinDialogEx& dialog, const wchar_t* control) const {
+  const nsSkin::CSkinControl* found = dialog.FindControl(control);
+  if (found == nullptr) return false;
+  for (int presses = 0; presses < 40 && ::GetFocus() != found->ControlWindow(); ++presses) PressKey(VK_TAB);
+  return ::GetFocus() == found->ControlWindow();
+}
+
+std::wstring CPlayerSession::FocusedControl(CSkinDialogEx& dialog) const {
+  const HWND focus = ::GetFocus();
+  for (int kind = 0; kind < nsSkin::kSkinControlKindCount; ++kind) {
+    const auto controlKind = static_cast<nsSkin::SkinControlKind>(kind);
+    for (int i = 0, count = dialog.GetControlCount(controlKind); i < count; ++i) {
+      const nsSkin::CSkinControl* control = dialog.GetControl(controlKind, i);
+      const HWND window = control->ControlWindow();
+      if (focus != nullptr && (focus == window || ::IsChild(window, focus))) return control->ControlName();
+    }
+  }
+  return L"-";
+}
+
+void CPlayerSession::PrintTabOrder(CSkinDialogEx& dialog) const {
+  const std::wstring start = FocusedControl(dialog);
+  std::wstring order;
+  for (int presses = 0; presses < 40; ++presses) {
+    PressKey(VK_TAB);
+    const std::wstring reached = FocusedControl(dialog);
+    order += L" " + reached;
+    if (reached == start) break;
+  }
+  std::printf("player tab order%ls\n", order.c_str());
+  std::fflush(stdout);
+}
+
+void CPlayerSession::PrintReadAloud(HWND dialog, const char* language) const {
+  ::CoInitialize(nullptr);
+  std::wstring text;
+  IAccessible* window = nullptr;
+  if (SUCCEEDED(::AccessibleObjectFromWindow(dialog, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&window))) &&
+      window != nullptr) {
+    LONG count = 0;
+    window->get_accChildCount(&count);
+    for (LONG i = 1; i <= count; ++i) {
+      VARIANT child = {};
+      child.vt = VT_I4;
+      child.lVal = i;
+      IDispatch* dispatch = nullptr;
+      if (window->get_accChild(child, &dispatch) != S_OK || dispatch == nullptr) continue;
+      IAccessible* control = nullptr;
+      dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&control));
+      dispatch->Release();
+      if (control == nullptr) continue;
+      text += (text.empty() ? L"" : L", ") + ReadAloud(*control);
+      control->Release();
+    }
+    window->Release();
+  }
+  ::CoUninitialize();
+  std::printf("player reads %s  %ls\n", language, text.c_str());
+  std::fflush(stdout);
 }
 
 void CPlayerSession::Shot(const wchar_t* name, HWND window) {
@@ -103,6 +198,7 @@ int CPlayerSession::Run() {
   ::SetDoubleClickTime(1);  // two clicks in a row stay two clicks
   PumpFor(300);
   Shot(L"01-player", p);
+  PrintReadAloud(p, "en");
 
   // The play button under the cursor, pressed, then clicked: it turns to pause.
   MoveMouseTo(p, Centre(p, L"play"));
@@ -170,6 +266,7 @@ int CPlayerSession::Run() {
   std::fflush(stdout);
   MoveMouseTo(p, POINT{5, 300});
   Shot(L"09-german", p);
+  PrintReadAloud(p, "de");
   ClickAt(p, Centre(p, L"skin"));
   MoveMouseTo(p, POINT{5, 300});
   Shot(L"10-midnight", p);
@@ -202,6 +299,22 @@ int CPlayerSession::Run() {
               after.bottom - after.top);
   std::fflush(stdout);
   Shot(L"13-resized", p);
+
+  // From the keyboard alone: Tab to play (the focus cue shows), Space plays,
+  // the arrows turn the volume up, Alt+F4 closes the player.
+  PrintTabOrder(p);
+  const bool onPlay = TabTo(p, L"play");
+  Shot(L"14-keyboard-play", p);
+  PressKey(VK_SPACE);
+  const bool onVolume = TabTo(p, L"volume");
+  for (int step = 0; step < 3; ++step) PressKey(VK_UP);
+  Shot(L"15-keyboard-volume", p);
+  std::printf("player keyboard  play %s, volume %s\n", onPlay ? "reached" : "missed", onVolume ? "reached" : "missed");
+  std::fflush(stdout);
+  PressKeyWith(VK_MENU, VK_F4);
+  PumpFor(200);
+  std::printf("player closed    %s\n", p.IsWindow() ? "no" : "by Alt+F4");
+  std::fflush(stdout);
   return m_shots;
 }
 

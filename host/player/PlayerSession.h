@@ -1,6 +1,7 @@
 // The scripted session of the sample player: real clicks, drags, wheel turns,
-// typing and Enter on the player's windows, a picture of each state and the
-// commands the executives received.
+// typing and Enter on the player's windows, then keys alone (Tab, Space, the
+// arrows, Alt+F4), a picture of each state and the commands the executives
+// received.
 #pragma once
 
 #include <windows.h>
@@ -23,6 +24,16 @@ class CPlayerSession {
   POINT Centre(CSkinDialogEx& dialog, const wchar_t* control) const;
   RECT ClientRectOf(CSkinDialogEx& dialog, const wchar_t* control) const;
   std::wstring CaptionOf(CSkinDialogEx& dialog, const wchar_t* control) const;
+  // Tab, as a keyboard-only user presses it, until the control has the
+  // focus (at most once round the window); whether it has.
+  bool TabTo(CSkinDialogEx& dialog, const wchar_t* control) const;
+  // The name of the control that has the focus, "-" for none.
+  std::wstring FocusedControl(CSkinDialogEx& dialog) const;
+  // Prints the names of the controls Tab reaches, once round the window.
+  void PrintTabOrder(CSkinDialogEx& dialog) const;
+  // Prints what a screen reader reads of each control of the window, in its
+  // order: "Close (button)", "Volume (slider 80)".
+  void PrintReadAloud(HWND dialog, const char* language) const;
   // A picture of one window, or of the screen under all the thread's windows.
   void Shot(const wchar_t* name, HWND window);
   void ScreenShot(const wchar_t* name);

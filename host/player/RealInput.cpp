@@ -91,16 +91,20 @@ void PressKey(WORD virtualKey) {
   Send(keys, 2);
 }
 
+void PressKeyWith(WORD modifier, WORD virtualKey) {
+  INPUT held[2] = {};
+  for (INPUT& key : held) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = modifier;
+  }
+  held[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  Send(&held[0], 1);
+  PressKey(virtualKey);
+  Send(&held[1], 1);
+}
+
 void ClearEdit() {
   PressKey(VK_END);
-  INPUT shift[2] = {};
-  for (INPUT& key : shift) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_SHIFT;
-  }
-  shift[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  Send(&shift[0], 1);
-  PressKey(VK_HOME);
-  Send(&shift[1], 1);
+  PressKeyWith(VK_SHIFT, VK_HOME);
   PressKey(VK_DELETE);
 }

@@ -25,6 +25,8 @@ void DragFromTo(HWND window, POINT from, POINT to, int steps);
 void TurnWheel(int notches);
 void TypeText(const std::wstring& text);
 void PressKey(WORD virtualKey);
+// The key pressed while modifier (VK_MENU for Alt) is held.
+void PressKeyWith(WORD modifier, WORD virtualKey);
 // Empties the focused edit: the caret to the end, then everything before it
 // deleted.
 void ClearEdit();

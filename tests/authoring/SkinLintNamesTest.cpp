@@ -106,3 +106,57 @@ TEST(SkinLintNames, ExtensionLinesNameControlsOfTheKindsTheyApplyTo) {
       "skin.ini:24: warning: key \"3\", field 1: the dialog [Player] has no control named \"gone\"\n"
       "skin.ini:26: warning: key \"1\", field 1: \"title\" is a label, not a progress bar\n");
 }
+
+// The engine opens no file a skin names outside its folder: the linter says
+// so for every key that names one.
+TEST(SkinLintNames, FileNamesThatLeaveTheSkinFolderAreErrors) {
+  const struct {
+    const char* section;  // where the key stands
+    const wchar_t* key;
+  } keys[] = {
+      {"SkinInfo", L"PreviewBmpFileName"},
+      {"SkinInfo", L"LogoBmpFileName"},
+      {"SkinInfo", L"AboutBmpFileName"},
+      {"SkinInfo", L"CursorFileName"},
+      {"SkinInfo", L"ImageList"},
+      {"Player", L"Main"},
+      {"Player", L"Over"},
+      {"Player", L"ResizingMask"},
+      {"Shaped", L"MaskNoAdvancedPanel"},
+  };
+  const struct {
+    const wchar_t* name;
+    const char* message;
+  } names[] = {
+      {L"..\\secret.bmp", "\"..\\secret.bmp\" leaves the skin folder, so it is never loaded"},
+      {L"a\\..\\..\\Users\\x\\secret.bmp", "\"a\\..\\..\\Users\\x\\secret.bmp\" leaves the skin folder"},
+      {L"../secret.bmp", "\"../secret.bmp\" leaves the skin folder"},
+      {L"C:\\Users\\x\\secret.bmp", "\"C:\\Users\\x\\secret.bmp\" names a drive"},
+  };
+  for (const auto& key : keys) {
+    for (const auto& name : names) {
+      std::wstring skinInfo = L"SpecVersion=2.00\nName=Names\nPreviewBmpFileName=preview.bmp\n";
+      std::wstring player = L"Windowtype=0\nMain=main.bmp\n";
+      std::wstring shaped = L"Windowtype=1\nMain=main.bmp\n";
+      std::wstring& section = std::string(key.section) == "SkinInfo" ? skinInfo
+                              : std::string(key.section) == "Player" ? player
+                                                                     : shaped;
+      // A key the section has already takes the name in place of its picture.
+      const std::wstring line = std::wstring(key.key) + L"=";
+      const std::size_t given = section.find(L"\n" + line);
+      if (given == std::wstring::npos) {
+        section += line + name.name + L"\n";
+      } else {
+        const std::size_t end = section.find(L'\n', given + 1);
+        section.replace(given + 1, end - given - 1, line + name.name);
+      }
+      NamesSkinFolder folder(L"[SkinInfo]\n" + skinInfo + L"[Player]\n" + player + L"[Shaped]\n" + shaped);
+      std::string messages;
+      for (const core::LintMessage& message : core::LintSkin(folder)) {
+        messages += Narrow(core::FormatLintMessage(message, L"")) + "\n";
+      }
+      const std::string expected = "error: key \"" + Narrow(key.key) + "\": " + name.message;
+      EXPECT_NE(messages.find(expected), std::string::npos) << expected << "\nin\n" << messages;
+    }
+  }
+}

@@ -110,14 +110,87 @@ TEST_F(HostSession, LanguageSwitchChangedACaption) {
   EXPECT_TRUE(Contains(s_run.output, "player caption   skin \"Skin\" -> \"Stil\"")) << s_run.output;
 }
 
+// The session ends with the keys alone: Tab reaches play and Space plays it
+// (a click's command, type 0), the arrows turn the volume up a step each,
+// each step reported as a drag reports it (a move, type 3, then its end,
+// type 4), and Alt+F4 closes the player through its close command.
+TEST_F(HostSession, TheKeysAloneDroveTheEndOfTheSession) {
+  EXPECT_TRUE(Contains(s_run.output, "player keyboard  play reached, volume reached")) << s_run.output;
+  EXPECT_TRUE(Contains(s_run.output, "player closed    by Alt+F4")) << s_run.output;
+  ASSERT_GE(s_commands.size(), 8u);
+  const std::vector<std::string> last(s_commands.end() - 8, s_commands.end());
+  const auto words = [](const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> split;
+    for (std::string word; in >> word;) split.push_back(word);
+    return split;
+  };
+  const std::vector<std::string> play = words(last[0]);
+  ASSERT_GE(play.size(), 4u) << last[0];
+  EXPECT_EQ(play[1], "PLAY");
+  EXPECT_EQ(play[2], "0") << "as a click";
+  const int before = std::stoi(words(last[1]).at(3));
+  for (int step = 0; step < 3; ++step) {
+    const std::string value = std::to_string(before + step);
+    EXPECT_EQ(last[1 + 2 * step], "Player VOLUME 3 " + value);
+    EXPECT_EQ(last[2 + 2 * step], "Player VOLUME 4 " + value);
+  }
+  EXPECT_EQ(last[7], "Player close 0");
+}
+
+// Tab reaches every control that a mouse can use (the title label is none),
+// in reading order: the caption's buttons, the button row, the sliders and
+// the bar below them, the playlist box and the search, the list.
+TEST_F(HostSession, TabReachesEveryControlInReadingOrder) {
+  EXPECT_TRUE(Contains(s_run.output,
+                       "player tab order THIS.MINIMIZE CLOSE PREV PLAY STOP NEXT MUTE AB MINI LANG SKIN VOLUME "
+                       "POSITION Buffer Playlist SEARCH TRACKS ABOUT"))
+      << s_run.output;
+}
+
+// A screen reader, asking as assistive technology asks, hears every control
+// of the player in tab order by a name of the language shown (never a sign
+// or an internal name), its role and its value.
+TEST_F(HostSession, ScreenReadersHearEveryControlInEitherLanguage) {
+  const struct {
+    const char* language;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"en",
+       {"About (button), Minimize (button), Close (button), Previous (button), Play (button)", "Language (button)",
+        "Volume (slider 80)", "Buffered (progress bar 60%)", "Playlist (combo box Morning songs)", "Search (text)",
+        "Tracks (list)"}},
+      {"de",
+       {"Info (button), Minimieren (button), Schliessen (button), Zurueck (button), Pause (button)", "Sprache (button)",
+        "Lautstaerke (slider ", "Wiedergabeliste (combo box Night drive)", "Suche (text rain)", "Titel (list)"}},
+  };
+  for (const auto& c : cases) {
+    const std::string start = std::string("player reads ") + c.language + "  ";
+    const std::size_t at = s_run.output.find(start);
+    ASSERT_NE(at, std::string::npos) << c.language << "\n" << s_run.output;
+    const std::string line = s_run.output.substr(at, s_run.output.find_first_of("\r\n", at) - at);
+    for (const std::string& heard : c.heard) EXPECT_TRUE(Contains(line, heard)) << heard << "\n" << line;
+    for (const char* wrong : {"<no name>", "TRACKS", "SEARCH", "x (button)", "? (button)", "_ (button)"}) {
+      EXPECT_FALSE(Contains(line, wrong)) << wrong << "\n" << line;
+    }
+  }
+}
+
 // Pictures of states that look different must differ.
 TEST_F(HostSession, PicturesDifferBetweenStates) {
   const struct {
     const wchar_t* first;
     const wchar_t* second;
   } pairs[] = {
-      {L"01-player", L"02-play-hover"},       {L"02-play-hover", L"03-play-pressed"}, {L"01-player", L"04-playing"},
-      {L"07-slider-dragged", L"08-ab-marks"}, {L"01-player", L"09-german"},           {L"09-german", L"10-midnight"},
+      {L"01-player", L"02-play-hover"},
+      {L"02-play-hover", L"03-play-pressed"},
+      {L"01-player", L"04-playing"},
+      {L"07-slider-dragged", L"08-ab-marks"},
+      {L"01-player", L"09-german"},
+      {L"09-german", L"10-midnight"},
+      // The focus cue on play, then on the volume.
+      {L"13-resized", L"14-keyboard-play"},
+      {L"14-keyboard-play", L"15-keyboard-volume"},
   };
   for (const auto& pair : pairs) {
     const std::string first = ReadBinaryFile(Shots() + pair.first + L".bmp");

@@ -1,14 +1,18 @@
 // The updater launches and the help pages, with the updater stand-in in the
 // program folder and the shell behind its stand-in.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "ConfigInstallation.h"
+#include "DebugOutputCapture.h"
 #include "ModuleUnderTest.h"
 #include "PlatformOverride.h"
 #include "TestPaths.h"
+#include "UpdaterLauncher.h"
 
 namespace {
 
@@ -55,6 +59,24 @@ std::vector<std::wstring> WithAddresses() {
   lines.push_back(L"OnlineHelpURL=http://127.0.0.1/help/");
   return lines;
 }
+
+// Addresses the version file may hold that would make the shell or the
+// updater run a program of the file's choosing.
+const wchar_t* const kHostileAddresses[] = {
+    L"file:///C:/x/marker.exe",
+    L"FILE://127.0.0.1/c$/x/marker.exe",
+    L"shell:startup",
+    L"search-ms:query=x&crumb=location:\\\\127.0.0.1\\share",
+    L"ms-settings:privacy",
+    L"mk:@MSITStore:C:\\x\\a.chm::/a.htm",
+    L"javascript:alert(1)",
+    L"C:\\Windows\\System32\\calc.exe",
+    L"\\\\127.0.0.1\\share\\x.exe",
+    L"http://127.0.0.1/u/ 0 666 \"C:\\x\\evil.exe\" --run C:\\x\\payload.exe",
+    L"http://127.0.0.1/u/\"",
+    L"http://127.0.0.1/u/\t--run",
+    L"http://127.0.0.1/u/\x1b",
+};
 
 BOOL Online() { return TRUE; }
 BOOL Offline() { return FALSE; }
@@ -118,6 +140,51 @@ TEST(Updater, FailedStartUpStillLaunchesAndMissingUpdaterFailsSilently) {
   EXPECT_EQ(module.Object()->UpdaterProcess(), nullptr);
 }
 
+TEST(Updater, AnAddressThatIsNoWebAddressStartsNoUpdater) {
+  for (const wchar_t* address : kHostileAddresses) {
+    std::vector<std::wstring> lines = ConfigInstallation::DefaultVersionInfo();
+    lines.push_back(std::wstring(L"WebCheckUpdateAddress=") + address);
+    ConfigInstallation installation(lines);
+    UpdaterInstalled updater;
+    DebugOutputCapture debug;
+    ModuleUnderTest module;
+    ASSERT_EQ(module.Initialize(), S_OK) << Narrow(address);
+    module.Config()->CheckForUpdate();
+    EXPECT_EQ(module.Object()->UpdaterProcess(), nullptr) << Narrow(address);
+    EXPECT_TRUE(debug.Contains(L"The update address is not a web address: the updater is not started.\n"))
+        << Narrow(address);
+    module.Finish();
+    EXPECT_FALSE(FileExists(updater.log)) << Narrow(address);
+  }
+}
+
+// From "C:\Program Files\...", an unquoted path reaches the updater as two
+// arguments and shifts the others.
+TEST(Updater, AProgramFolderWithBlanksGivesTheUpdaterItsArgumentsInPlace) {
+  ScratchFolder scratch;
+  const std::wstring folder = scratch.Path() + L"Program Files\\Torva Player\\";
+  CreateDirectoryW((scratch.Path() + L"Program Files").c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW((BuildBinFolder() + L"Ostrel.exe").c_str(), (folder + L"Ostrel.exe").c_str(), FALSE));
+  CUpdaterLauncher launcher;
+  ASSERT_TRUE(launcher.Launch(folder, L"http://127.0.0.1/update?a=1&b=2", false));
+  std::string line;
+  for (int i = 0; i < 200 && line.empty(); ++i, Sleep(50)) line = ReadBinaryFile(folder + L"Ostrel.log");
+  launcher.Terminate();
+  WaitForSingleObject(launcher.Process(), 5000);
+  ASSERT_FALSE(line.empty());
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  const std::wstring commandLine(line.begin(), line.end());
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(commandLine.c_str(), &count);
+  ASSERT_NE(arguments, nullptr);
+  const std::vector<std::wstring> received(arguments, arguments + count);
+  LocalFree(arguments);
+  const std::vector<std::wstring> expected = {folder + L"Ostrel.exe", L"http://127.0.0.1/update?a=1&b=2", L"0",
+                                              std::to_wstring(GetCurrentProcessId()), HostPath()};
+  EXPECT_EQ(received, expected) << line;
+}
+
 TEST(Help, CompiledHelpGoesToTheTranslationModulesHelpDisplay) {
   ConfigInstallation installation(WithAddresses());
   CreateDirectoryW((TestProgramFolder() + L"Helps").c_str(), nullptr);
@@ -146,15 +213,22 @@ TEST(Help, OnlinePageOrTheLocalOne) {
     const wchar_t* onlineHelp;
     bool connected;
     bool localPage;
-    std::wstring opened;  // empty: nothing opened
+    std::wstring opened;   // empty: nothing opened
+    bool refused = false;  // the address is refused as no web address
   } cases[] = {
       {"online", L"http://127.0.0.1/help/", true, true, L"http://127.0.0.1/help/"},
       {"offline", L"http://127.0.0.1/help/", false, true, TestProgramFolder() + L"Helps\\index.html"},
-      {"not a URL", L"help.html", true, true, TestProgramFolder() + L"Helps\\index.html"},
+      {"not a URL", L"help.html", true, true, TestProgramFolder() + L"Helps\\index.html", true},
       {"no address", L"", true, true, TestProgramFolder() + L"Helps\\index.html"},
       {"offline without local page", L"http://127.0.0.1/help/", false, false, L""},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Opening the help page is the job; running a program is not.
+  for (const wchar_t* address : kHostileAddresses) {
+    all.push_back({"not a web address", address, true, true, TestProgramFolder() + L"Helps\\index.html", true});
+    all.push_back({"not a web address, no local page", address, true, false, L"", true});
+  }
+  for (const Case& c : all) {
     std::vector<std::wstring> lines = ConfigInstallation::DefaultVersionInfo();
     lines.push_back(std::wstring(L"OnlineHelpURL=") + c.onlineHelp);
     ConfigInstallation installation(lines);
@@ -167,13 +241,16 @@ TEST(Help, OnlinePageOrTheLocalOne) {
     ASSERT_EQ(module.Initialize(), S_OK) << c.what;
     PlatformOverride platform;
     platform.Services().isConnected = c.connected ? Online : Offline;
+    DebugOutputCapture debug;
     module.Config()->ShowHelp();
     if (c.opened.empty()) {
-      EXPECT_TRUE(PlatformOverride::Opened().empty()) << c.what;
+      EXPECT_TRUE(PlatformOverride::Opened().empty()) << c.what << " " << Narrow(c.onlineHelp);
     } else {
-      ASSERT_EQ(PlatformOverride::Opened().size(), 1u) << c.what;
-      EXPECT_EQ(PlatformOverride::Opened()[0], c.opened) << c.what;
+      ASSERT_EQ(PlatformOverride::Opened().size(), 1u) << c.what << " " << Narrow(c.onlineHelp);
+      EXPECT_EQ(PlatformOverride::Opened()[0], c.opened) << c.what << " " << Narrow(c.onlineHelp);
     }
+    EXPECT_EQ(debug.Contains(L"The online help address is not a web address: it is not opened.\n"), c.refused)
+        << c.what << " " << Narrow(c.onlineHelp);
     RemoveTree(TestProgramFolder() + L"Helps");
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ControlTestDialog.h"
+#include "ForeignSenders.h"
 #include "PixelCanvas.h"
 #include "SkinComboBox.h"
 #include "TestPaths.h"
@@ -477,6 +478,32 @@ TEST(ComboBox, EnterCommitsTheTypedText) {
     EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), c.typed.empty() ? std::vector<std::wstring>() : reported)
         << c.what << ": the dialog hears of a text only";
     EXPECT_TRUE(IsWindow(f.dialog)) << c.what << ": Enter never reaches the dialog";
+  }
+}
+
+// A chosen text comes as an address: read only when the combo box's own
+// thread sent it. Another thread's or process's address, or a posted one,
+// would make the box read whatever this process holds there.
+TEST(ComboBox, ChosenTextsAreTakenOnlyFromTheirOwnThread) {
+  static const wchar_t kElsewhere[] = L"read from elsewhere";
+  const LPARAM address = reinterpret_cast<LPARAM>(kElsewhere);
+  ComboFixture f(true, {L"music"});
+  ASSERT_NE(f.combo, nullptr);
+  for (const HWND target : {f.combo->m_hWnd, f.Edit()}) {
+    const char* what = target == f.Edit() ? "search edit" : "combo box";
+    for (const ForeignSender sender : kForeignSenders) {
+      f.combo->GetEdit()->SetWindowText(L"");
+      f.dialog.events.clear();
+      SendAsForeigner(sender, target, WM_SKIN_TEXTCHOSEN, 0, address);
+      EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), std::vector<std::wstring>())
+          << what << ", " << ForeignSenderName(sender);
+      EXPECT_EQ(f.EditText(), L"") << what << ", " << ForeignSenderName(sender);
+    }
+    // Sent by its own thread, as its list and its edit do.
+    f.dialog.events.clear();
+    SendMessageW(target, WM_SKIN_TEXTCHOSEN, 0, address);
+    EXPECT_EQ(f.dialog.EventsStartingWith(L"text "), (std::vector<std::wstring>{L"text Genre read from elsewhere"}))
+        << what;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportHook.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "ScaledPictures.h"
@@ -175,6 +176,191 @@ TEST(LoadPictureFile, DecodeScopeDecodesEachFileOnce) {
   // Once the scope ends, files are read afresh.
   EXPECT_EQ(LoadPictureFile(path).GetSize().cx, 2);
   EXPECT_FALSE(LoadPictureFile(folder.Path() + L"bad.bmp").IsNull());
+}
+
+namespace {
+
+// A bitmap file: its info header (40 bytes, or 12 for the old core form),
+// colour table and pixel rows as given.
+Bytes BitmapFile(std::int32_t width, std::int32_t height, std::uint16_t bitCount, std::uint32_t compression,
+                 const Bytes& table, const Bytes& pixels, bool coreHeader = false) {
+  const std::uint32_t info = coreHeader ? 12 : 40;
+  Bytes file(14 + info, 0);
+  file[0] = 'B', file[1] = 'M';
+  PutLe32(file, 2, static_cast<std::uint32_t>(14 + info + table.size() + pixels.size()));
+  PutLe32(file, 10, static_cast<std::uint32_t>(14 + info + table.size()));
+  PutLe32(file, 14, info);
+  if (coreHeader) {
+    file[18] = static_cast<std::uint8_t>(width), file[20] = static_cast<std::uint8_t>(height);
+    file[22] = 1, file[24] = static_cast<std::uint8_t>(bitCount);
+  } else {
+    PutLe32(file, 18, static_cast<std::uint32_t>(width));
+    PutLe32(file, 22, static_cast<std::uint32_t>(height));
+    file[26] = 1, file[28] = static_cast<std::uint8_t>(bitCount);
+    PutLe32(file, 30, compression);
+    PutLe32(file, 34, static_cast<std::uint32_t>(pixels.size()));
+    const std::uint32_t colours = compression == BI_BITFIELDS ? 0 : static_cast<std::uint32_t>(table.size() / 4);
+    PutLe32(file, 46, colours);
+  }
+  file.insert(file.end(), table.begin(), table.end());
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return file;
+}
+
+// Rows of rowBytes bytes (padded to 4) counting up from start.
+Bytes CountingRows(int rows, int rowBytes, int start) {
+  Bytes pixels;
+  const int stride = (rowBytes + 3) / 4 * 4;
+  for (int row = 0; row < rows; ++row)
+    for (int i = 0; i < stride; ++i)
+      pixels.push_back(static_cast<std::uint8_t>(i < rowBytes ? start + row * 7 + i * 13 : 0));
+  return pixels;
+}
+
+}  // namespace
+
+// The cache makes its bitmap from the bytes whose header it checked; what it
+// makes is what the platform's image-file loader makes of the same file.
+TEST(GetCachedBitmap, BitmapsAsTheImageLoaderMakesThem) {
+  const Bytes blackWhite = {0, 0, 0, 0, 255, 255, 255, 0};
+  const Bytes redBlue = {0, 0, 255, 0, 255, 0, 0, 0};
+  const Bytes sixteen = [] {
+    Bytes table;
+    for (int i = 0; i < 16; ++i)
+      table.insert(table.end(), {static_cast<std::uint8_t>(i * 16), 40, static_cast<std::uint8_t>(255 - i * 16), 0});
+    return table;
+  }();
+  const Bytes masks565 = {0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0};
+  // Rows of a top-down file in the order of a bottom-up one.
+  const auto reversed = [](const Bytes& rows, int count) {
+    const std::size_t stride = rows.size() / static_cast<std::size_t>(count);
+    Bytes turned;
+    for (int row = count - 1; row >= 0; --row)
+      turned.insert(turned.end(), rows.begin() + row * stride, rows.begin() + (row + 1) * stride);
+    return turned;
+  };
+  const struct {
+    const char* what;
+    Bytes file;
+    Bytes twin = Bytes();  // when given, what the loader is asked for instead: Wine's misdraws top-down files
+  } cases[] = {
+      {"24 bits, odd width", BitmapFile(5, 3, 24, BI_RGB, {}, CountingRows(3, 15, 1))},
+      {"24 bits, top-down", BitmapFile(5, -3, 24, BI_RGB, {}, CountingRows(3, 15, 2)),
+       BitmapFile(5, 3, 24, BI_RGB, {}, reversed(CountingRows(3, 15, 2), 3))},
+      {"32 bits", BitmapFile(4, 3, 32, BI_RGB, {}, CountingRows(3, 16, 3))},
+      {"16 bits, 5-6-5 masks", BitmapFile(4, 2, 16, BI_BITFIELDS, masks565, CountingRows(2, 8, 4))},
+      {"8 bits, three colours",
+       BitmapFile(4, 2, 8, BI_RGB, {10, 20, 30, 0, 200, 100, 50, 0, 0, 255, 0, 0}, Bytes{0, 1, 2, 1, 2, 1, 0, 0})},
+      {"4 bits", BitmapFile(6, 2, 4, BI_RGB, sixteen, CountingRows(2, 3, 5))},
+      {"1 bit, black then white", BitmapFile(9, 3, 1, BI_RGB, blackWhite, CountingRows(3, 2, 6))},
+      {"1 bit, red and blue", BitmapFile(9, 3, 1, BI_RGB, redBlue, CountingRows(3, 2, 7))},
+      {"8 bits, run-length coded",
+       BitmapFile(4, 2, 8, BI_RLE8, {10, 20, 30, 0, 200, 100, 50, 0}, Bytes{4, 1, 0, 0, 2, 0, 2, 1, 0, 0, 0, 1})},
+      {"core header, 24 bits", BitmapFile(3, 2, 24, BI_RGB, {}, CountingRows(2, 9, 8), true)},
+  };
+  ScratchFolder folder;
+  int row = 0;
+  for (const auto& c : cases) {
+    const std::wstring path = folder.Path() + L"format" + std::to_wstring(++row) + L".bmp";
+    WriteBytes(path, c.file);
+    const std::wstring twin = path + L".twin.bmp";
+    WriteBytes(twin, c.twin.empty() ? c.file : c.twin);
+    const CBitmap loaded(static_cast<HBITMAP>(LoadImageW(nullptr, twin.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+    ASSERT_FALSE(loaded.IsNull()) << c.what;
+    const auto cached = GetCachedBitmap(path);
+    ASSERT_NE(cached, nullptr) << c.what;
+    BITMAP expected = {}, made = {};
+    GetObjectW(loaded, sizeof(expected), &expected);
+    GetObjectW(cached->Handle(), sizeof(made), &made);
+    EXPECT_EQ(made.bmWidth, expected.bmWidth) << c.what;
+    EXPECT_EQ(made.bmHeight, expected.bmHeight) << c.what;
+    EXPECT_EQ(made.bmBitsPixel, expected.bmBitsPixel) << c.what;
+    for (int y = 0; y < expected.bmHeight; ++y)
+      for (int x = 0; x < expected.bmWidth; ++x)
+        ASSERT_EQ(BitmapPixel(*cached, x, y), BitmapPixel(loaded, x, y)) << c.what << ", pixel " << x << "," << y;
+    EXPECT_TRUE(FileIsClosed(path)) << c.what;
+  }
+}
+
+namespace {
+
+// Puts another file in the place of the watched one as soon as the code
+// under test has closed the first handle it opened on it: a loader that
+// opens the file again then reads what it never checked.
+struct FileSwap {
+  static std::wstring watched;
+  static std::wstring replacement;
+  static HANDLE opened;
+  static ImportHook* open;
+  static ImportHook* close;
+
+  static HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE templateFile) {
+    const HANDLE file =
+        open->Original<decltype(&CreateFileW)>()(path, access, share, security, disposition, flags, templateFile);
+    if (opened == nullptr && !watched.empty() && path == watched) opened = file;
+    return file;
+  }
+  static BOOL WINAPI CloseFile(HANDLE handle) {
+    const BOOL closed = close->Original<decltype(&CloseHandle)>()(handle);
+    if (handle == opened && !watched.empty()) {
+      const std::wstring target = watched;
+      watched.clear();
+      ::CopyFileW(replacement.c_str(), target.c_str(), FALSE);
+    }
+    return closed;
+  }
+};
+std::wstring FileSwap::watched;
+std::wstring FileSwap::replacement;
+HANDLE FileSwap::opened = nullptr;
+ImportHook* FileSwap::open = nullptr;
+ImportHook* FileSwap::close = nullptr;
+
+}  // namespace
+
+// A picture is made from the bytes whose header was checked: the file may be
+// another one by the time it would be opened again.
+TEST(PictureFiles, ThePictureIsMadeFromTheCheckedBytes) {
+  ScratchFolder folder;
+  const std::wstring replacement = folder.Path() + L"replacement.bmp";
+  ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(0, 0, 255); }), replacement));
+  ImportHook open("kernel32.dll", "CreateFileW", reinterpret_cast<void*>(&FileSwap::CreateFile));
+  ImportHook close("kernel32.dll", "CloseHandle", reinterpret_cast<void*>(&FileSwap::CloseFile));
+  ASSERT_TRUE(open.Active());
+  ASSERT_TRUE(close.Active());
+  FileSwap::open = &open;
+  FileSwap::close = &close;
+  const struct {
+    const char* what;
+    HBITMAP (*load)(const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap* owned);
+  } loaders[] = {
+      {"the shared bitmaps",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>* kept, CBitmap*) {
+         *kept = GetCachedBitmap(path);
+         return *kept != nullptr ? (*kept)->Handle() : nullptr;
+       }},
+      {"the picture decoder",
+       [](const std::wstring& path, std::shared_ptr<const CBitmap>*, CBitmap* owned) {
+         *owned = LoadPictureFile(path);
+         return owned->Handle();
+       }},
+  };
+  int row = 0;
+  for (const auto& loader : loaders) {
+    const std::wstring path = folder.Path() + L"checked" + std::to_wstring(++row) + L".bmp";
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(6, 4, [](int, int) { return RGB(255, 0, 0); }), path));
+    FileSwap::replacement = replacement;
+    FileSwap::opened = nullptr;
+    FileSwap::watched = path;
+    std::shared_ptr<const CBitmap> kept;
+    CBitmap owned;
+    const HBITMAP loaded = loader.load(path, &kept, &owned);
+    EXPECT_TRUE(FileSwap::watched.empty()) << loader.what << ": the file was never closed";
+    FileSwap::watched.clear();
+    ASSERT_NE(loaded, nullptr) << loader.what;
+    EXPECT_EQ(BitmapPixel(loaded, 3, 2), RGB(255, 0, 0)) << loader.what;
+  }
 }
 
 TEST(GetCachedBitmap, OnePathOneSharedBitmap) {

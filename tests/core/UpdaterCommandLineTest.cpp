@@ -20,3 +20,20 @@ TEST(UpdaterCommandLine, ArgumentsInTheirOrder) {
         << c.what;
   }
 }
+
+// Unquoted, "C:\Program Files\..." would reach the updater as two arguments.
+TEST(UpdaterCommandLine, AnUpdaterPathWithBlanksIsOneArgument) {
+  const struct {
+    const wchar_t* updater;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"C:\\Program Files\\Torva\\Ostrel.exe",
+       L"\"C:\\Program Files\\Torva\\Ostrel.exe\"  http://127.0.0.1/up 0 7 \"C:\\P F\\Host.exe\""},
+      {L"C:\\Torva\tPlayer\\Ostrel.exe",
+       L"\"C:\\Torva\tPlayer\\Ostrel.exe\"  http://127.0.0.1/up 0 7 \"C:\\P F\\Host.exe\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(core::BuildUpdaterCommandLine(c.updater, L"http://127.0.0.1/up", false, 7, L"C:\\P F\\Host.exe"),
+              c.expected);
+  }
+}

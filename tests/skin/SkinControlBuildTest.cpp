@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <oleacc.h>
-
 #include "DialogTemplate.h"
 #include "PixelCanvas.h"
 #include "SkinDialogPartNames.h"
@@ -554,49 +552,4 @@ TEST(SkinControlBuild, AnEditableComboBoxWithoutPictureEnumerationTakesTheDialog
   CPixelCanvas canvas(60, 14);
   SendMessageW(find, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
   EXPECT_EQ(DescribeColour(canvas.Pixel(55, 7)), DescribeColour(MainColour(80 + 55, 30 + 7)));
-}
-
-namespace {
-
-std::wstring AccessibleName(HWND window) {
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&accessible))) ||
-      accessible == nullptr) {
-    return L"<none>";
-  }
-  VARIANT self = {};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  std::wstring result = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr ? name : L"<no name>";
-  SysFreeString(name);
-  accessible->Release();
-  return result;
-}
-
-}  // namespace
-
-TEST_F(BuildFixture, ScreenReadersNameEveryControl) {
-  CoInitialize(nullptr);
-  const struct {
-    const char* what;
-    HWND window;
-    const wchar_t* name;
-  } cases[] = {
-      {"a button by its caption", *dialog.m_buttons[0], L"[Go]"},
-      {"a button without caption by its tooltip", *dialog.m_buttons[1], L"[Stop] (STOP)"},
-      {"a slider by its tooltip", *dialog.m_sliders[0], L"[Volume]"},
-      {"a label by its text", *dialog.m_labels[1], L"[Short]"},
-      {"a progress bar by its tooltip", *dialog.m_progressBars[0], L"[Position]"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AccessibleName(c.window), c.name) << c.what;
-
-  // Without caption or tooltip: the control's name.
-  SkinFixture shortSkin(kSkin);
-  BuiltDialog bare;
-  ASSERT_TRUE(bare.Open(shortSkin.file, L"Short"));
-  EXPECT_EQ(AccessibleName(*bare.m_sliders[0]), L"S");
-  EXPECT_EQ(AccessibleName(*bare.m_labels[0]), L"l");
-  CoUninitialize();
 }

@@ -661,6 +661,57 @@ TEST(SkinDialogSkin, CursorFileOfTheSkinBecomesTheSkinCursor) {
   if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
 }
 
+// A skin from anywhere may name any file of the user's: every name it gives
+// is taken inside its folder, and one that climbs out of it opens nothing.
+TEST(SkinDialogSkin, NamesThatLeaveTheSkinFolderOpenNothing) {
+  for (const std::wstring way : {L"..\\outside\\", L"sub\\..\\..\\outside\\", L"../outside/", L".\\..\\outside\\"}) {
+    const std::string what(way.begin(), way.end());
+    std::wstring ini = L"[SKININFO]\r\nCursorFileName=" + way + L"arrow.cur\r\n" +
+                       L"[Shape]\r\nWindowtype=1\r\nMaskNoAdvancedPanel=" + way + L"mask.bmp\r\n" +
+                       L"[Resizing]\r\nWindowtype=0\r\nResizingMask=" + way + L"mask.bmp\r\n";
+    const wchar_t* const pictureKeys[] = {L"Main", L"Over", L"Down", L"Disabled", L"NormalNoAdvancedPanel"};
+    for (const wchar_t* key : pictureKeys) {
+      ini += L"[" + std::wstring(key) + L"]\r\nWindowtype=0\r\n" + key + L"=" + way + L"secret.bmp\r\n";
+    }
+    SkinFixture skin(ini);
+    const std::wstring outside = skin.scratch.Path() + L"outside";
+    CreateDirectoryW(outside.c_str(), nullptr);
+    SaveBitmapFile(MakeBitmap(200, 100, [](int, int) { return RGB(255, 0, 0); }), outside + L"\\secret.bmp");
+    SaveBitmapFile(MakeBitmap(200, 100,
+                              [](int x, int y) {
+                                return (x >= 20 && x < 180 && y >= 10 && y < 90) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+                              }),
+                   outside + L"\\mask.bmp");
+    WriteBinaryFile(outside + L"\\arrow.cur", CursorFileBytes());
+
+    for (const wchar_t* key : pictureKeys) {
+      EXPECT_FALSE(CSkinDialog::CanUseSkin(skin.file, key)) << what << key;
+      TestDialog dialog;
+      ASSERT_TRUE(dialog.Open(skin.file, key)) << what << key;
+      dialog.ApplySkin();
+      EXPECT_EQ(dialog.MainImage(), nullptr) << what << key;
+      EXPECT_EQ(dialog.OverImage(), nullptr) << what << key;
+      EXPECT_EQ(dialog.DownImage(), nullptr) << what << key;
+      EXPECT_EQ(dialog.DisabledImage(), nullptr) << what << key;
+    }
+    {
+      TestDialog dialog;
+      ASSERT_TRUE(dialog.Open(skin.file, L"Shape")) << what;
+      dialog.SetWindowPos(nullptr, 50, 60, 140, 90, SWP_NOZORDER | SWP_NOACTIVATE);
+      SetSkinCursor(nullptr);
+      dialog.ApplySkin();
+      const RECT r = WindowRect(dialog);
+      EXPECT_EQ(r.right - r.left, 140) << what << "the mask's size";
+      EXPECT_TRUE(WindowRegion(dialog).IsNull()) << what << "the mask's shape";
+      EXPECT_EQ(dialog.Cursor(), LoadCursorW(nullptr, IDC_HAND)) << what << "the cursor file";
+    }
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Open(skin.file, L"Resizing")) << what;
+    dialog.ApplySkin();
+    EXPECT_TRUE(WindowRegion(dialog).IsNull()) << what << "the resizing mask";
+  }
+}
+
 TEST(SkinDialogSkin, DialogThatBecameTheFontBaseStopsBeingItWhenDestroyed) {
   SkinFixture skin(L"[FONTSINFO]\r\n1=Title,12,700,Tahoma\r\n[Plain]\r\nWindowtype=0\r\n");
   SetMainWindow(nullptr);

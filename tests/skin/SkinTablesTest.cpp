@@ -61,8 +61,12 @@ TEST(SkinImageList, PartsByNameWithoutRegardToCase) {
 }
 
 TEST(SkinImageList, WithoutPictureThereAreNoParts) {
-  for (const wchar_t* skinInfo : {L"", L"ImageList=missing.bmp\r\n"}) {
+  // A picture outside the skin folder is none.
+  for (const wchar_t* skinInfo : {L"", L"ImageList=missing.bmp\r\n", L"ImageList=..\\outside\\list.bmp\r\n",
+                                  L"ImageList=a\\..\\..\\outside\\list.bmp\r\n"}) {
     SkinFolder skin(skinInfo, kSections);
+    CreateDirectoryW((skin.scratch.Path() + L"outside").c_str(), nullptr);
+    CopyFileW((skin.folder + L"\\list.bmp").c_str(), (skin.scratch.Path() + L"outside\\list.bmp").c_str(), FALSE);
     CSkinImageListManager list;
     EXPECT_TRUE(list.LoadImageList(skin.file));
     EXPECT_EQ(list.Count(), 0u);

@@ -12,6 +12,7 @@
 #include "RegistryKey.h"
 #include "ShellIntegration.h"
 #include "ShellRegistry.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ std::wstring HostPath() {
   return path;
 }
 
+// A handler installed before the module took the links: a program that exists.
+struct InstalledHandler {
+  ScratchFolder scratch;
+  std::wstring program = scratch.Path() + L"emule.exe";
+  InstalledHandler() { WriteTextFile(program, L"MZ"); }
+  std::wstring Command() const { return L"\"" + program + L"\" \"%1\""; }
+};
+
 // Records every call the shell integration makes of its owner's registry, and
 // answers as an empty registry would.
 class RecordingShellRegistry final : public IShellRegistry {
@@ -50,6 +59,10 @@ class RecordingShellRegistry final : public IShellRegistry {
   }
   LONG WriteText(HKEY, const wchar_t* keyPath, const wchar_t* name, const wchar_t*) override {
     calls.push_back(L"write " + std::wstring(keyPath) + L" " + name);
+    return ERROR_SUCCESS;
+  }
+  LONG DeleteText(HKEY, const wchar_t* keyPath, const wchar_t* name) override {
+    calls.push_back(L"delete " + std::wstring(keyPath) + L" " + name);
     return ERROR_SUCCESS;
   }
   std::wstring ProductName() override {
@@ -73,7 +86,8 @@ struct ShellFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(ShellFixture, TakingOverEd2kLinksWritesTheProtocolKeys) {
-  Write(HKEY_LOCAL_MACHINE, kCommandKey, L"", L"\"C:\\eMule\\emule.exe\" \"%1\"");
+  const InstalledHandler handler;
+  Write(HKEY_LOCAL_MACHINE, kCommandKey, L"", handler.Command());
   config->SetInt(L"DownloadEd2kLink", 1, 0);
   const std::wstring command = L"\"" + HostPath() + L"\" \"%1\"";
   const struct {
@@ -90,28 +104,87 @@ TEST_F(ShellFixture, TakingOverEd2kLinksWritesTheProtocolKeys) {
     EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, v.key, v.name, &exists), v.expected) << "value of " << v.key;
     EXPECT_TRUE(exists) << "value of " << v.key;
   }
-  EXPECT_EQ(Read(HKEY_CURRENT_USER, kProductKey, L"EMulePath"), L"\"C:\\eMule\\emule.exe\" \"%1\"");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kProductKey, L"EMulePath"), handler.Command());
   EXPECT_EQ(config->GetInt(L"DownloadEd2kLink", 0, 0), 1);
 
   // Giving back restores the saved handler; the other keys stay.
   config->SetInt(L"DownloadEd2kLink", 0, 0);
-  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L""), L"\"C:\\eMule\\emule.exe\" \"%1\"");
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L""), handler.Command());
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k", L""), L"URL: ed2k Protocol");
 }
 
-TEST_F(ShellFixture, TakingOverTwiceThenGivingBackKeepsTheModulesOwnCommand) {
+TEST_F(ShellFixture, TakingOverTwiceThenGivingBackRestoresThePreviousHandler) {
+  const InstalledHandler handler;
+  Write(HKEY_LOCAL_MACHINE, kCommandKey, L"", handler.Command());
   config->SetInt(L"DownloadEd2kLink", 1, 0);
   config->SetInt(L"downloaded2klink", 1, 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kProductKey, L"EMulePath"), handler.Command());
   config->SetInt(L"DownloadEd2kLink", 0, 0);
-  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L""), L"\"" + HostPath() + L"\" \"%1\"");
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L""), handler.Command());
 }
 
-TEST_F(ShellFixture, GivingBackWithoutSavedHandlerEmptiesTheOpenCommand) {
+TEST_F(ShellFixture, GivingBackWhatWasNeverTakenLeavesTheCommand) {
   Write(HKEY_LOCAL_MACHINE, kCommandKey, L"", L"something");
+  Write(HKEY_CURRENT_USER, kProductKey, L"EMulePath", InstalledHandler().Command());
   config->SetInt(L"DownloadEd2kLink", 0, 0);
-  bool exists = false;
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L""), L"something");
+}
+
+TEST_F(ShellFixture, GivingBackWithoutAPreviousHandlerRemovesTheCommand) {
+  config->SetInt(L"DownloadEd2kLink", 1, 0);
+  config->SetInt(L"DownloadEd2kLink", 0, 0);
+  bool exists = true;
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kCommandKey, L"", &exists), L"");
-  EXPECT_TRUE(exists);
+  EXPECT_FALSE(exists) << "an empty open command";
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\ed2k", L""), L"URL: ed2k Protocol");
+}
+
+// The saved handler lives in the user's own key, where any program of the
+// user can change it; the command it goes back to is the machine's, written
+// by an elevated process.
+TEST_F(ShellFixture, GivingBackTakesOnlyASavedHandlerThatRunsAnExistingProgram) {
+  const InstalledHandler handler;
+  const std::wstring folder = handler.scratch.Path();
+  CreateDirectoryW((folder + L"folder.exe").c_str(), nullptr);
+  WriteTextFile(folder + L"notes.txt", L"x");
+  const struct {
+    const char* what;
+    std::wstring saved;  // what an unelevated process left as "EMulePath"; empty: the value deleted
+    bool restored;
+  } cases[] = {
+      {"the handler as saved", handler.Command(), true},
+      {"the handler with an unquoted argument", L"\"" + handler.program + L"\" %1", true},
+      {"no saved handler", L"", false},
+      {"an empty one", L"<empty>", false},
+      {"a program that does not exist", L"\"" + folder + L"evil.exe\" \"%1\"", false},
+      {"an unquoted path", handler.program + L" \"%1\"", false},
+      {"more arguments", L"\"" + handler.program + L"\" \"%1\" --run C:\\x\\payload.exe", false},
+      {"another argument first", L"\"" + handler.program + L"\" -o \"%1\"", false},
+      {"a command of the shell", L"cmd.exe /c \"C:\\x\\payload.exe\" \"%1\"", false},
+      {"a folder", L"\"" + folder + L"folder.exe\" \"%1\"", false},
+      {"a file that is no program", L"\"" + folder + L"notes.txt\" \"%1\"", false},
+      {"a relative name", L"\"emule.exe\" \"%1\"", false},
+      {"a network path", L"\"\\\\127.0.0.1\\c$\\x\\emule.exe\" \"%1\"", false},
+  };
+  for (const auto& c : cases) {
+    Write(HKEY_LOCAL_MACHINE, kCommandKey, L"", handler.Command());
+    config->SetInt(L"DownloadEd2kLink", 1, 0);
+    CRegistryKey product;
+    ASSERT_EQ(product.Open(HKEY_CURRENT_USER, kProductKey, KEY_ALL_ACCESS), ERROR_SUCCESS);
+    if (c.saved.empty()) {
+      RegDeleteValueW(product.Handle(), L"EMulePath");
+    } else {
+      product.SetString(L"EMulePath", c.saved == L"<empty>" ? std::wstring() : c.saved);
+    }
+    config->SetInt(L"DownloadEd2kLink", 0, 0);
+    bool exists = false;
+    const std::wstring command = Read(HKEY_LOCAL_MACHINE, kCommandKey, L"", &exists);
+    if (c.restored) {
+      EXPECT_EQ(command, c.saved) << c.what;
+    } else {
+      EXPECT_FALSE(exists) << c.what << ": the command is now " << std::string(command.begin(), command.end());
+    }
+  }
 }
 
 TEST_F(ShellFixture, AccessDeniedShowsTheMessageAndStops) {

@@ -2,6 +2,10 @@
 // the table's records come back onto the controls of the same names.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include "ForeignSenders.h"
 #include "ModuleDialogFixture.h"
 #include "PixelCanvas.h"
 #include "SkinImageListManager.h"
@@ -185,6 +189,29 @@ TEST_F(ModuleDialogFixture, ExecuteCommandMessage) {
   d.SetCommandExecutive(nullptr);
   EXPECT_EQ(static_cast<HRESULT>(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(L"play"))),
             E_FAIL);
+}
+
+// The command name comes as an address: read only when the dialog's own
+// thread sent it. Another thread's or process's address, or a posted one,
+// would make the dialog read whatever this process holds there.
+TEST_F(ModuleDialogFixture, ExecuteCommandMessageIsTakenOnlyFromTheDialogsOwnThread) {
+  TestModuleDialog& d = Open();
+  static const wchar_t kElsewhere[] = L"play";
+  for (const ForeignSender sender : kForeignSenders) {
+    d.executed.clear();
+    SendAsForeigner(sender, d, WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(kElsewhere));
+    EXPECT_TRUE(d.executed.empty()) << ForeignSenderName(sender);
+  }
+  const HWND window = d;
+  std::atomic<LRESULT> refused{0};
+  std::thread other(
+      [&] { refused = SendMessageW(window, WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(kElsewhere)); });
+  EXPECT_TRUE(PumpUntil([&] { return refused != 0; }));
+  other.join();
+  EXPECT_EQ(static_cast<HRESULT>(refused), E_ACCESSDENIED);
+  d.executed.clear();
+  EXPECT_EQ(d.SendMessage(WM_APP + 2000, WM_LBUTTONUP, reinterpret_cast<LPARAM>(kElsewhere)), 0);
+  EXPECT_EQ(d.executed.size(), 1u);
 }
 
 TEST_F(ModuleDialogFixture, CommandRecordsComeBackOntoTheControls) {

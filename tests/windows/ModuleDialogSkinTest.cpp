@@ -100,6 +100,8 @@ TEST_F(ModuleDialogFixture, SkinFileResolution) {
       {"blanks before the number", nullptr, " 2052=cn.ini\r\n", 2052, L"cn.ini", L"cn.ini"},
       {"no line of the language", nullptr, "1033=en.ini\r\n", 2052, L"en.ini", L"skin.ini"},
       {"a named file that is missing", nullptr, "2052=gone.ini\r\n", 2052, nullptr, L"skin.ini"},
+      {"a file outside the skin folder", nullptr, "2052=..\\cn.ini\r\n", 2052, L"..\\cn.ini", L"skin.ini"},
+      {"a file outside by a detour", nullptr, "2052=a\\..\\..\\cn.ini\r\n", 2052, L"..\\cn.ini", L"skin.ini"},
   };
   for (const auto& c : cases) {
     nsSkin::CurrentSkinFile().clear();
@@ -133,6 +135,30 @@ TEST_F(ModuleDialogFixture, SkinFileResolution) {
     if (c.languageFile != nullptr) DeleteFileW((skinFolder + c.languageFile).c_str());
   }
   DeleteFileW((skinFolder + L"LanguangeAssociatedFiles.ini").c_str());
+}
+
+// Cut to the 259 characters the scroll-bar library takes, a longer skin file
+// path would name another file; it is refused instead.
+TEST_F(ModuleDialogFixture, ASkinFilePathTooLongIsRefusedNotCut) {
+  ScratchFolder scratch;
+  // A folder of 253 characters: its "skin.ini" has 261, and the first 259 of
+  // those name "skin.i", which holds a skin too.
+  std::wstring folder = scratch.Path();
+  while (folder.size() < 253) {
+    folder += std::wstring(std::min<std::size_t>(60, 253 - folder.size() - 1), L'f') + L"\\";
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr));
+  }
+  ASSERT_EQ(folder.size(), 253u);
+  WriteTextFile(folder + L"skin.i", kPlayerSkin);
+  module.Config()->SetString(L"CurrentSkinPath", folder.c_str(), 0);
+  DebugOutputCapture debug;
+  TestModuleDialog d;
+  d.SetConfig(module.Config());
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(nsSkin::CurrentSkinFile(), L"");
+  EXPECT_TRUE(debug.Contains(L"Skin file path of 261 characters is too long: the skin is not loaded\n"));
+  d.DestroyWindow();
+  RemoveTree(L"\\\\?\\" + scratch.Path());
 }
 
 TEST_F(ModuleDialogFixture, WithoutConfigurationNothingIsLoaded) {
