@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchReport.h"
+#include "BenchSkin.h"
 #include "Benchmarks.h"
 #include "DialogTemplate.h"
 #include "MessageLoop.h"
@@ -17,51 +18,14 @@
 
 namespace {
 
-constexpr int kButtons = 100, kLabels = 50, kProgressBars = 25, kEdits = 25;
-constexpr int kControls = kButtons + kLabels + kProgressBars + kEdits;
-
-std::wstring Number(int i) { return std::to_wstring(i); }
-
-// Controls in a grid of 40 x 20 cells on an 800 x 600 picture.
-std::wstring Cell(int i, int width, int height) {
-  return Number(i % 20 * 40) + L"," + Number(i / 20 * 20) + L"," + Number(width) + L"," + Number(height);
-}
-
-std::wstring SkinText() {
-  std::wstring ini =
-      L"[FONTSINFO]\r\n1=ButtonText,9,700,Tahoma,0,0,37,0,0,0,0,0,0,0,0,0,0,255,255,255,255,255,210,220,230,255,160,"
-      L"170,180,0,0,0,0,1,1,1,1\r\n"
-      L"[Player]\r\nWindowtype=1\r\nMain=main.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\nButtonAlpha=1\r\n";
-  int cell = 0;
-  ini += L"[Player/BUTTONS]\r\n";
-  for (int i = 1; i <= kButtons; ++i, ++cell) {
-    ini +=
-        Number(i) + L"=B" + Number(i) + L"," + Cell(cell, 38, 18) + L",Tip " + Number(i) + L",F,,,,Go,ButtonText\r\n";
-  }
-  ini += L"[Player/TEXTINFO]\r\n";
-  for (int i = 1; i <= kLabels; ++i, ++cell) {
-    ini += Number(i) + L"=L" + Number(i) + L",Tahoma,0,0,9,0x24,0,0,0," + Cell(cell, 38, 18) + L",Label " + Number(i) +
-           L",,,0\r\n";
-  }
-  ini += L"[Player/PROGRESSINFO]\r\n";
-  for (int i = 1; i <= kProgressBars; ++i, ++cell) {
-    ini += Number(i) + L"=P" + Number(i) + L",Tip," + Cell(cell, 38, 8) + L",H,,,1,0\r\n";
-  }
-  ini += L"[Player/EDITS]\r\n";
-  for (int i = 1; i <= kEdits; ++i, ++cell) {
-    ini += Number(i) + L"=E" + Number(i) + L"," + Cell(cell, 38, 18) + L",0,0,0,Text,0,1,0,0,0\r\n";
-  }
-  return ini;
-}
+const BenchGrid kGrid = BenchGrid::Of(200);
 
 }  // namespace
 
 void RunApplySkinBenchmark() {
-  std::printf("ApplySkin, %d controls (ms)\n", kControls);
-  const SkinFixture skin(SkinText());
-  for (const wchar_t* name : {L"main.bmp", L"over.bmp", L"down.bmp"}) {
-    skin.Picture(name, 800, 600, [name](int x, int y) { return RGB(x, y, name[0]); });
-  }
+  std::printf("ApplySkin, %d controls (ms)\n", kGrid.Count());
+  const SkinFixture skin(BenchGridSkinText(kGrid));
+  WriteBenchGridPictures(skin);
   const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"ApplySkin benchmark");
 
   // Each round builds on a new dialog; the shared tables are loaded once, by
@@ -78,7 +42,7 @@ void RunApplySkinBenchmark() {
     nsSkin::CSkinDialog dialog(layout.Get());
     dialog.Create(nullptr);
     const double ms = MedianMilliseconds(1, [&] {
-      for (int i = 0; i < kControls; ++i) {
+      for (int i = 0; i < kGrid.Count(); ++i) {
         ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, i % 20 * 40, i / 20 * 20, 38, 18,
                           dialog, nullptr, nullptr, nullptr);
       }
@@ -136,10 +100,8 @@ void RunComposedMemoryBenchmark() {
   std::printf("Composed pictures held by a shown dialog (MB)\n");
   const CDialogTemplate layout(WS_POPUP | DS_SETFONT, 0, 0, 100, 60, L"Memory benchmark");
   {
-    const SkinFixture skin(SkinText());
-    for (const wchar_t* name : {L"main.bmp", L"over.bmp", L"down.bmp"}) {
-      skin.Picture(name, 800, 600, [name](int x, int y) { return RGB(x, y, name[0]); });
-    }
+    const SkinFixture skin(BenchGridSkinText(kGrid));
+    WriteBenchGridPictures(skin);
     nsSkin::CurrentSkinFile().clear();
     CountedDialog dialog(layout.Get());
     dialog.Create(nullptr);

@@ -1,6 +1,6 @@
 // The benchmarks, run by hand: bash scripts/bench.sh [NAME...]
 // Without names every benchmark runs; names pick some (config, region, frame,
-// button, fade, applyskin, skinbuild, initialize, memory, relayout).
+// button, fade, applyskin, firstdialog, skinbuild, initialize, memory, relayout).
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +21,7 @@ const Benchmark kBenchmarks[] = {
     {"button", RunButtonBenchmark},
     {"fade", RunFadeBenchmark},
     {"applyskin", RunApplySkinBenchmark},
+    {"firstdialog", RunFirstDialogBenchmark},
     {"skinbuild", RunSkinBuildBenchmark},
     {"initialize", RunInitializeBenchmark},
     {"memory", RunComposedMemoryBenchmark},
@@ -38,6 +39,7 @@ bool Chosen(const char* name, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--first-dialog") == 0) return RunFirstDialogProgram(argc, argv);
   std::printf("Torva benchmarks: each figure is a ratio to a baseline timed in the same run\n\n");
   for (const Benchmark& benchmark : kBenchmarks) {
     if (!Chosen(benchmark.name, argc, argv)) continue;

@@ -50,16 +50,9 @@ struct RatioRounds {
   double highest = 0;
 };
 
-template <class Measured, class Baseline>
-RatioRounds MeasureRatio(int rounds, Measured&& measured, Baseline&& baseline) {
-  std::vector<double> measuredTimes, baselineTimes, ratios;
-  for (int round = 0; round < rounds; ++round) {
-    const double m = measured();
-    const double b = baseline();
-    measuredTimes.push_back(m);
-    baselineTimes.push_back(b);
-    ratios.push_back(b > 0 ? m / b : 0);
-  }
+// The rounds' times, measured and baseline side by side, with their ratios.
+inline RatioRounds RatioOfPairs(const std::vector<double>& measuredTimes, const std::vector<double>& baselineTimes,
+                                const std::vector<double>& ratios) {
   const auto median = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -71,6 +64,19 @@ RatioRounds MeasureRatio(int rounds, Measured&& measured, Baseline&& baseline) {
   result.lowest = *std::min_element(ratios.begin(), ratios.end());
   result.highest = *std::max_element(ratios.begin(), ratios.end());
   return result;
+}
+
+template <class Measured, class Baseline>
+RatioRounds MeasureRatio(int rounds, Measured&& measured, Baseline&& baseline) {
+  std::vector<double> measuredTimes, baselineTimes, ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const double m = measured();
+    const double b = baseline();
+    measuredTimes.push_back(m);
+    baselineTimes.push_back(b);
+    ratios.push_back(b > 0 ? m / b : 0);
+  }
+  return RatioOfPairs(measuredTimes, baselineTimes, ratios);
 }
 
 inline void PrintRatio(const char* what, double measured, double baseline) {

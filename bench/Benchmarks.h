@@ -11,3 +11,6 @@ void RunApplySkinBenchmark();
 void RunInitializeBenchmark();
 void RunComposedMemoryBenchmark();
 void RunRelayoutBenchmark();
+void RunFirstDialogBenchmark();
+// The program a fresh process runs for the first-dialog benchmark.
+int RunFirstDialogProgram(int argc, char** argv);

@@ -97,20 +97,18 @@ void SavePersistedParameters(const std::wstring& registryPath, const core::Param
   // Names that cannot come back through the lists, or would overwrite them,
   // are not saved.
   std::vector<std::wstring> stringNames, intNames;
-  for (const auto& entry : parameters.Strings()) {
-    if (!core::IsPersistableName(entry.first)) continue;
-    const std::wstring& value = core::SelectedValue(entry.second, selector);
-    if (value.size() > kRegistryTextLimit) {
-      key.SetString(entry.first.c_str(), value.substr(0, kRegistryTextLimit));
-    } else {
-      key.SetString(entry.first.c_str(), value);
-    }
-    stringNames.push_back(entry.first);
+  for (const auto& [view, parameter] : parameters.Strings()) {
+    const std::wstring name(view);
+    if (!core::IsPersistableName(name)) continue;
+    key.SetString(name.c_str(),
+                  std::wstring(core::SelectedValue(*parameter, selector).View().substr(0, kRegistryTextLimit)));
+    stringNames.push_back(name);
   }
-  for (const auto& entry : parameters.Ints()) {
-    if (!core::IsPersistableName(entry.first)) continue;
-    key.SetDword(entry.first.c_str(), static_cast<DWORD>(core::SelectedValue(entry.second, selector)));
-    intNames.push_back(entry.first);
+  for (const auto& [view, parameter] : parameters.Ints()) {
+    const std::wstring name(view);
+    if (!core::IsPersistableName(name)) continue;
+    key.SetDword(name.c_str(), static_cast<DWORD>(core::SelectedValue(*parameter, selector)));
+    intNames.push_back(name);
   }
 
   key.DeleteSubKey(kPendingListsKey);

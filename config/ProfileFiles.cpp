@@ -78,9 +78,13 @@ int CProfileFiles::ReadString(LPCWSTR section, LPCWSTR key, LPWSTR buffer, int s
 }
 
 // A null key deletes the section and a null value the key, as the platform's
-// profile writes do; a null section names nothing to write to.
+// profile writes do; a null section names nothing to write to. A value the
+// file holds from an earlier write is not written again.
 BOOL CProfileFiles::WriteString(LPCWSTR section, LPCWSTR key, LPCWSTR value, int fileSelector) {
   const std::wstring& file = File(fileSelector);
   if (file.empty() || section == nullptr) return FALSE;
-  return WritePrivateProfileStringW(section, key, value, file.c_str());
+  if (m_written.Holds(file, section, key, value)) return TRUE;
+  const BOOL written = WritePrivateProfileStringW(section, key, value, file.c_str());
+  m_written.Wrote(file, section, key, value, written);
+  return written;
 }

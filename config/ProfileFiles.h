@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "WrittenProfileValues.h"
+
 class CProfileFiles {
  public:
   CProfileFiles() = default;
@@ -40,4 +42,6 @@ class CProfileFiles {
   std::wstring m_versionFile;
   std::wstring m_configFile;
   std::set<std::wstring> m_scrambledKeys;
+  // Both file selectors name one file after the start-up: one memory.
+  CWrittenProfileValues m_written;
 };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cwchar>
-#include <string>
+#include <string_view>
 
 // Copies a text cut to fit the buffer with its NUL; nothing for a null or empty buffer.
-inline void CopyToBuffer(const std::wstring& text, wchar_t* buffer, int size) {
+inline void CopyToBuffer(std::wstring_view text, wchar_t* buffer, int size) {
   if (buffer == nullptr || size <= 0) return;
   const std::size_t count =
       text.size() < static_cast<std::size_t>(size) ? text.size() : static_cast<std::size_t>(size) - 1;

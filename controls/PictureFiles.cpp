@@ -5,6 +5,7 @@
 #include <olectl.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ByteOrder.h"
 #include "DeviceContexts.h"
 #include "PictureHeader.h"
+#include "PlainBitmapFile.h"
 #include "ScopedHandles.h"
 #include "SharedBitmaps.h"
 
@@ -105,15 +107,6 @@ CBitmap DeviceBitmapFromFile(const std::wstring& path) {
 
 }  // namespace
 
-bool ReadFileStamp(const std::wstring& path, FileStamp* stamp) {
-  WIN32_FILE_ATTRIBUTE_DATA data = {};
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
-  stamp->size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  stamp->written =
-      (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return true;
-}
-
 namespace {
 
 // A decoded picture and what its file was then: a file that changed is
@@ -162,23 +155,40 @@ void PruneDecodedPictures() {
 }
 
 // A copy as a 32-bit DIB section, made with one block transfer (far cheaper
-// than the platform's image copy for large pictures). DIB sections are what
+// than the platform's image copy for large pictures), or for a picture that is
+// such a section already with one copy of its pixels. DIB sections are what
 // pictures are kept as: selecting a screen bitmap into a DC, which every
 // drawing does, costs far more on some systems.
 CBitmap CopyOf(HBITMAP bitmap, SIZE* size) {
   if (bitmap == nullptr) return CBitmap();
   const SIZE extent = BitmapSize(bitmap);
-  CClientDC screen(nullptr);
   void* bits = nullptr;
   CBitmap copy = CreateTopDownDib(extent.cx, extent.cy, &bits);
   if (copy.IsNull()) return CBitmap();
-  {
+  DIBSECTION section = {};
+  if (::GetObjectW(bitmap, sizeof(section), &section) == sizeof(section) && section.dsBm.bmBits != nullptr &&
+      section.dsBm.bmBitsPixel == 32 && section.dsBmih.biHeight < 0 && section.dsBmih.biCompression == BI_RGB) {
+    ::GdiFlush();  // what GDI still has to draw into the source
+    std::memcpy(bits, section.dsBm.bmBits,
+                static_cast<std::size_t>(extent.cx) * static_cast<std::size_t>(extent.cy) * 4);
+  } else {
+    CClientDC screen(nullptr);
     CMemoryDC source(screen), target(screen);
     CDCSelection from(source, bitmap), to(target, copy);
     if (!::BitBlt(target, 0, 0, extent.cx, extent.cy, source, 0, 0, SRCCOPY)) return CBitmap();
   }
   if (size != nullptr) *size = extent;
   return copy;
+}
+
+// A plain bitmap file decoded here; none when the system decoder must do it.
+CBitmap DecodePlainBitmapFile(const std::uint8_t* file, std::size_t length) {
+  core::PlainBitmapLayout layout;
+  if (!core::ReadPlainBitmapLayout(file, length, &layout)) return CBitmap();
+  void* bits = nullptr;
+  CBitmap bitmap = CreateTopDownDib(static_cast<int>(layout.width), static_cast<int>(layout.height), &bits);
+  if (bitmap.IsNull() || !core::DecodePlainBitmap(file, layout, static_cast<std::uint32_t*>(bits))) return CBitmap();
+  return bitmap;
 }
 
 CBitmap DecodePictureFile(const std::wstring& path, SIZE* size);
@@ -219,24 +229,22 @@ CBitmap LoadPictureFile(const std::wstring& path, SIZE* size) {
 
 namespace {
 
-CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
-  CComScope com;  // declared first: released last, after the picture and the stream
-
+// The whole file in a movable block, as the system decoder's stream takes it.
+CGlobalMemory ReadWholeFile(const std::wstring& path, DWORD* length) {
   CFileHandle file = OpenForReading(path);
-  DWORD length = 0;
-  if (file.IsNull() || !FileLength(file, &length)) return CBitmap();
-  CGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length));
-  if (memory.IsNull()) return CBitmap();
-  {
-    CGlobalLock lock(memory.Handle());
-    if (lock.Pointer() == nullptr) return CBitmap();
-    DWORD read = 0;
-    if (!::ReadFile(file.Handle(), lock.Pointer(), length, &read, nullptr) || read != length) return CBitmap();
-    const core::PictureInspection inspection =
-        core::InspectPicture(static_cast<const std::uint8_t*>(lock.Pointer()), length, length);
-    if (!core::MayDecode(inspection.verdict)) return CBitmap();
-  }
+  if (file.IsNull() || !FileLength(file, length)) return CGlobalMemory();
+  CGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, *length));
+  if (memory.IsNull()) return CGlobalMemory();
+  CGlobalLock lock(memory.Handle());
+  DWORD read = 0;
+  if (lock.Pointer() == nullptr || !::ReadFile(file.Handle(), lock.Pointer(), *length, &read, nullptr) ||
+      read != *length)
+    return CGlobalMemory();
+  return memory;
+}
 
+CBitmap DecodeWithSystemDecoder(CGlobalMemory memory, DWORD length, SIZE* size) {
+  CComScope com;  // declared first: released last, after the picture and the stream
   CComPtr<IStream> stream;
   if (FAILED(::CreateStreamOnHGlobal(memory.Handle(), TRUE, stream.Receive()))) return CBitmap();
   memory.Detach();  // the stream frees the block
@@ -255,6 +263,23 @@ CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
 
   // The picture deletes its own bitmap; ours is an independent copy.
   return CopyOf(decoded, size);
+}
+
+CBitmap DecodePictureFile(const std::wstring& path, SIZE* size) {
+  DWORD length = 0;
+  CGlobalMemory memory = ReadWholeFile(path, &length);
+  if (memory.IsNull()) return CBitmap();
+  {
+    CGlobalLock lock(memory.Handle());
+    const auto* bytes = static_cast<const std::uint8_t*>(lock.Pointer());
+    if (bytes == nullptr || !core::MayDecode(core::InspectPicture(bytes, length, length).verdict)) return CBitmap();
+    CBitmap plain = DecodePlainBitmapFile(bytes, length);
+    if (!plain.IsNull()) {
+      if (size != nullptr) *size = plain.GetSize();
+      return plain;
+    }
+  }
+  return DecodeWithSystemDecoder(std::move(memory), length, size);
 }
 
 }  // namespace

@@ -11,20 +11,10 @@
 #include <string>
 #include <utility>
 
+#include "FileSystem.h"
 #include "GdiObjects.h"
 
 namespace nsSkin {
-
-// What a file is now: its size and last write time.
-struct FileStamp {
-  ULONGLONG size = 0;
-  ULONGLONG written = 0;
-  bool operator==(const FileStamp& other) const { return size == other.size && written == other.written; }
-  bool operator!=(const FileStamp& other) const { return !(*this == other); }
-};
-
-// False when the file's attributes cannot be read.
-bool ReadFileStamp(const std::wstring& path, FileStamp* stamp);
 
 template <typename Key>
 class CSharedBitmaps {

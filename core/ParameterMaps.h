@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ParameterNameIndex.h"
+#include "ParameterText.h"
 
 namespace core {
 
@@ -19,54 +21,49 @@ struct IntParameter {
 };
 
 struct StringParameter {
-  std::wstring current;  // at most kMaxParameterText characters
-  std::wstring defaultValue;
+  ParameterText current;  // at most kMaxParameterText characters
+  ParameterText defaultValue;
 };
-
-using IntParameterMap = std::map<std::wstring, IntParameter>;
-using StringParameterMap = std::map<std::wstring, StringParameter>;
 
 // Selector 0 chooses the current value, any other the default value.
 inline std::int32_t& SelectedValue(IntParameter& p, int selector) { return selector == 0 ? p.current : p.defaultValue; }
 inline const std::int32_t& SelectedValue(const IntParameter& p, int selector) {
   return selector == 0 ? p.current : p.defaultValue;
 }
-inline std::wstring& SelectedValue(StringParameter& p, int selector) {
+inline ParameterText& SelectedValue(StringParameter& p, int selector) {
   return selector == 0 ? p.current : p.defaultValue;
 }
-inline const std::wstring& SelectedValue(const StringParameter& p, int selector) {
+inline const ParameterText& SelectedValue(const StringParameter& p, int selector) {
   return selector == 0 ? p.current : p.defaultValue;
 }
 
 class ParameterMaps {
  public:
   ParameterMaps() = default;
-  // The indexes point into the maps' nodes: a copy would point into the original.
   ParameterMaps(const ParameterMaps&) = delete;
   ParameterMaps& operator=(const ParameterMaps&) = delete;
 
   // Reads never create entries and never allocate.
   bool FindInt(std::wstring_view name, int selector, std::int32_t* value) const;
-  const std::wstring* FindString(std::wstring_view name, int selector) const;
+  const ParameterText* FindString(std::wstring_view name, int selector) const;
 
   // Stores create the entry (both values zero or empty) when it is absent.
   void SetInt(std::wstring_view name, std::int32_t value, int selector);
   // Texts longer than kMaxParameterText are cut.
-  void SetString(std::wstring_view name, const std::wstring& value, int selector);
+  void SetString(std::wstring_view name, std::wstring_view value, int selector);
   // Every current value becomes its default value.
   void RestoreDefaults();
 
-  // In name order, which the persisted lists follow.
-  const IntParameterMap& Ints() const { return m_ints; }
-  const StringParameterMap& Strings() const { return m_strings; }
+  // Every entry in name order (by UTF-16 code units), which the persisted
+  // lists follow. Names and values stay where they are as long as the maps.
+  std::vector<std::pair<std::wstring_view, const IntParameter*>> Ints() const { return m_ints.InNameOrder(); }
+  std::vector<std::pair<std::wstring_view, const StringParameter*>> Strings() const { return m_strings.InNameOrder(); }
+  std::size_t IntCount() const { return m_ints.Size(); }
+  std::size_t StringCount() const { return m_strings.Size(); }
 
  private:
-  // Hosts ask by name all day: a hash of the name finds the entry without
-  // walking the ordered map. It views the maps' own names (map nodes never move).
-  IntParameterMap m_ints;
-  StringParameterMap m_strings;
-  ParameterNameIndex<IntParameter> m_intIndex;
-  ParameterNameIndex<StringParameter> m_stringIndex;
+  ParameterNameIndex<IntParameter> m_ints;
+  ParameterNameIndex<StringParameter> m_strings;
 };
 
 }  // namespace core

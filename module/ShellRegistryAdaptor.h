@@ -25,8 +25,8 @@ class CShellRegistryAdaptor final : public IShellRegistry {
     return opened != ERROR_SUCCESS ? opened : key.DeleteValue(name);
   }
   std::wstring ProductName() override {
-    const std::wstring* name = m_store.Maps().FindString(L"AppName", 0);
-    return name != nullptr ? *name : std::wstring();
+    const core::ParameterText* name = m_store.Maps().FindString(L"AppName", 0);
+    return name != nullptr ? name->Text() : std::wstring();
   }
 
  private:

@@ -192,9 +192,9 @@ int CTorvaConfig::GetStringParameter(LPCWSTR name, LPWSTR buffer, int size, int 
     if (!version.empty()) CopyToBuffer(version, buffer, size);
     return 1;
   }
-  const std::wstring* text = m_parameters.Maps().FindString(name, selector);
+  const core::ParameterText* text = m_parameters.Maps().FindString(name, selector);
   if (text == nullptr) return 0;
-  CopyToBuffer(*text, buffer, size);
+  CopyToBuffer(text->View(), buffer, size);
   return 1;
 }
 

@@ -2,6 +2,9 @@
 // scrambled ones.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ConfigInstallation.h"
 #include "ModuleUnderTest.h"
 #include "ScrambleKey.h"
@@ -27,6 +30,34 @@ struct ConfigFixture : ::testing::Test {
     return text;
   }
 };
+
+// The file's last write time, read and set.
+ULONGLONG LastWriteTime(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data = {};
+  GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+  return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+void SetLastWriteTime(const std::wstring& path, ULONGLONG time) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  const FILETIME written = {static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+  SetFileTime(file, nullptr, nullptr, &written);
+  CloseHandle(file);
+}
+
+// Replaces a text in the file's bytes by one of its length, the last write time kept.
+void ReplaceInFileKeepingItsTime(const std::wstring& path, const std::string& text, const std::string& by) {
+  const ULONGLONG time = LastWriteTime(path);
+  std::string bytes = ReadBinaryFile(path);
+  const std::size_t at = bytes.find(text);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(text.size(), by.size());
+  bytes.replace(at, text.size(), by);
+  WriteBinaryFile(path, bytes);
+  SetLastWriteTime(path, time);
+  ASSERT_EQ(LastWriteTime(path), time);
+}
 
 std::wstring ScrambledOfLength(std::size_t length) {
   std::wstring text = core::Scramble(L"secret", core::kScrambleMultiplier);
@@ -110,6 +141,45 @@ TEST_F(ConfigFixture, SetStringWritesKeyOneOfItsSectionForCurrentValues) {
   wchar_t text[16] = {};
   config->GetString(L"tempfolder", text, 16, 0);
   EXPECT_STREQ(text, L"C:\\T\\");
+}
+
+// A text the configuration file holds from the module's own last writes is
+// not written again (a write rewrites the whole file); any change made to the
+// file since, by whatever writer and however small, brings the write back.
+TEST_F(ConfigFixture, TextsAreWrittenUnlessTheFileHoldsThemFromTheModulesWrites) {
+  const std::wstring file = ConfigFile();
+  const ULONGLONG longAgo = 130000000000000000ull;  // 2012
+  config->SetString(L"LastFolder", L"C:\\Media", 0);
+  SetLastWriteTime(file, longAgo);
+  config->SetString(L"LastFolder", L"C:\\Media", 0);
+  EXPECT_EQ(LastWriteTime(file), longAgo) << "the same text again leaves the file as it is";
+  config->SetString(L"LastFolder", L"C:\\Music", 0);
+  EXPECT_EQ(ReadConfigValue(L"LastFolder", L"1"), L"C:\\Music");
+  EXPECT_NE(LastWriteTime(file), longAgo) << "another text is written";
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"another writer", [&] { WriteConfigValue(L"LastFolder", L"1", L"D:\\Other"); }},
+      {"the module's own profile write, the section in other capitals",
+       [&] { config->WriteIniString(L"LASTFOLDER", L"1", L"D:\\Other", 0, 0); }},
+      {"the section deleted", [&] { config->WriteIniString(L"LastFolder", nullptr, nullptr, 0, 0); }},
+      {"a change of the same length, the file's time kept",
+       [&] { ReplaceInFileKeepingItsTime(file, "C:\\Music", "D:\\Mus1c"); }},
+      {"another section changed", [&] { WriteConfigValue(L"Neighbour", L"1", L"x"); }},
+  };
+  for (const auto& c : changes) {
+    config->SetString(L"LastFolder", L"C:\\Music", 0);
+    c.change();
+    config->SetString(L"LastFolder", L"C:\\Music", 0);
+    EXPECT_EQ(ReadConfigValue(L"LastFolder", L"1"), L"C:\\Music") << c.what;
+  }
+  // Names the module cannot compare as the file does are written every time.
+  config->SetString(L"Ordner\u00c9", L"a", 0);
+  WriteConfigValue(L"Ordner\u00e9", L"1", L"b");
+  config->SetString(L"Ordner\u00c9", L"a", 0);
+  EXPECT_EQ(ReadConfigValue(L"Ordner\u00c9", L"1"), L"a");
 }
 
 TEST_F(ConfigFixture, GetStringBuffers) {

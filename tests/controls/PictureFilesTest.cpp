@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <ocidl.h>
+#include <olectl.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "DeviceContexts.h"
 #include "ImportHook.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
@@ -79,6 +83,73 @@ void PutLe32(Bytes& bytes, size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// A plain bitmap file of width x height: 24 bits, or 8 bits with a colour
+// table of tableSize entries; rows bottom-up unless topDown.
+Bytes PlainBitmapFile(int width, int height, int bitCount, int tableSize, bool topDown) {
+  const size_t entries = bitCount == 8 ? static_cast<size_t>(tableSize) : 0;
+  const size_t stride = (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
+  const size_t offset = 14 + 40 + 4 * entries;
+  Bytes b(offset + stride * static_cast<size_t>(height), 0x5A);
+  b[0] = 'B';
+  b[1] = 'M';
+  PutLe32(b, 2, static_cast<std::uint32_t>(b.size()));
+  PutLe32(b, 6, 0);
+  PutLe32(b, 10, static_cast<std::uint32_t>(offset));
+  PutLe32(b, 14, 40);
+  PutLe32(b, 18, static_cast<std::uint32_t>(width));
+  PutLe32(b, 22, static_cast<std::uint32_t>(topDown ? -height : height));
+  b[26] = 1, b[27] = 0, b[28] = static_cast<std::uint8_t>(bitCount), b[29] = 0;
+  PutLe32(b, 30, 0);
+  for (size_t at = 34; at < 54; at += 4) PutLe32(b, at, 0);
+  PutLe32(b, 46, static_cast<std::uint32_t>(entries));
+  for (size_t i = 0; i < entries; ++i) {
+    b[54 + 4 * i] = static_cast<std::uint8_t>(i * 7);
+    b[54 + 4 * i + 1] = static_cast<std::uint8_t>(255 - i);
+    b[54 + 4 * i + 2] = static_cast<std::uint8_t>(i * 13);
+    b[54 + 4 * i + 3] = 0xA5;
+  }
+  for (size_t i = offset; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>((i * 37) % tableSize);
+  return b;
+}
+
+// What the system picture decoder makes of a file, as a 32-bit top-down DIB's pixels.
+std::vector<std::uint32_t> SystemDecoderPixels(const Bytes& file, SIZE* size) {
+  std::vector<std::uint32_t> pixels;
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, file.size());
+  std::memcpy(::GlobalLock(memory), file.data(), file.size());
+  ::GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  IPicture* picture = nullptr;
+  OLE_HANDLE handle = 0;
+  if (SUCCEEDED(::CreateStreamOnHGlobal(memory, TRUE, &stream)) &&
+      SUCCEEDED(::OleLoadPicture(stream, static_cast<LONG>(file.size()), FALSE, IID_IPicture,
+                                 reinterpret_cast<void**>(&picture))) &&
+      SUCCEEDED(picture->get_Handle(&handle))) {
+    const HBITMAP decoded = reinterpret_cast<HBITMAP>(static_cast<LONG_PTR>(static_cast<LONG>(handle)));
+    *size = BitmapSize(decoded);
+    void* bits = nullptr;
+    const CBitmap copy = CreateTopDownDib(size->cx, size->cy, &bits);
+    CMemoryDC source, target;
+    const HGDIOBJ oldSource = ::SelectObject(source, decoded), oldTarget = ::SelectObject(target, copy);
+    ::BitBlt(target, 0, 0, size->cx, size->cy, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, oldSource), ::SelectObject(target, oldTarget);
+    ::GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(words, words + static_cast<size_t>(size->cx) * static_cast<size_t>(size->cy));
+  }
+  if (picture != nullptr) picture->Release();
+  if (stream != nullptr) stream->Release();
+  return pixels;
+}
+
+std::vector<std::uint32_t> DibPixels(HBITMAP bitmap) {
+  DIBSECTION section = {};
+  if (::GetObjectW(bitmap, sizeof(section), &section) != sizeof(section) || section.dsBm.bmBitsPixel != 32) return {};
+  ::GdiFlush();
+  const auto* words = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+  return std::vector<std::uint32_t>(words, words + static_cast<size_t>(section.dsBm.bmWidth) * section.dsBm.bmHeight);
+}
+
 }  // namespace
 
 TEST(LoadPictureFile, DecodesBitmapAndJpegFiles) {
@@ -147,6 +218,39 @@ TEST(LoadPictureFile, BadFilesGiveNoneAndStayClosed) {
     EXPECT_TRUE(FileIsClosed(path)) << c.what << " (cache)";
   }
   EXPECT_TRUE(LoadPictureFile(folder.Path() + L"missing.bmp").IsNull());
+}
+
+// Plain bitmaps are read without the system decoder: every byte of every
+// pixel is what the system decoder gives, padding and reserved bytes ignored.
+TEST(LoadPictureFile, PlainBitmapsGiveTheSystemDecodersPixels) {
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"24 bits, an odd width", PlainBitmapFile(7, 5, 24, 256, false)},
+      {"24 bits, top-down", PlainBitmapFile(6, 4, 24, 256, true)},
+      {"8 bits, a whole table", PlainBitmapFile(9, 3, 8, 256, false)},
+      {"8 bits, a table of 16, top-down", PlainBitmapFile(5, 6, 8, 16, true)},
+  };
+  ScratchFolder folder;
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  for (const auto& c : cases) {
+    const std::wstring path = folder.Path() + L"plain.bmp";
+    WriteBytes(path, c.file);
+    SIZE expectedSize = {}, size = {};
+    const std::vector<std::uint32_t> expected = SystemDecoderPixels(c.file, &expectedSize);
+    ASSERT_FALSE(expected.empty()) << c.what;
+    const CBitmap loaded = LoadPictureFile(path, &size);
+    ASSERT_FALSE(loaded.IsNull()) << c.what;
+    EXPECT_EQ(size.cx, expectedSize.cx) << c.what;
+    EXPECT_EQ(size.cy, expectedSize.cy) << c.what;
+    const std::vector<std::uint32_t> pixels = DibPixels(loaded);
+    ASSERT_EQ(pixels.size(), expected.size()) << c.what;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      ASSERT_EQ(pixels[i], expected[i]) << c.what << ": pixel " << i % size.cx << "," << i / size.cx;
+    }
+  }
+  if (SUCCEEDED(com)) ::CoUninitialize();
 }
 
 TEST(LoadPictureFile, DecodeScopeDecodesEachFileOnce) {

@@ -1,13 +1,16 @@
 // The look at a picture file before decoding, on any bytes and any claimed
 // file size: no read past the prefix, and an acceptable verdict only for
-// dimensions within the limits.
+// dimensions within the limits. Plain bitmaps are decoded from the same
+// bytes: no read past the file, no pixel written past the picture.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "PictureHeader.h"
+#include "PlainBitmapFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size == 0 ? 1 : size]);
@@ -23,5 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   core::InspectPicture(nullptr, size, size);
+
+  core::PlainBitmapLayout layout;
+  if (core::ReadPlainBitmapLayout(bytes.get(), size, &layout)) {
+    FUZZ_CHECK(core::WithinPictureLimits(layout.width, layout.height));
+    FUZZ_CHECK(layout.pixelOffset + layout.stride * layout.height <= size);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layout.width) * layout.height);
+    core::DecodePlainBitmap(bytes.get(), layout, pixels.data());
+  }
   return 0;
 }
