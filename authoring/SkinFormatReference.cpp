@@ -171,7 +171,7 @@ void WriteReading(std::string& out) {
         SkinFieldKind::IntegerFlag, SkinFieldKind::LetterFlag, SkinFieldKind::PrefixedNumber,
         SkinFieldKind::Orientation, SkinFieldKind::Rect, SkinFieldKind::EdgeRect, SkinFieldKind::Colour,
         SkinFieldKind::HexColour, SkinFieldKind::ImagePart, SkinFieldKind::Enumeration, SkinFieldKind::FontName,
-        SkinFieldKind::ExtensionImage, SkinFieldKind::ExtensionFolder}) {
+        SkinFieldKind::ExtensionImage, SkinFieldKind::ExtensionFolder, SkinFieldKind::Edge}) {
     const SkinSyntaxText text = SkinFieldKindText(kind);
     out += "| " + Cell(text.name) + " | " + Cell(text.form) + " |\n";
   }

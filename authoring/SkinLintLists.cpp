@@ -129,6 +129,7 @@ void SkinLinter::LintListSection(const SectionView& view) {
   const std::vector<KeyValue> values = ListValues(view, &unread);
   for (const auto& entry : unread) Warn(entry.first->line, entry.second);
   for (const KeyValue& value : values) LintListLine(view, value);
+  if (view.rule->kind == SkinSectionKind::Anchors) LintAnchors(view, values);
 }
 
 }  // namespace core

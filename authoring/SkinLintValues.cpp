@@ -51,11 +51,32 @@ std::wstring Describe(const SkinValueFinding& finding) {
   return text;
 }
 
-// The name a control line gives its control; empty for lines that make none.
-std::wstring ControlNameOf(const SkinSectionRule& rule, const std::wstring& line) {
-  if (rule.controlKind.empty() || rule.readFields == nullptr) return std::wstring();
+// What a control line says of its control: its name (empty for lines that
+// make none), its place and, of a slider, its thumb and orientation.
+struct ControlFacts {
+  std::wstring name;
+  SkinRect rect;
+  std::wstring thumb;
+  bool vertical = false;
+};
+
+ControlFacts ControlFactsOf(const SkinSectionRule& rule, const std::wstring& line) {
+  ControlFacts facts;
+  if (rule.controlKind.empty() || rule.readFields == nullptr) return facts;
   const std::vector<SkinFieldRead> reads = rule.readFields(line, nullptr);
-  return reads.empty() ? std::wstring() : reads.front().value.text;
+  if (reads.empty()) return facts;
+  facts.name = reads.front().value.text;
+  bool placed = false;
+  for (const SkinFieldRead& read : reads) {
+    const SkinFieldKind kind = read.rule->kind;
+    if (kind == SkinFieldKind::Rect && !placed) facts.rect = read.value.rect, placed = true;
+    if (rule.kind != SkinSectionKind::Sliders) continue;
+    if (kind == SkinFieldKind::ImagePart && read.value.index == 0) facts.thumb = read.value.text;
+    if (kind == SkinFieldKind::Orientation) {
+      facts.vertical = read.value.text.empty() || FoldAscii(read.value.text[0]) != L'h';
+    }
+  }
+  return facts;
 }
 
 }  // namespace
@@ -97,8 +118,10 @@ void SkinLinter::CollectTables() {
     const SectionView view = ViewOf(section);
     if (view.rule->list == SkinListReading::None) continue;
     for (const KeyValue& line : ListValues(view, nullptr)) {
-      const std::wstring name = ControlNameOf(*view.rule, line.value);
-      if (!name.empty()) m_controls[UpperAscii(view.dialog)].push_back(ControlName{name, view.rule->kind});
+      const ControlFacts facts = ControlFactsOf(*view.rule, line.value);
+      if (facts.name.empty()) continue;
+      m_controls[UpperAscii(view.dialog)].push_back(
+          ControlName{facts.name, view.rule->kind, facts.rect, facts.thumb, facts.vertical});
     }
   }
 }
@@ -252,6 +275,14 @@ void SkinLinter::CheckFieldValue(const KeyValue& line, const SkinFieldRead& read
     case SkinFieldKind::ImagePart: CheckImagePart(line, read.field, read.value.text); break;
     case SkinFieldKind::Enumeration: CheckEnumeration(line, read.field, read.value.text, rule.imagePartValues); break;
     case SkinFieldKind::FontName: CheckFont(line, read.field, read.value.text); break;
+    case SkinFieldKind::Edge:
+      if (!AnchorEdgeNamed(read.value.text)) {
+        const std::wstring closest = ClosestName(read.value.text, {L"left", L"top", L"right", L"bottom"});
+        Warn(line.line, KeyPlace(line.key, read.field, read.field) + L": " + Quoted(read.value.text) +
+                            L" is not an edge: the control follows only left, top, right or bottom" +
+                            (closest.empty() ? L"" : L" (did you mean " + Quoted(closest) + L"?)"));
+      }
+      break;
     default: break;
   }
   if (rule.textFormat) {

@@ -2,6 +2,7 @@
 // each read as the engine reads them. Its rules are split by topic:
 // SkinLinter.cpp (files, sections and keys), SkinLintLists.cpp (numbered
 // lists), SkinLintValues.cpp (values, lines and the names they refer to),
+// SkinLintAnchors.cpp (the controls that follow the window's edges),
 // SkinLintPictures.cpp (pictures, frames and masks).
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlAnchors.h"
 #include "LineLayout.h"
 #include "ProfileText.h"
 #include "SkinLint.h"
@@ -43,6 +45,9 @@ class SkinLinter {
   struct ControlName {
     std::wstring name;
     SkinSectionKind kind;
+    SkinRect rect;          // its place, as its line gives it
+    std::wstring thumb;     // a slider's normal thumb: an image-list part
+    bool vertical = false;  // a slider's orientation
   };
 
   // ---- files (SkinLinter.cpp)
@@ -88,6 +93,12 @@ class SkinLinter {
   void CheckExtensionControl(const SectionView& view, const KeyValue& value, const std::wstring& control,
                              bool progressOnly);
   const SkinEnumeration* FindEnumeration(const std::wstring& name) const;
+
+  // ---- anchors (SkinLintAnchors.cpp)
+  // What the lines of an anchor section do to the controls they name.
+  void LintAnchors(const SectionView& view, const std::vector<KeyValue>& lines);
+  void CheckStretchedControl(const KeyValue& line, const ControlName& control, const ControlAnchors& anchors,
+                             const std::wstring& dialog);
 
   // ---- pictures (SkinLintPictures.cpp)
   // Reports a picture that is missing, cannot be decoded or leaves its folder;

@@ -50,6 +50,7 @@ SkinSyntaxText SkinFieldKindText(SkinFieldKind kind) {
     case F::ExtensionImage:
       return {L"Default skin bitmap", L"a BMP file in the Default skin's folder (or the folder of the next field)"};
     case F::ExtensionFolder: return {L"Default skin folder", L"a folder inside the Default skin's folder"};
+    case F::Edge: return {L"edge", L"\"left\", \"top\", \"right\" or \"bottom\", in any case"};
   }
   return {};
 }

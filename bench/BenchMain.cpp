@@ -1,6 +1,7 @@
 // The benchmarks, run by hand: bash scripts/bench.sh [NAME...]
 // Without names every benchmark runs; names pick some (config, region, frame,
-// button, fade, applyskin, firstdialog, skinbuild, initialize, memory, switch).
+// button, fade, applyskin, firstdialog, skinbuild, initialize, memory, relayout,
+// switch).
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +26,7 @@ const Benchmark kBenchmarks[] = {
     {"skinbuild", RunSkinBuildBenchmark},
     {"initialize", RunInitializeBenchmark},
     {"memory", RunComposedMemoryBenchmark},
+    {"relayout", RunRelayoutBenchmark},
     {"switch", RunSwitchMemoryBenchmark},
 };
 

@@ -10,6 +10,7 @@ void RunFrameBenchmark();
 void RunApplySkinBenchmark();
 void RunInitializeBenchmark();
 void RunComposedMemoryBenchmark();
+void RunRelayoutBenchmark();
 void RunFirstDialogBenchmark();
 // The program a fresh process runs for the first-dialog benchmark.
 int RunFirstDialogProgram(int argc, char** argv);

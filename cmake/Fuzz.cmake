@@ -27,15 +27,16 @@ set(fuzz_core_picture_header PictureHeader.cpp PlainBitmapFile.cpp)
 set(fuzz_harness_name_lists NameListsFuzzer.cpp)
 set(fuzz_core_name_lists NameList.cpp InstallationNames.cpp VersionText.cpp)
 set(fuzz_harness_control_lines ControlLinesFuzzer.cpp)
-set(fuzz_core_control_lines ControlLines.cpp LineLayout.cpp HexColor.cpp SkinFields.cpp SkinValueSyntax.cpp)
+set(fuzz_core_control_lines ControlLines.cpp ControlAnchors.cpp LineLayout.cpp HexColor.cpp SkinFields.cpp
+    SkinValueSyntax.cpp)
 set(fuzz_harness_language_skin_files LanguageSkinFilesFuzzer.cpp)
 set(fuzz_core_language_skin_files LanguageSkinFiles.cpp)
 set(fuzz_harness_skin_lint SkinLintFuzzer.cpp)
-set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp SkinLintPictures.cpp ProfileText.cpp
-    ClosestName.cpp)
+set(fuzz_authoring_skin_lint SkinLinter.cpp SkinLintLists.cpp SkinLintValues.cpp SkinLintPictures.cpp SkinLintAnchors.cpp
+    ProfileText.cpp ClosestName.cpp)
 set(fuzz_core_skin_lint SkinSectionKeys.cpp SkinValueSyntax.cpp SkinFields.cpp SkinSectionLines.cpp SkinTableLines.cpp
-    ControlLines.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp
-    DisplayScale.cpp TabOrder.cpp)
+    ControlLines.cpp ControlAnchors.cpp LineLayout.cpp ExtensionLines.cpp FrameStrips.cpp FrameLayout.cpp FrameSizing.cpp
+    SkinPaths.cpp LanguageSkinFiles.cpp HexColor.cpp DisplayScale.cpp TabOrder.cpp)
 set(fuzz_harness_hex_color HexColorFuzzer.cpp)
 set(fuzz_core_hex_color HexColor.cpp)
 set(fuzz_harness_history_list HistoryListFuzzer.cpp)

@@ -68,6 +68,12 @@ LRESULT CAnimatedLabel::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   return 0;
 }
 
+LRESULT CAnimatedLabel::OnSize(UINT, WPARAM, LPARAM, BOOL& handled) {
+  if (m_picturesGrow) LayOutMarquee();
+  handled = FALSE;
+  return 0;
+}
+
 void CAnimatedLabel::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
   const RECT client = GetClientRect();
@@ -116,7 +122,9 @@ void CAnimatedLabel::DropComposedPictures() {
 
 void CAnimatedLabel::DrawLabel(HDC dc, const RECT& client, const core::LabelFrame& frame) const {
   // An empty source rectangle is a missing picture part: nothing to draw.
-  if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
+  if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect) && m_picturesGrow) {
+    DrawBitmapGrown(dc, m_background, {core::RectAt(0, 0, client.right, client.bottom), ToSkinRect(m_backgroundRect)});
+  } else if (m_background != nullptr && !::IsRectEmpty(&m_backgroundRect)) {
     DrawBitmapPart(dc, m_background,
                    {core::RectAt(0, 0, client.right, client.bottom),
                     core::RectAt(m_backgroundRect.left, m_backgroundRect.top, client.right, client.bottom)});

@@ -46,6 +46,7 @@ class CAnimatedLabel : public CBitmapBtn {
   BEGIN_MSG_MAP(CAnimatedLabel)
   MESSAGE_HANDLER(WM_TIMER, OnTimer)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+  MESSAGE_HANDLER(WM_SIZE, OnSize)
   CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
@@ -61,6 +62,8 @@ class CAnimatedLabel : public CBitmapBtn {
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
   LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&) { return 0; }
+  // A label stretched with its window shows as much of its text as now fits.
+  LRESULT OnSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   std::wstring m_text;
   HBITMAP m_background = nullptr;  // borrowed

@@ -176,10 +176,20 @@ void CBitmapBtn::DrawState(HDC dc, int state) {
   }
 }
 
+void CBitmapBtn::SetPicturesGrowAtMiddle(bool on) {
+  if (on == m_picturesGrow) return;
+  m_picturesGrow = on;
+  DropComposedPictures();
+}
+
 void CBitmapBtn::DrawStateImage(HDC dc, int slot) {
   const RECT& from = m_stateRects[slot];
   if (::IsRectEmpty(&from)) return;  // no picture for this state
   const RECT client = GetClientRect();
+  if (m_picturesGrow) {
+    DrawBitmapGrown(dc, m_stateImages[slot], {core::RectAt(0, 0, client.right, client.bottom), ToSkinRect(from)});
+    return;
+  }
   DrawBitmapPart(dc, m_stateImages[slot],
                  {core::RectAt(0, 0, client.right, client.bottom),
                   core::RectAt(from.left, from.top, client.right, client.bottom)});

@@ -108,6 +108,10 @@ class CBitmapBtn : public CButton {
     m_fontKey.dpi = dpi;
   }
   int GetLayoutDpi() const { return m_layoutDpi; }
+  // The state pictures are drawn for the skin rectangle and grow or shrink
+  // at their middle to the window's size: a control stretched with its window.
+  virtual void SetPicturesGrowAtMiddle(bool on);
+  bool PicturesGrowAtMiddle() const { return m_picturesGrow; }
   void SetFontFromLogFont(const LOGFONTW& font) { m_fontKey = SkinFontKeyFromLogFont(font); }
   // A height in pixels and a face (none: empty, the base font's face); weight,
   // italic and underline stay.
@@ -223,6 +227,7 @@ class CBitmapBtn : public CButton {
   int m_previousState = core::kButtonNormal;
   POINT m_shadowOffset = {0, 0};
   int m_layoutDpi = 96;
+  bool m_picturesGrow = false;
   // Kept as it changes, so that a paint asks the window nothing.
   HFONT m_windowFont = nullptr;  // borrowed: the window's font
   CFocusCue m_focusCue;

@@ -1,5 +1,7 @@
 #include "BitmapComboBox.h"
 
+#include <algorithm>
+
 #include "ComboItems.h"
 #include "ControlPainting.h"
 #include "HistoryFile.h"
@@ -51,6 +53,7 @@ BOOL CBitmapComboBox::CreateCombo(DWORD style, const RECT& rect, HWND parent, UI
                            client.right - kEditInsets.right, client.bottom - kEditInsets.bottom};
     auto edit = std::make_unique<CSearchEdit>();
     if (edit->Create(kEditStyle, editRect, m_hWnd, kEditId)) m_edit = std::move(edit);
+    m_editRect = editRect;
   }
   SetTimer(kListCheckTimer, kListCheckPeriodMs);
   LoadHistory(m_historyPath);
@@ -82,7 +85,33 @@ void CBitmapComboBox::SetListColors(COLORREF caption, COLORREF text, COLORREF ba
 }
 
 void CBitmapComboBox::SetEditRect(int left, int top, int right, int bottom) {
-  if (m_edit != nullptr) m_edit->MoveWindow(RECT{left, top, right, bottom});
+  m_editRect = {left, top, right, bottom};
+  if (m_edit != nullptr) m_edit->MoveWindow(m_editRect);
+}
+
+void CBitmapComboBox::SetPicturesGrowAtMiddle(bool on) {
+  CBitmapBtn::SetPicturesGrowAtMiddle(on);
+  if (m_fieldStyle) SetTextFieldStyle(*m_fieldStyle);
+}
+
+void CBitmapComboBox::SetTextFieldStyle(const core::TextFieldStyle& style) {
+  if (m_edit == nullptr || !style.drawn) return;
+  m_fieldStyle = style;
+  // The part of a state's picture behind the field as the skin places it.
+  const auto behind = [this, &style](int slot) {
+    const RECT& state = m_stateRects[slot];
+    RECT part = m_editRect;
+    ::OffsetRect(&part, state.left, state.top);
+    return FieldBackground{m_stateImages[slot], part, m_picturesGrow, style.fill};
+  };
+  CTextFieldEdit::Look look;
+  look.padding = style.padding;
+  look.text = m_textColours[kNormalText];
+  look.selection = m_listColours.highlightBackground;
+  look.selectedText = m_listColours.highlightText;
+  look.background = behind(core::kButtonNormal);
+  look.disabledBackground = behind(core::kButtonDisabled);
+  m_edit->TextField().SetLook(look);
 }
 
 void CBitmapComboBox::SetEditFont(HFONT font) {
@@ -281,6 +310,18 @@ LRESULT CBitmapComboBox::OnComboSetCursor(UINT message, WPARAM wParam, LPARAM lP
     }
   }
   return CBitmapBtn::OnSetCursor(message, wParam, lParam, handled);
+}
+
+LRESULT CBitmapComboBox::OnComboSize(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+  handled = FALSE;
+  if (m_edit == nullptr || !m_picturesGrow) return 0;
+  // The field keeps its distances to the box's right and bottom edges.
+  const RECT& skin = m_stateRects[core::kButtonNormal];
+  const int grownWidth = LOWORD(lParam) - (skin.right - skin.left);
+  const int grownHeight = HIWORD(lParam) - (skin.bottom - skin.top);
+  m_edit->MoveWindow(RECT{m_editRect.left, m_editRect.top, std::max(m_editRect.left, m_editRect.right + grownWidth),
+                          std::max(m_editRect.top, m_editRect.bottom + grownHeight)});
+  return 0;
 }
 
 LRESULT CBitmapComboBox::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "SearchEdit.h"
 #include "SkinComboMessages.h"
 #include "SkinListPopup.h"
+#include "TextFieldStyle.h"
 
 namespace nsSkin {
 
@@ -72,6 +74,13 @@ class CBitmapComboBox : public CBitmapBtn {
   void SetTranslucentList(BOOL translucent) { m_translucentList = translucent != FALSE; }
   void SetEditRect(int left, int top, int right, int bottom);
   void SetEditFont(HFONT font);
+  // The skin draws the typing field as its text fields (style.drawn; the
+  // padding at the combo box's DPI): on the box's normal (disabled) picture
+  // behind it, its text in the caption colour, the selection in the list's
+  // highlight colours. Give it once pictures, edit place and colours are set.
+  void SetTextFieldStyle(const core::TextFieldStyle& style);
+  // The typing field's background grows with the box's pictures.
+  void SetPicturesGrowAtMiddle(bool on) override;
   // Items from the history file at path; FALSE (and no items) when it cannot be read.
   BOOL LoadHistory(const std::wstring& path);
   // The first ten items to the history file at path; FALSE when it cannot be
@@ -98,6 +107,7 @@ class CBitmapComboBox : public CBitmapBtn {
   MESSAGE_HANDLER(WM_SETCURSOR, OnComboSetCursor)
   MESSAGE_HANDLER(WM_TIMER, OnComboTimer)
   MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+  MESSAGE_HANDLER(WM_SIZE, OnComboSize)
   CHAIN_MSG_MAP(CBitmapBtn)
   END_MSG_MAP()
 
@@ -119,6 +129,8 @@ class CBitmapComboBox : public CBitmapBtn {
   LRESULT OnComboSetCursor(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnComboTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnDestroy(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // A box stretched with its window takes its typing field along.
+  LRESULT OnComboSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   // LRESULT OnCommand(WORD notifyCode, WORD id, HWND control, BOOL& handled)
   LRESULT OnEditKillFocus(WORD notifyCode, WORD id, HWND control, BOOL& handled);
   LRESULT OnEditSetFocus(WORD notifyCode, WORD id, HWND control, BOOL& handled);
@@ -135,8 +147,10 @@ class CBitmapComboBox : public CBitmapBtn {
   bool m_listShowsMatches = false;
   std::wstring m_lastTypedText;
   std::wstring m_customText;
-  HWND m_dropDownList = nullptr;  // the list's window: the list deletes itself
-  bool m_showingChoice = false;   // the edit's text changes by a choice, not by typing
+  HWND m_dropDownList = nullptr;                     // the list's window: the list deletes itself
+  bool m_showingChoice = false;                      // the edit's text changes by a choice, not by typing
+  RECT m_editRect = {};                              // the typing field's place in the box as the skin gives it
+  std::optional<core::TextFieldStyle> m_fieldStyle;  // the skin's look of its text fields, when it draws them
 };
 
 }  // namespace nsSkin

@@ -1,16 +1,52 @@
 #include "BitmapEdit.h"
 
+#include "BitmapDrawing.h"
 #include "ControlPainting.h"
+#include "DeviceContexts.h"
 
 namespace nsSkin {
 
 void CBitmapEdit::SetEditBackground(const RECT& rect, HBITMAP bitmap) {
   TakeSkinBackground(*this, &m_background, bitmap, rect);
+  UpdateTextField();
 }
 
 void CBitmapEdit::SetEditTextColor(COLORREF colour) {
   m_textColour = colour;
+  UpdateTextField();
   Invalidate(TRUE);
+}
+
+void CBitmapEdit::SetTextFieldStyle(const core::TextFieldStyle& style, const RECT& rect, HBITMAP disabled) {
+  if (!style.drawn) return;
+  m_fieldStyle = style;
+  if (disabled != nullptr) {
+    CBitmap copy;
+    CClientDC dc(m_hWnd);
+    if (CopyBitmapPart(dc, &copy, disabled, &rect)) m_disabledBackground = std::move(copy);
+  }
+  UpdateTextField();
+}
+
+void CBitmapEdit::SetPicturesGrowAtMiddle(bool on) {
+  m_picturesGrow = on;
+  UpdateTextField();
+}
+
+void CBitmapEdit::UpdateTextField() {
+  if (!m_fieldStyle) return;
+  const auto background = [this](const CBitmap& picture) {
+    const SIZE size = picture.GetSize();
+    return FieldBackground{picture, RECT{0, 0, size.cx, size.cy}, m_picturesGrow, m_fieldStyle->fill};
+  };
+  CTextFieldEdit::Look look;
+  look.padding = m_fieldStyle->padding;
+  look.text = m_textColour;
+  look.selection = m_fieldStyle->selection;
+  look.selectedText = m_fieldStyle->selectedText;
+  look.background = background(m_background);
+  look.disabledBackground = background(m_disabledBackground.IsNull() ? m_background : m_disabledBackground);
+  m_field.SetLook(look);
 }
 
 bool CBitmapEdit::EnsureToolTip() {

@@ -16,8 +16,66 @@ void CBitmapListBox::SetListTextColor(COLORREF colour) {
   Invalidate(TRUE);
 }
 
+void CBitmapListBox::SetTextFieldStyle(const core::TextFieldStyle& style) {
+  if (!style.drawn) return;
+  m_fieldStyle = style;
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RepaintAll();
+}
+
+void CBitmapListBox::SetPicturesGrowAtMiddle(bool on) {
+  m_picturesGrow = on;
+  RepaintAll();
+}
+
+FieldBackground CBitmapListBox::Background() const {
+  const SIZE size = m_background.GetSize();
+  return FieldBackground{m_background, RECT{0, 0, size.cx, size.cy}, m_picturesGrow,
+                         m_fieldStyle ? m_fieldStyle->fill : std::nullopt};
+}
+
+LRESULT CBitmapListBox::OnNcCalcSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (!m_fieldStyle) {
+    handled = FALSE;
+    return 0;
+  }
+  RECT& proposed = ProposedClientRect(wParam, lParam);
+  m_insets = core::BoxInsets(proposed.right - proposed.left, proposed.bottom - proposed.top, m_fieldStyle->padding);
+  InsetBy(proposed, m_insets);
+  return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CBitmapListBox::OnNcPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (!m_fieldStyle) {
+    handled = FALSE;
+    return 0;
+  }
+  const RECT window = GetWindowRect();
+  {
+    CWindowDC dc(m_hWnd);
+    DrawFieldMargin(dc, Background(), SIZE{window.right - window.left, window.bottom - window.top}, m_insets);
+  }
+  return DefWindowProc(message, wParam, lParam);  // the scroll bars
+}
+
+LRESULT CBitmapListBox::OnPrint(UINT, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (m_fieldStyle && (lParam & PRF_NONCLIENT) != 0) {
+    const RECT window = GetWindowRect();
+    DrawFieldMargin(reinterpret_cast<HDC>(wParam), Background(),
+                    SIZE{window.right - window.left, window.bottom - window.top}, m_insets);
+  }
+  handled = FALSE;
+  return 0;
+}
+
 LRESULT CBitmapListBox::OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL&) {
-  if (!m_background.IsNull()) {
+  if (m_fieldStyle || m_picturesGrow) {
+    // The window's background, of which the client area shows the inside.
+    const RECT window = GetWindowRect();
+    DrawFieldBackground(
+        reinterpret_cast<HDC>(wParam), Background(),
+        core::RectAt(-m_insets.left, -m_insets.top, window.right - window.left, window.bottom - window.top));
+  } else if (!m_background.IsNull()) {
     const SIZE size = m_background.GetSize();
     DrawBitmapPart(reinterpret_cast<HDC>(wParam), m_background,
                    {core::RectAt(0, 0, size.cx, size.cy), core::RectAt(0, 0, size.cx, size.cy)});
@@ -46,7 +104,8 @@ void CBitmapListBox::Paint(HDC dc) {
   const bool focused = ::GetFocus() == m_hWnd;
   const int caret = static_cast<int>(SendMessage(LB_GETCARETINDEX));
   // A list box scrolled sideways moves its items by pixels.
-  const int left = 1 - ::GetScrollPos(m_hWnd, SB_HORZ);
+  // (The skin's padding is the margin round the rows.)
+  const int left = (m_fieldStyle ? 0 : 1) - ::GetScrollPos(m_hWnd, SB_HORZ);
   CSavedDCState saved(dc);
   if (HFONT font = GetFont()) ::SelectObject(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
@@ -57,12 +116,19 @@ void CBitmapListBox::Paint(HDC dc) {
     const int average = AverageCharWidth(dc);
     for (const int stop : m_tabStops) tabs.push_back(::MulDiv(stop, average, 4));
   }
+  // The skin's selection colours where it gives them, else the system's.
+  const std::optional<COLORREF> selection = m_fieldStyle ? m_fieldStyle->selection : std::nullopt;
+  const COLORREF selectedText =
+      m_fieldStyle && m_fieldStyle->selectedText ? *m_fieldStyle->selectedText : ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+  COLORREF disabledText = ::GetSysColor(COLOR_GRAYTEXT);
+  if (!enabled && m_fieldStyle) disabledText = core::MutedTextColour(m_textColour, FieldColour(Background(), 0xFFFFFF));
+  CBrush selectionBrush(selection ? ::CreateSolidBrush(*selection) : nullptr);
   for (int item = GetTopIndex(), top = 0; item < count && top < client.bottom; ++item, top += height) {
     const RECT row = {client.left, top, client.right, top + height};
     const bool selected = SendMessage(LB_GETSEL, static_cast<WPARAM>(item)) > 0;
-    if (selected) ::FillRect(dc, &row, ::GetSysColorBrush(COLOR_HIGHLIGHT));
-    const COLORREF colour = selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : m_textColour;
-    ::SetTextColor(dc, enabled ? colour : ::GetSysColor(COLOR_GRAYTEXT));
+    if (selected) ::FillRect(dc, &row, selection ? selectionBrush.Handle() : ::GetSysColorBrush(COLOR_HIGHLIGHT));
+    const COLORREF colour = selected ? selectedText : m_textColour;
+    ::SetTextColor(dc, enabled ? colour : disabledText);
     const std::wstring text = GetText(item);
     if (tabbed) {
       // Stops count from where the items start (no stops: every eight characters).

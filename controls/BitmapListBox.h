@@ -6,11 +6,14 @@
 // highlight colours, grey text when disabled, tabs expanded with the
 // LBS_USETABSTOPS style), every other item as text only. Transparent text cannot be drawn over
 // itself, so the whole control is repainted after a selection change, at the
-// next press and on every scroll.
+// next press and on every scroll. A skin that draws its text fields in its
+// own terms gives the list box its fill, its selection colours and a margin
+// of padding around the rows (the window's non-client area).
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "FocusCue.h"
@@ -18,6 +21,8 @@
 #include "ListBox.h"
 #include "MessageMap.h"
 #include "PaintedControl.h"
+#include "TextFieldPainting.h"
+#include "TextFieldStyle.h"
 
 namespace nsSkin {
 
@@ -38,10 +43,20 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   // one stays when the copy fails. Border and tab stop go.
   void SetListBackground(const RECT& rect, HBITMAP bitmap);
   void SetListTextColor(COLORREF colour);
+  // The skin draws the list box as its text fields (style.drawn; the padding
+  // at the list box's DPI).
+  void SetTextFieldStyle(const core::TextFieldStyle& style);
+  bool IsTextFieldDrawn() const { return m_fieldStyle.has_value(); }
+  // The background is drawn for the skin rectangle and grows or shrinks at
+  // its middle to the window's size: a list box stretched with its window.
+  void SetPicturesGrowAtMiddle(bool on);
   // The visible items on dc, over what the background left.
   void Paint(HDC dc);
 
   BEGIN_MSG_MAP(CBitmapListBox)
+  MESSAGE_HANDLER(WM_NCCALCSIZE, OnNcCalcSize)
+  MESSAGE_HANDLER(WM_NCPAINT, OnNcPaint)
+  MESSAGE_HANDLER(WM_PRINT, OnPrint)
   MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
   MESSAGE_HANDLER(OCM_CTLCOLORLISTBOX, OnColourQuery)
   REFLECTED_COMMAND_CODE_HANDLER(LBN_SELCHANGE, OnReflectedSelChange)
@@ -61,7 +76,12 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   // Owner-drawn list boxes draw their items through their parent.
   bool IsOwnerDrawn() const { return (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
+  FieldBackground Background() const;
+
   // LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+  LRESULT OnNcCalcSize(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnNcPaint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnPrint(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEraseBackground(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnColourQuery(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -81,7 +101,10 @@ class CBitmapListBox : public CListBox, public CPaintedControlT<CBitmapListBox> 
   bool m_repaintPending = false;
   HBRUSH m_brush = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));  // stock object
   COLORREF m_textColour = kDefaultTextColour;
-  std::vector<int> m_tabStops;  // in quarters of the average character width
+  std::vector<int> m_tabStops;                       // in quarters of the average character width
+  std::optional<core::TextFieldStyle> m_fieldStyle;  // the skin's look of its text fields, when it draws them
+  core::TextFieldInsets m_insets;                    // of the rows from the window's edges, with that look
+  bool m_picturesGrow = false;
   CFocusCue m_focusCue;
 };
 

@@ -1,6 +1,7 @@
 #include "BitmapProgress.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "AccessibleObject.h"
 #include "ControlPainting.h"
@@ -60,12 +61,20 @@ void CBitmapProgress::Paint(HDC dc) {
   CSavedDCState state(dc);
   if (!m_regionCopy.IsNull()) ClipToControlRegion(dc, m_regionCopy);
   const core::ProgressState bar = BarState();
-  DrawBitmapPart(dc, m_stateImages[kBackgroundSlot],
-                 {core::RectAt(0, 0, bar.width, bar.height), ToSkinRect(m_stateRects[kBackgroundSlot])});
-  if (const auto limit = core::ProgressLimitBlit(bar, ToSkinRect(m_stateRects[kLimitSlot])))
-    DrawBitmapPart(dc, m_stateImages[kLimitSlot], *limit);
-  if (const auto fill = core::ProgressFillBlit(bar, ToSkinRect(m_stateRects[kFillSlot])))
-    DrawBitmapPart(dc, m_stateImages[kFillSlot], *fill);
+  const core::SkinRect whole = core::RectAt(0, 0, bar.width, bar.height);
+  // A bar stretched with its window shows each picture grown at its middle,
+  // the filled and limit parts cut from it where they end.
+  const auto draw = [&](int slot, const std::optional<core::BlitRects>& part) {
+    if (!part) return;
+    if (m_picturesGrow) {
+      DrawBitmapGrown(dc, m_stateImages[slot], {whole, ToSkinRect(m_stateRects[slot])}, &part->dest);
+    } else {
+      DrawBitmapPart(dc, m_stateImages[slot], *part);
+    }
+  };
+  draw(kBackgroundSlot, core::BlitRects{whole, ToSkinRect(m_stateRects[kBackgroundSlot])});
+  draw(kLimitSlot, core::ProgressLimitBlit(bar, ToSkinRect(m_stateRects[kLimitSlot])));
+  draw(kFillSlot, core::ProgressFillBlit(bar, ToSkinRect(m_stateRects[kFillSlot])));
   if (m_stateImages[kThumbSlot] != nullptr && IsWindowEnabled()) {
     const core::BlitRects thumb = core::ProgressThumbBlit(bar, ToSkinRect(m_stateRects[kThumbSlot]));
     DrawBitmapPartKeyed(dc, m_stateImages[kThumbSlot], thumb, kThumbKey);

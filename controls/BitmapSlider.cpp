@@ -103,11 +103,20 @@ void CBitmapSlider::DrawSlider(HDC dc, const RECT& client) {
   const int width = client.right, height = client.bottom;
   const SIZE track = BitmapSize(m_track.IsNull() ? m_filledTrack.Handle() : m_track.Handle());
   const core::SliderRange range = Range();
-  DrawBitmapPart(dc, m_track, {core::RectAt(0, 0, width, height), core::RectAt(0, 0, track.cx, track.cy)});
-  if (const auto filled = core::SliderFilledBlit(width, height, track.cx, track.cy, range, GetPos()))
-    DrawBitmapPart(dc, m_filledTrack, *filled);
-  if (const auto marked = core::SliderMarkedBlit(width, height, track.cy, range, m_markA, m_markB))
-    DrawBitmapPart(dc, m_range, *marked);
+  const core::BlitRects whole = {core::RectAt(0, 0, width, height), core::RectAt(0, 0, track.cx, track.cy)};
+  // A slider stretched with its window shows each track picture grown at its
+  // middle, the filled part and the marked range cut from it.
+  const auto draw = [&](HBITMAP picture, const std::optional<core::BlitRects>& part) {
+    if (!part) return;
+    if (m_picturesGrow) {
+      DrawBitmapGrown(dc, picture, whole, &part->dest);
+    } else {
+      DrawBitmapPart(dc, picture, *part);
+    }
+  };
+  draw(m_track, whole);
+  draw(m_filledTrack, core::SliderFilledBlit(width, height, track.cx, track.cy, range, GetPos()));
+  draw(m_range, core::SliderMarkedBlit(width, height, track.cy, range, m_markA, m_markB));
   DrawThumb(dc);
   m_focusCue.DrawIfShown(dc, m_hWnd, client, nullptr);
 }

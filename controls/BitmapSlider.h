@@ -55,6 +55,10 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   // 16-23, the position in 0-15. 0 clears the marks; any other value inside
   // the range is the position.
   void SetPosition(int value);
+  // The track pictures are drawn for the skin rectangle and grow or shrink at
+  // their middle to the window's size: a slider stretched with its window.
+  void SetPicturesGrowAtMiddle(bool on) { m_picturesGrow = on; }
+  bool PicturesGrowAtMiddle() const { return m_picturesGrow; }
 
   BEGIN_MSG_MAP(CBitmapSlider)
   CHAIN_MSG_MAP(CPaintedControlT<CBitmapSlider>)
@@ -111,6 +115,7 @@ class CBitmapSlider : public CSliderCtrl, public CPaintedControlT<CBitmapSlider>
   bool m_captured = false;
   std::uint8_t m_markA = 0;
   std::uint8_t m_markB = 0;
+  bool m_picturesGrow = false;
   CFocusCue m_focusCue;
   SIZE m_lastComposed = {0, 0};
 };

@@ -45,6 +45,38 @@ bool DrawBitmapPart(HDC dc, HBITMAP bitmap, const core::BlitRects& blit) {
   return drawn != FALSE;
 }
 
+bool DrawBitmapGrown(HDC dc, HBITMAP bitmap, const core::BlitRects& whole, const core::SkinRect* clip) {
+  if (dc == nullptr || bitmap == nullptr) return false;
+  const SIZE size = BitmapSize(bitmap);
+  CMemoryDC source;
+  CDCSelection selection(source, bitmap);
+  if (!selection.Succeeded()) return false;
+  const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
+  bool drawn = false;
+  for (const core::BlitRects& piece : core::GrowAtMiddle(whole, clip != nullptr ? *clip : whole.dest)) {
+    const std::optional<core::BlitRects> inside = core::ClipBlitToSource(piece, size.cx, size.cy);
+    if (!inside) continue;
+    const core::SkinRect& d = inside->dest;
+    const core::SkinRect& s = inside->source;
+    drawn |= (Width(d) == Width(s) && Height(d) == Height(s)
+                  ? ::BitBlt(dc, d.left, d.top, Width(d), Height(d), source, s.left, s.top, SRCCOPY)
+                  : ::StretchBlt(dc, d.left, d.top, Width(d), Height(d), source, s.left, s.top, Width(s), Height(s),
+                                 SRCCOPY)) != FALSE;
+  }
+  ::SetStretchBltMode(dc, oldMode);
+  return drawn;
+}
+
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y, COLORREF fallback) {
+  const SIZE size = BitmapSize(bitmap);
+  if (bitmap == nullptr || x < 0 || y < 0 || x >= size.cx || y >= size.cy) return fallback;
+  CMemoryDC source;
+  CDCSelection selection(source, bitmap);
+  if (!selection.Succeeded()) return fallback;
+  const COLORREF pixel = ::GetPixel(source, x, y);
+  return pixel == CLR_INVALID ? fallback : pixel;
+}
+
 bool DrawBitmapPartKeyed(HDC dc, HBITMAP bitmap, const core::BlitRects& blit, COLORREF key) {
   if (dc == nullptr) return false;
   const BitmapSource source(bitmap, blit);

@@ -6,11 +6,21 @@
 #include <windows.h>
 
 #include "BlitClip.h"
+#include "PictureGrowth.h"
 #include "GdiObjects.h"
 #include "SkinRectConversion.h"
 #include "Window.h"
 
 namespace nsSkin {
+
+// Shows whole.source of bitmap (borrowed) over whole.dest grown or shrunk at
+// its middle (core::GrowAtMiddle), as a control that stretches with its
+// window draws its skin's pictures; only inside clip (whole.dest when none).
+// False when nothing was drawn.
+bool DrawBitmapGrown(HDC dc, HBITMAP bitmap, const core::BlitRects& whole, const core::SkinRect* clip = nullptr);
+
+// The colour of the pixel (x, y) of bitmap; fallback outside it.
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y, COLORREF fallback);
 
 // Copies the blit's source part of bitmap (borrowed) onto dc, stretched when
 // the sizes differ. Only the part inside the bitmap is read, and it lands

@@ -14,6 +14,7 @@
 #include "Edit.h"
 #include "MessageMap.h"
 #include "SkinComboMessages.h"
+#include "TextFieldEdit.h"
 
 namespace nsSkin {
 
@@ -31,6 +32,9 @@ class CSearchEdit : public CEdit, public IAccessibleAnswers {
   // The window that took the focus from the edit last; read it while the
   // edit's focus-lost notification is handled.
   HWND FocusSuccessor() const { return m_focusSuccessor; }
+  // The skin's look, once its combo box gives it one.
+  CTextFieldEdit& TextField() { return m_field; }
+  const CTextFieldEdit& TextField() const { return m_field; }
 
   // ---- screen readers
   HWND AnswerWindow() const override { return m_hWnd; }
@@ -51,6 +55,7 @@ class CSearchEdit : public CEdit, public IAccessibleAnswers {
   MESSAGE_HANDLER(WM_SKIN_TEXTCHOSEN, OnTextChosen)
   MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
   MESSAGE_HANDLER(WM_GETOBJECT, OnGetObject)
+  CHAIN_MSG_MAP_MEMBER(m_field)
   END_MSG_MAP()
 
  protected:
@@ -63,6 +68,7 @@ class CSearchEdit : public CEdit, public IAccessibleAnswers {
  private:
   HWND m_autoCompleteList = nullptr;  // the list's window: the list deletes itself
   HWND m_focusSuccessor = nullptr;
+  CTextFieldEdit m_field{*this};
   CAccessibleAnchor m_accessible;
 };
 

@@ -9,10 +9,12 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AccessibleObject.h"
+#include "ControlAnchors.h"
 #include "FocusCue.h"
 #include "SkinControl.h"
 #include "SkinControlEvents.h"
@@ -55,6 +57,9 @@ class CSkinControlInfo : public CSkinControl, public IAccessibleAnswers {
   // Before the frame layout moves the control (list boxes keep a background
   // picture as large as their client area).
   virtual void BeforeFrameLayout() {}
+  // The control stretches with its window: its pictures, drawn for the skin
+  // rectangle, grow or shrink at their middle.
+  virtual void SetStretchedWithWindow(bool on) = 0;
 
   // Where the control reports; borrowed, null for none. A report may destroy
   // the control, so a handler makes it its last step.
@@ -90,6 +95,9 @@ class CSkinControlInfo : public CSkinControl, public IAccessibleAnswers {
   int m_index = 0;
   std::wstring m_name;
   core::SkinRect m_skinRect;  // dialog client coordinates, as the control line gives it
+  // The window's edges the control follows, from its dialog's anchor
+  // section; none: it lays out as the frame places it.
+  std::optional<core::ControlAnchors> m_anchors;
   std::wstring m_tipText;     // the tooltip's text, translated
   std::wstring m_spokenName;  // given by the module, translated; empty: none
   std::wstring m_labelText;   // what the skin line calls the control, translated
@@ -114,6 +122,7 @@ class CSkinControlT : public Base, public CSkinControlInfo {
  public:
   HWND ControlWindow() const override { return this->m_hWnd; }
   SkinControlKind ControlKind() const override { return Kind; }
+  void SetStretchedWithWindow(bool on) override { Base::SetPicturesGrowAtMiddle(on); }
   long Role(long) const override { return AccessibleRoleOf(Kind); }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

@@ -6,7 +6,9 @@
 namespace nsSkin {
 
 void CSkinListBox::BeforeFrameLayout() {
-  if (m_background.IsNull()) return;
+  // A list box the skin draws as a text field, or one that stretches, shows
+  // the whole picture of its skin rectangle.
+  if (m_background.IsNull() || m_fieldStyle || m_picturesGrow) return;
   CBitmap part = CopyBitmapInside(m_background, GetClientRect());
   if (!part.IsNull()) m_background = std::move(part);
 }

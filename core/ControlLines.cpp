@@ -295,6 +295,25 @@ const LineLayout<TextItemLine>& TextItemLayout() {
   return layout;
 }
 
+const LineLayout<AnchorLine>& AnchorLayout() {
+  using Field = LineField<AnchorLine>;
+  using Line = AnchorLine&;
+  static const LineLayout<AnchorLine> layout(
+      {Field(
+           F::Name, [](Line a, V v) { a.name = v.text; }, L"", L"a control of the dialog",
+           L"The control: every control of the dialog of that name, compared in any case"),
+       Field(
+           F::Edge,
+           [](Line a, V v) {
+             a.edges.push_back(v.text);
+             if (const auto edge = AnchorEdgeNamed(v.text)) a.anchors.Add(*edge);
+           },
+           L"the control keeps its place", L"left, top, right, bottom",
+           L"The window's edges the control keeps its distance to, one a field up to the first empty one")
+           .Repeating()});
+  return layout;
+}
+
 // The values a line of the layout gives, for the section's rule.
 template <class Line, const LineLayout<Line>& (*Layout)()>
 std::vector<SkinFieldRead> ReadFieldsOf(const std::wstring& line, SkinValueFindings* findings) {
@@ -370,6 +389,10 @@ TextItemLine ParseTextItemLine(std::wstring line, SkinValueFindings* findings) {
   return TextItemLayout().Read(std::move(line), findings);
 }
 
+AnchorLine ParseAnchorLine(std::wstring line, SkinValueFindings* findings) {
+  return AnchorLayout().Read(std::move(line), findings);
+}
+
 std::vector<SkinSectionRule> ControlSectionRules() {
   using K = SkinSectionKind;
   using L = SkinListReading;
@@ -402,6 +425,16 @@ std::vector<SkinSectionRule> ControlSectionRules() {
       ControlSection<TextItemLine, TextItemLayout>(K::TextItems, L"/STRINGSINFO", L"", L"a text section", L::OnePerLine,
                                                    S::TextItem,
                                                    L"Texts painted straight onto the dialog, in the dialog's font."),
+      ControlSection<AnchorLine, AnchorLayout>(
+          K::Anchors, L"/ANCHORS", L"", L"an anchor section", L::OnePerLine, S::Anchor,
+          L"Which edges of a framed window the dialog's controls follow as it is resized, one control a line "
+          L"(\"1=tracks, left, top, right, bottom\"). A control keeps its distance to each edge its line names: "
+          L"naming both edges of an axis it stretches on that axis, its pictures growing or shrinking at their "
+          L"middle (the middle column or row repeated or left out, the rest as drawn); naming only the right "
+          L"(bottom) edge it moves with that edge; naming neither or only the left (top) edge it keeps its place "
+          L"on that axis. The window's size is measured against the frame's (TopParam's width, the strips' "
+          L"heights). A control without a line lays out as it always has: in a corner of the frame it follows "
+          L"the corner, in the top strip the strip's ornament, anywhere else it stays; progress bars stay."),
   };
 }
 

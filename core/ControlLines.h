@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlAnchors.h"
 #include "SkinValueSyntax.h"
 
 namespace core {
@@ -118,6 +119,13 @@ struct TextItemLine {
   std::uint32_t colour = 0;
 };
 
+// "/ANCHORS": the window's edges a control follows.
+struct AnchorLine {
+  std::wstring name;
+  std::vector<std::wstring> edges;  // the words as written, up to the first empty field
+  ControlAnchors anchors;           // of the words that name an edge
+};
+
 ButtonLine ParseButtonLine(std::wstring line, SkinValueFindings* findings = nullptr);
 LabelLine ParseLabelLine(std::wstring line, SkinValueFindings* findings = nullptr);
 SliderLine ParseSliderLine(std::wstring line, SkinValueFindings* findings = nullptr);
@@ -126,6 +134,7 @@ EditLine ParseEditLine(std::wstring line, SkinValueFindings* findings = nullptr)
 ListBoxLine ParseListBoxLine(std::wstring line, SkinValueFindings* findings = nullptr);
 ComboLine ParseComboLine(std::wstring line, SkinValueFindings* findings = nullptr);
 TextItemLine ParseTextItemLine(std::wstring line, SkinValueFindings* findings = nullptr);
+AnchorLine ParseAnchorLine(std::wstring line, SkinValueFindings* findings = nullptr);
 
 // The rules of the control sections, each with its suffix ("/BUTTONS") and the
 // fields of its line, in the order the dialog builds them; the table of

@@ -37,6 +37,15 @@ SkinRect LayoutControlRect(const FrameMetrics& m, const SkinRect& c, std::int32_
           SaturatedInt32(top + controlHeight)};
 }
 
+WindowExtent FrameSkinExtent(const FrameMetrics& m) {
+  return {m.ImageWidth(), SaturatedInt32(I64{m.TopHeight()} + m.SideHeight() + m.BottomHeight())};
+}
+
+SkinRect LayoutAnchoredControl(const FrameMetrics& metrics, const SkinRect& control, const ControlAnchors& anchors,
+                               std::int32_t width, std::int32_t height) {
+  return AnchoredControlRect(control, anchors, FrameSkinExtent(metrics), {width, height});
+}
+
 std::vector<SkinRect> StretchRegionRects(std::vector<SkinRect> rects, std::int32_t width, std::int32_t height,
                                          std::int32_t splitX, std::int32_t splitY) {
   if (rects.empty()) return rects;

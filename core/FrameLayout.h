@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ControlAnchors.h"
 #include "FrameStrips.h"
 #include "SkinValueSyntax.h"
 
@@ -17,6 +18,15 @@ namespace core {
 // their place. The size never changes.
 SkinRect LayoutControlRect(const FrameMetrics& metrics, const SkinRect& control, std::int32_t width,
                            std::int32_t height);
+
+// The window size the frame's skin is drawn for: the Main picture's width
+// (TopParam's first value) and the heights of the three strips.
+WindowExtent FrameSkinExtent(const FrameMetrics& metrics);
+
+// The rectangle of a control the skin anchors to the window's edges, in a
+// window of width x height (AnchoredControlRect against the frame's extent).
+SkinRect LayoutAnchoredControl(const FrameMetrics& metrics, const SkinRect& control, const ControlAnchors& anchors,
+                               std::int32_t width, std::int32_t height);
 
 // The rectangles of a region stretched so its bounding box ends at width x
 // height: rectangles across the vertical split line x = splitX grow to the

@@ -149,6 +149,24 @@ SkinSectionRule DialogSection() {
            L"x, y, width, height: a module window opens with a client area of width x height (x and y are not "
            L"applied; a system caption and frame round it make the window larger); previews show a framed dialog at "
            L"this size."),
+       Key(SkinKey::TextFields, L"TextFields", A::Exact, V::Integer,
+           L"0: edit boxes are the system's (white, black text), list boxes show the picture behind them", L"0 or 1",
+           L"1: the skin draws the dialog's text fields, its edit boxes, list boxes and the typing fields of its "
+           L"combo boxes: on the picture behind them (or TextFieldColor), their text in the colour of their line (a "
+           L"combo box's in its caption colour), the selection in SelectionColor and SelectionTextColor (a combo "
+           L"box's in its highlight colours), the caret in the text's colour, a disabled or read-only edit box on "
+           L"the Disabled picture with its text half faded, the text TextPadding pixels inside the field and a "
+           L"single line centred in its height; list boxes keep the height their line gives, showing part of a "
+           L"last row."),
+       Key(SkinKey::TextFieldColor, L"TextFieldColor", A::Exact, V::Colour, L"the picture behind each field", kByte,
+           L"With TextFields: the fill of the text fields instead of the picture behind them."),
+       Key(SkinKey::SelectionColor, L"SelectionColor", A::Exact, V::Colour, L"the system's highlight", kByte,
+           L"With TextFields: the background of the selected text and list row."),
+       Key(SkinKey::SelectionTextColor, L"SelectionTextColor", A::Exact, V::Colour, L"the system's highlighted text",
+           kByte, L"With TextFields: the colour of the selected text and list row."),
+       Key(SkinKey::TextPadding, L"TextPadding", A::Exact, V::Integer, L"3", L"0 or more",
+           L"With TextFields: the pixels (at 96 DPI, scaled with the display) between a text field's edges and its "
+           L"text."),
        Key(SkinKey::KeyboardAccess, L"KeyboardAccess", A::Profile, V::Integer,
            L"0, unless the module turns keyboard access on", L"0 or 1",
            L"1: the window can be used from the keyboard. Its buttons, sliders, seekable progress bars, edit boxes, "

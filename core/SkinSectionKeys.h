@@ -48,6 +48,11 @@ enum class SkinKey {
   RightParam,
   ButtonAlpha,
   InitSize,
+  TextFields,
+  TextFieldColor,
+  SelectionColor,
+  SelectionTextColor,
+  TextPadding,
   KeyboardAccess,
   TabOrder,
   FocusColor,
@@ -99,6 +104,7 @@ enum class SkinFieldKind {
   FontName,         // the name of a font table entry
   ExtensionImage,   // a bitmap file below the Default skin's folder
   ExtensionFolder,  // a folder below the Default skin's folder
+  Edge,             // an edge of a window: "left", "top", "right" or "bottom"
 };
 
 // How the numbered keys "1", "2", ... of a list section are read.
@@ -124,6 +130,7 @@ enum class SkinLineKind {
   Font,
   ImagePart,
   Enumeration,
+  Anchor,
 };
 
 enum class SkinSectionKind {
@@ -137,6 +144,7 @@ enum class SkinSectionKind {
   ListBoxes,
   ComboBoxes,
   TextItems,
+  Anchors,
   ButtonsExtension,
   ProgressExtension,
   Fonts,

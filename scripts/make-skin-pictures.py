@@ -84,10 +84,17 @@ PREVIEW_LIST = (240, 78, 100, 90)
 PREVIEW_COMBO = (20, 184, 120, 22)
 
 
-def combo_pixel(x, y, rect, plate, arrow):
+def combo_pixel(x, y, rect, plate, arrow, field=None):
+    """A combo box's plate with its arrow; with field (panel, border), the
+    sunken typing field at COMBO_FIELD inside it."""
     cx, cy = rect[0] + rect[2] - 14, rect[1] + rect[3] // 2
     if 0 <= y - (cy - 2) <= 4 and abs(x - cx) <= 4 - (y - (cy - 2)):
         return arrow
+    if field is not None:
+        fx, fy, fw, fh = COMBO_FIELD
+        place = (rect[0] + fx, rect[1] + fy, fw, fh)
+        if inside(x, y, place):
+            return field[1] if not inside(x, y, place, 1) else field[0]
     return plate
 
 
@@ -211,6 +218,7 @@ POSITION = (20, 120, 380, 16)
 BUFFER = (20, 144, 380, 10)
 VOLUME = (440, 94, 16, 80)
 PLAYLIST = (20, 164, 200, 22)
+COMBO_FIELD = (6, 3, 170, 16)  # the typing field inside the playlist box
 SEARCH = (230, 164, 170, 22)
 TRACKS = (20, 196, 440, 110)
 
@@ -271,7 +279,7 @@ def player_window(p, plate, track_colour, bar_colour):
             if rounded(x, y, rect, 6):
                 return plate
         if rounded(x, y, PLAYLIST, 6):
-            return combo_pixel(x, y, PLAYLIST, plate, p['glyph'])
+            return combo_pixel(x, y, PLAYLIST, plate, p['glyph'], (p['panel'], p['border']))
         for rect in (SEARCH, TRACKS):
             if inside(x, y, rect):
                 return p['border'] if not inside(x, y, rect, 1) else p['panel']
@@ -312,7 +320,7 @@ def player_parts(p):
             state = int((y - 80) // 22)
             rect = (0, 80 + state * 22, 200, 22)
             if rounded(x, y, rect, 6):
-                return combo_pixel(x, y, rect, states[state], p['glyph'])
+                return combo_pixel(x, y, rect, states[state], p['glyph'], (p['panel'], p['border']))
             return p['inner_top']
         return (255, 0, 0)
     return pixel
@@ -501,6 +509,9 @@ Down=player_down.bmp
 OtherColor={inner}
 ButtonAlpha=1
 InitSize=0,0,480,320
+TextFields=1
+SelectionColor={plate}
+SelectionTextColor={glyph}
 KeyboardAccess=1
 FocusColor={focus}
 TopParam=480,34,24,8,0,0
@@ -527,6 +538,7 @@ RightParam=6,280,60,20,0,0
 
 [Player/TEXTINFO]
 1=Title, Tahoma, 1, 0, 9, 0x24, {text}, 20, 94, 300, 18, Torva Player plays a title far too long for its label, Title, , 1
+2=Time, Tahoma, 0, 0, 8, 0x26, {text}, 340, 94, 90, 18, 1:24 / 3:45, Time, , 0
 
 [Player/TRACKBARINFO]
 1=position, THUMBN, THUMBP, THUMBH, THUMBD, 20, 120, 380, 16, H, 0, Position, 0, 100
@@ -545,7 +557,18 @@ RightParam=6,280,60,20,0,0
 1=tracks, 20, 196, 440, 110, {text}, Tracks
 
 [Player/COMBOBOXINFO]
-1=Playlist, 20, 164, 200, 22, groupPlaylist, {glyph}, {text}, {panel}, {glyph}, {plate}, {border}, 1, PlaylistLooks, 6, 3, 170, 16
+1=Playlist, 20, 164, 200, 22, groupPlaylist, {text}, {text}, {panel}, {glyph}, {plate}, {border}, 1, PlaylistLooks, 6, 3, 170, 16
+
+; As the window grows the list stretches, the position and buffer bars and the
+; search box widen with it, the time and the volume follow its right edge; the
+; buttons keep their places.
+[Player/ANCHORS]
+1=tracks, left, top, right, bottom
+2=position, left, right
+3=Buffer, left, right
+4=search, left, right
+5=Time, right
+6=volume, right
 
 [Player/STRINGSINFO]
 1=Torva Player, 12, 8, 240, 20, 10, 700, 36, {title_text}

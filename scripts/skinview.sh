@@ -11,10 +11,10 @@ if [ "${1:-}" = --scale ] && [ $# -ge 2 ]; then
   args+=(--scale "$2")
   shift 2
 fi
-[ $# -ge 2 ] || { echo "usage: scripts/skinview.sh [--scale FACTOR] SKIN-FOLDER OUT-FOLDER [WIDTHxHEIGHT] [DEFINITION-FILE]"; exit 2; }
+[ $# -ge 2 ] || { echo "usage: scripts/skinview.sh [--scale FACTOR] SKIN-FOLDER OUT-FOLDER [WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [DEFINITION-FILE]"; exit 2; }
 "$root/scripts/install-deps.sh"
 build_windows x86_64 >/dev/null
 mkdir -p "$2"
-[ $# -lt 3 ] || args+=(--size "$3")
+if [ $# -ge 3 ]; then for size in ${3//,/ }; do args+=(--size "$size"); done; fi
 [ $# -lt 4 ] || args+=(--file "$4")
 "$root/cmake/wine-run.sh" "$build/x86_64/wine-template" "$build/x86_64/bin/skinview.exe" "${args[@]}" "$1" "$2"

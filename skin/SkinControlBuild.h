@@ -10,6 +10,7 @@
 
 #include "GdiObjects.h"
 #include "SkinControlEvents.h"
+#include "TextFieldStyle.h"
 
 namespace nsSkin {
 
@@ -53,6 +54,8 @@ class CSkinControlBuild {
   CSkinDialogControls& controls;
   ISkinControlEvents& events;
   bool fadingButtons = false;  // "ButtonAlpha"
+  // How the skin draws the text fields, the padding at the dialog's DPI.
+  core::TextFieldStyle textFields;
 };
 
 }  // namespace nsSkin

@@ -1,5 +1,7 @@
 #include "SkinDialogControls.h"
 
+#include <algorithm>
+
 #include "FrameLayout.h"
 #include "SkinControlBuild.h"
 #include "SkinControlKinds.h"
@@ -74,6 +76,27 @@ void CSkinDialogControls::Build(CSkinControlBuild& build, const CSkinIniFile& sk
   build.fadingButtons = core::ParseInteger(skin.ReadString(section.c_str(), core::SkinKey::ButtonAlpha, L"0")) != 0;
   m_listFont = build.scale.Dpi() != core::kDefaultDpi ? SystemFontAt(build.scale.Dpi()) : CFont();
   ForEachControlKind([&](auto kind) { BuildKind<decltype(kind)>(build, skin, section); });
+  Anchor(skin, section);
+}
+
+void CSkinDialogControls::Anchor(const CSkinIniFile& skin, const std::wstring& section) {
+  const core::SkinSectionRule& rule = core::SkinSectionRuleOf(core::SkinSectionKind::Anchors);
+  std::vector<core::AnchorLine> anchors;
+  for (const std::wstring& text : skin.ReadList((section + rule.name).c_str(), rule.list)) {
+    anchors.push_back(core::ParseAnchorLine(text));
+  }
+  if (anchors.empty()) return;
+  ForEachList([&anchors](const auto& list) {
+    for (const auto& control : list) {
+      // A control named twice follows its first line.
+      const auto line = std::find_if(anchors.begin(), anchors.end(), [&control](const core::AnchorLine& a) {
+        return core::EqualsIgnoringCase(a.name, control->m_name);
+      });
+      if (line == anchors.end()) continue;
+      control->m_anchors = line->anchors;
+      control->SetStretchedWithWindow(line->anchors.Stretches());
+    }
+  });
 }
 
 void CSkinDialogControls::Refresh(CSkinControlBuild& build, const CSkinIniFile& skin, const std::wstring& section) {
@@ -105,19 +128,25 @@ void CSkinDialogControls::Delete() {
 }
 
 void CSkinDialogControls::LayOut(const core::FrameMetrics& frame, int width, int height) {
-  const auto layOut = [&frame, width, height](const auto& list) {
+  const auto layOut = [&frame, width, height](const auto& list, bool onlyAnchored) {
     for (const auto& control : list) {
       if (control == nullptr || control->ControlWindow() == nullptr) continue;
+      if (onlyAnchored && !control->m_anchors) continue;
       control->BeforeFrameLayout();
-      const core::SkinRect r = core::LayoutControlRect(frame, control->m_skinRect, width, height);
-      ::SetWindowPos(control->ControlWindow(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+      const core::SkinRect r = control->m_anchors ? core::LayoutAnchoredControl(frame, control->m_skinRect,
+                                                                                *control->m_anchors, width, height)
+                                                  : core::LayoutControlRect(frame, control->m_skinRect, width, height);
+      // The dialog is painted once, after every control has moved: no erase
+      // of the dialog's background for each of them.
+      ::SetWindowPos(control->ControlWindow(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_DEFERERASE);
       ::InvalidateRect(control->ControlWindow(), nullptr, TRUE);
     }
   };
-  // Progress bars stay where their lines put them; each control laid out is
-  // raised to the top, labels last.
-  layOut(m_buttons), layOut(m_sliders), layOut(m_edits), layOut(m_listBoxes), layOut(m_comboBoxes);
-  layOut(m_labels);
+  // Progress bars stay where their lines put them unless the skin anchors
+  // them; each control laid out is raised to the top, labels last.
+  layOut(m_buttons, false), layOut(m_sliders, false), layOut(m_edits, false), layOut(m_listBoxes, false);
+  layOut(m_comboBoxes, false), layOut(m_progressBars, true), layOut(m_labels, false);
 }
 
 // ---- the tooltip

@@ -80,7 +80,9 @@ class CSkinDialogControls {
   void Refresh(CSkinControlBuild& build, const CSkinIniFile& skin, const std::wstring& section);
   // Deletes every control, with its window and tooltip tool.
   void Delete();
-  // Moves the controls for a window of width x height with that frame.
+  // Moves the controls for a window of width x height with that frame: the
+  // ones the skin anchors by their anchors, the others as the frame places
+  // them.
   void LayOut(const core::FrameMetrics& frame, int width, int height);
 
   // The font list boxes get, null for the system's own; borrowed.
@@ -100,6 +102,9 @@ class CSkinDialogControls {
   void DropComposedPictures();
 
  private:
+  // The anchors of the section's anchor lines, to the controls they name.
+  void Anchor(const CSkinIniFile& skin, const std::wstring& section);
+
   CToolTipCtrl m_toolTip;
   ButtonList m_buttons;
   SliderList m_sliders;

@@ -79,6 +79,8 @@ void CSkinDialogEngine::Apply() {
   m_frame.Cut(lines, m_pictures.Main(), m_scale);
 
   CSkinControlBuild build(m_dialog, m_scale, m_pictures, m_controls, *this);
+  build.textFields = core::TextFieldStyleOf(lines);
+  build.textFields.padding = m_scale.Scaled(build.textFields.padding);
   m_controls.Build(build, skin, m_section);
   m_keyboard.Apply(skin, m_section, m_scale);
   m_accessible.NameControls();

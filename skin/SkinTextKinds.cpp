@@ -31,6 +31,7 @@ std::unique_ptr<CSkinEdit> EditKind::Build(const CSkinControlBuild& build, const
   edit->m_skinRect = build.scale.Scaled(line.rect);
   edit->SetWindowText(line.text.c_str());
   edit->SetFont(build.DialogFont());
+  edit->SetTextFieldStyle(build.textFields, rect, build.pictures.Disabled());
   edit->m_skinOption = line.extra;
   return edit;
 }
@@ -45,13 +46,17 @@ std::unique_ptr<CSkinListBox> ListBoxKind::Build(const CSkinControlBuild& build,
                                                  int index) {
   const RECT rect = build.scale.ScaledRect(line.rect);
   auto list = std::make_unique<CSkinListBox>();
-  const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_SORT;
+  // A list box the skin draws keeps the height its line gives: its picture
+  // shows whole, with part of a last row.
+  if (build.textFields.drawn) style |= LBS_NOINTEGRALHEIGHT;
   if (!list->Create(style, rect, build.Parent(), 0)) return nullptr;
   list->m_name = core::UpperAscii(line.name);
   list->m_index = index;
   list->SetListBackground(rect, build.pictures.Main());
   list->SetListTextColor(line.colour);
   if (const HFONT font = build.controls.ListFont()) list->SetFont(font, FALSE);
+  list->SetTextFieldStyle(build.textFields);
   list->m_skinRect = build.scale.Scaled(line.rect);
   // The line's text names the list for screen readers; it is its tooltip
   // only once the skin is refreshed.
@@ -106,6 +111,7 @@ std::unique_ptr<CSkinComboBox> ComboKind::Build(const CSkinControlBuild& build, 
   combo->SetEditFont(dialogFont);
   combo->SetFont(dialogFont);
   for (const std::wstring& item : line.items) combo->AddItem(build.Translated(item));
+  combo->SetTextFieldStyle(build.textFields);
   return combo;
 }
 

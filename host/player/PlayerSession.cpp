@@ -288,7 +288,9 @@ int CPlayerSession::Run() {
 
   // The main window grows by its bottom-right corner, taken 2 pixels inside,
   // as far as the cursor goes: the frame follows the new size, the buttons
-  // of the top-right corner keep their place at it.
+  // of the top-right corner keep their place at it, the list, the position
+  // and buffer bars and the search box grow with it, the time and the volume
+  // follow its right edge.
   const RECT initial = p.GetWindowRect();
   const SIZE small = {initial.right - initial.left, initial.bottom - initial.top};
   DragFromTo(p, POINT{small.cx - 2, small.cy - 2}, POINT{small.cx + 118, small.cy + 98}, 8);

@@ -11,7 +11,10 @@
 #include <ostream>
 #include <string>
 
+#include "ControlLines.h"
+#include "DisplayScale.h"
 #include "FrameLayout.h"
+#include "NarrowText.h"
 #include "FramePainting.h"
 #include "FrameSizing.h"
 #include "FrameStrips.h"
@@ -375,6 +378,110 @@ TEST(FrameLayout, ControlsFollowTheirCornerOrStrip) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LayoutControlRect(*c.metrics, c.control, c.width, c.height), c.expected) << c.name;
+  }
+}
+
+TEST(FrameLayout, AnchoredControlsFollowTheirEdges) {
+  // The player's frame: drawn for 480 x 320, no smaller than 472 x 320.
+  const FrameMetrics player = Metrics(L"480,34,24,8,0,0", L"6,280,60,20,0,0", L"480,6,24,8,0,0", L"6,280,60,20,0,0");
+  // The same frame at 144 DPI, each value scaled as the engine scales it.
+  const FrameMetrics player144 =
+      Metrics(L"720,51,36,12,0,0", L"9,420,90,30,0,0", L"720,9,36,12,0,0", L"9,420,90,30,0,0");
+  const auto edges = [](const wchar_t* words) { return ParseAnchorLine(std::wstring(L"control, ") + words).anchors; };
+  const SkinRect tracks{20, 196, 460, 306}, volume{440, 94, 456, 174}, caption{452, 8, 472, 28};
+  struct Case {
+    const char* name;
+    const FrameMetrics* metrics;
+    SkinRect control;
+    ControlAnchors anchors;
+    int width, height;
+    SkinRect expected;
+  } cases[] = {
+      {"all four edges: stretches both ways",
+       &player,
+       tracks,
+       edges(L"left, top, right, bottom"),
+       720,
+       480,
+       {20, 196, 700, 466}},
+      {"left and right: wider, not taller",
+       &player,
+       {20, 120, 400, 136},
+       edges(L"left, right"),
+       720,
+       480,
+       {20, 120, 640, 136}},
+      {"right only: moves with the right edge", &player, volume, edges(L"right"), 720, 480, {680, 94, 696, 174}},
+      {"bottom only: moves down", &player, {20, 280, 60, 300}, edges(L"bottom"), 720, 480, {20, 440, 60, 460}},
+      {"top and bottom: taller", &player, volume, edges(L"top, bottom"), 480, 400, {440, 94, 456, 254}},
+      {"right and bottom: follows the corner",
+       &player,
+       {400, 280, 460, 300},
+       edges(L"right, bottom"),
+       600,
+       420,
+       {520, 380, 580, 400}},
+      {"left only keeps its place", &player, volume, edges(L"left"), 720, 480, volume},
+      {"no edge keeps its place, even where the frame would move it", &player, caption, edges(L""), 720, 480, caption},
+      {"at the skin's size nothing moves", &player, tracks, edges(L"left, top, right, bottom"), 480, 320, tracks},
+      {"at the frame's minimum a stretched control shrinks",
+       &player,
+       tracks,
+       edges(L"left, top, right, bottom"),
+       472,
+       320,
+       {20, 196, 452, 306}},
+      {"at the frame's minimum a follower moves left", &player, volume, edges(L"right"), 472, 320, {432, 94, 448, 174}},
+      {"a window of nothing leaves a stretched control empty, never inverted",
+       &player,
+       tracks,
+       edges(L"left, top, right, bottom"),
+       0,
+       0,
+       {20, 196, 20, 196}},
+      {"at 144 DPI the skin's rectangle and size are scaled",
+       &player144,
+       ScaleRect(tracks, 144),
+       edges(L"left, top, right, bottom"),
+       1080,
+       720,
+       {30, 294, 1050, 699}},
+      {"at 144 DPI a follower keeps its scaled distance",
+       &player144,
+       ScaleRect(volume, 144),
+       edges(L"right"),
+       1080,
+       720,
+       {1020, 141, 1044, 261}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LayoutAnchoredControl(*c.metrics, c.control, c.anchors, c.width, c.height), c.expected) << c.name;
+  }
+  EXPECT_EQ(MinimumFrameTrackSize(player).cx, 472) << "the minimum the rows above use";
+  // Without anchors the same caption button follows the top-right corner.
+  EXPECT_EQ(LayoutControlRect(player, caption, 720, 480), (SkinRect{692, 8, 712, 28}));
+}
+
+TEST(FrameLayout, AnchorLinesNameEdgesInAnyCase) {
+  struct Case {
+    const wchar_t* line;
+    const wchar_t* name;
+    std::vector<std::wstring> edges;
+    ControlAnchors anchors;
+  } cases[] = {
+      {L"tracks, Left, TOP, right, bottom",
+       L"tracks",
+       {L"Left", L"TOP", L"right", L"bottom"},
+       {true, true, true, true}},
+      {L"volume, right, middle", L"volume", {L"right", L"middle"}, {false, false, true, false}},
+      {L"search, , right", L"search", {}, {}},
+      {L"time", L"time", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const AnchorLine line = ParseAnchorLine(c.line);
+    EXPECT_EQ(line.name, c.name);
+    EXPECT_EQ(line.edges, c.edges) << Narrow(c.line);
+    EXPECT_EQ(line.anchors, c.anchors) << Narrow(c.line);
   }
 }
 

@@ -124,6 +124,13 @@ std::string Print(const core::TextItemLine& t) {
   return (Record() << t.text << t.rect << t.sizePoints << t.weight << t.format << t.colour).Text();
 }
 
+std::string Print(const core::AnchorLine& a) {
+  Record record;
+  record << a.name;
+  for (const std::wstring& edge : a.edges) record << edge;
+  return record.Text();
+}
+
 std::string Print(const core::ButtonExtensionLine& e) {
   return (Record() << e.control << e.image << e.imageFolder << e.multiState << e.fontSize << e.textFormat
                    << e.textMargins << e.textColours)
@@ -179,6 +186,7 @@ std::string ReadLine(core::SkinLineKind kind, const std::wstring& line) {
     case K::ListBox: return ReadChecked("list box", core::ParseListBoxLine, line);
     case K::Combo: return ReadChecked("combo", core::ParseComboLine, line);
     case K::TextItem: return ReadChecked("text", core::ParseTextItemLine, line);
+    case K::Anchor: return ReadChecked("anchor", core::ParseAnchorLine, line);
     case K::ButtonExtension: return ReadChecked("button extension", core::ParseButtonExtensionLine, line);
     case K::ProgressExtension: return ReadChecked("progress extension", core::ParseProgressExtensionLine, line);
     case K::Font: return ReadChecked("font", core::ParseFontLine, line);

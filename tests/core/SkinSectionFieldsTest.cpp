@@ -29,6 +29,7 @@ void ReadLine(SkinLineKind kind, const std::wstring& line, core::SkinValueFindin
     case SkinLineKind::ListBox: core::ParseListBoxLine(line, findings); break;
     case SkinLineKind::Combo: core::ParseComboLine(line, findings); break;
     case SkinLineKind::TextItem: core::ParseTextItemLine(line, findings); break;
+    case SkinLineKind::Anchor: core::ParseAnchorLine(line, findings); break;
     case SkinLineKind::ButtonExtension: core::ParseButtonExtensionLine(line, findings); break;
     case SkinLineKind::ProgressExtension: core::ParseProgressExtensionLine(line, findings); break;
     case SkinLineKind::Font: core::ParseFontLine(line, findings); break;

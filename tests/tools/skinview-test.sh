@@ -2,7 +2,9 @@
 # skinview-test.sh SKINVIEW BUNDLED-SKINS VIEW-FIXTURES OUT WINE-RUN TEMPLATE
 # Every definition file of every bundled skin (skin.ini and the language files
 # its list names) renders with exit 0: a readable PNG per dialog section, the
-# framed ones also at 400 x 300, and a button sheet per dialog with buttons.
+# framed ones also at 400 x 300 and at 720 x 480 (smaller and larger than the
+# player: what follows the window's edges shows), and a button sheet per
+# dialog with buttons.
 # The broken fixture exits 1 and still renders its good dialog. The bundled
 # skins' pictures are the ones GOLDEN lists, byte for byte: a change that
 # means to alter them rewrites the list with TORVA_UPDATE_GOLDEN=1 (the PNGs
@@ -10,7 +12,7 @@
 set -u
 tool=$1 bundled=$2 fixtures=$3 golden=$4 out=$5; shift 5
 run=("$@")
-size=400x300
+sizes=(400x300 720x480)
 rm -rf "$out"; mkdir -p "$out"
 failed=0
 
@@ -41,11 +43,12 @@ for skin in "$bundled"/*/; do
     files+=($(tr -d '\r' <"$skin/LanguangeAssociatedFiles.ini" | sed -n 's/^[0-9]*=//p'))
   for file in "${files[@]}"; do
     dest="$out/$name-${file%.ini}"
-    ("${run[@]}" "$tool" --size "$size" --file "$file" "$skin" "$dest" >"$dest.log" 2>&1; echo $? >"$dest.rc") &
+    ("${run[@]}" "$tool" --size "${sizes[0]}" --size "${sizes[1]}" --file "$file" "$skin" "$dest" >"$dest.log" 2>&1
+     echo $? >"$dest.rc") &
     jobs_+=("$skin|$file|$dest")
   done
 done
-("${run[@]}" "$tool" --size "$size" "$fixtures/broken" "$out/broken" >"$out/broken.log" 2>&1; echo $? >"$out/broken.rc") &
+("${run[@]}" "$tool" --size "${sizes[0]}" "$fixtures/broken" "$out/broken" >"$out/broken.log" 2>&1; echo $? >"$out/broken.rc") &
 # Larger than the 1280 x 1024 screen it runs on: the frame still closes the picture.
 large=1700x1300
 ("${run[@]}" "$tool" --size "$large" "$bundled/Default" "$out/large" >"$out/large.log" 2>&1; echo $? >"$out/large.rc") &
@@ -60,7 +63,9 @@ for job in "${jobs_[@]}"; do
     count=$((count + 1))
     base="$dest/${section//\//_}"
     check_png "$base.png" "" || failed=1
-    [ "$kind" = shaped ] || check_png "$base.$size.png" "$size" || failed=1
+    for size in "${sizes[@]}"; do
+      [ "$kind" = shaped ] || check_png "$base.$size.png" "$size" || failed=1
+    done
     [ "$buttons" = - ] || check_png "$base.buttons.png" "" || failed=1
   done < <(dialogs "$skin/$file")
   [ $count -gt 0 ] || { echo "FAIL $skin/$file: no dialog section"; failed=1; }
@@ -87,7 +92,7 @@ done
 bottom_right() { convert "$1" -gravity SouthEast -crop 40x4+0+0 +repage rgb:- | sha256sum; }
 if [ "$(cat "$out/large.rc")" != 0 ] || ! check_png "$out/large/Player.$large.png" "$large"; then
   echo "FAIL large: exit $(cat "$out/large.rc")"; cat "$out/large.log"; failed=1
-elif [ "$(bottom_right "$out/large/Player.$large.png")" != "$(bottom_right "$out/Default-skin/Player.$size.png")" ]; then
+elif [ "$(bottom_right "$out/large/Player.$large.png")" != "$(bottom_right "$out/Default-skin/Player.${sizes[0]}.png")" ]; then
   echo "FAIL large: $out/large/Player.$large.png is not whole beyond the screen"; failed=1
 fi
 

@@ -1,10 +1,11 @@
-// skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER
+// skinview [--size WIDTHxHEIGHT]... [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER
 // skinview --live [--file NAME] [--snapshots FOLDER] [--exit-after N] [--timeout SECONDS] SKIN-FOLDER SECTION
 //
 // Renders every dialog section of a skin's definition file (skin.ini unless
 // --file names another) to OUT-FOLDER\<section>.png (a framed one at its
-// "InitSize" or its Main picture's size), framed dialogs also at the given
-// size to <section>.<W>x<H>.png, and the buttons of each dialog in their
+// "InitSize" or its Main picture's size), framed dialogs also at each size
+// given to <section>.<W>x<H>.png (so a skin shows how its controls follow the
+// window), and the buttons of each dialog in their
 // four states to <section>.buttons.png, each as a module window shows it
 // (extension sections applied), whatever the size of the screen. --scale
 // lays the skin out as for a display at that factor ("1.5", "2", "150%": 96
@@ -39,8 +40,8 @@ namespace {
 
 struct Options {
   std::wstring folder, out, file = L"skin.ini";
-  int width = 0, height = 0;
-  int dpi = 0;  // --scale; 0: the window's
+  std::vector<SIZE> sizes;  // --size, in order
+  int dpi = 0;              // --scale; 0: the window's
   // --live
   bool live = false;
   std::wstring section, snapshots;
@@ -56,10 +57,9 @@ bool ParseOptions(int argc, wchar_t** argv, Options* options) {
     const std::wstring arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == L"--size" && hasValue) {
-      if (std::swscanf(argv[++i], L"%dx%d", &options->width, &options->height) != 2 || options->width <= 0 ||
-          options->height <= 0) {
-        return false;
-      }
+      SIZE size = {};
+      if (std::swscanf(argv[++i], L"%ldx%ld", &size.cx, &size.cy) != 2 || size.cx <= 0 || size.cy <= 0) return false;
+      options->sizes.push_back(size);
     } else if (arg == L"--scale" && hasValue) {
       const std::optional<int> dpi = core::DpiFromScaleText(argv[++i]);
       if (!dpi) return false;
@@ -120,10 +120,11 @@ bool RenderSection(const Options& options, const std::wstring& skinFile, const s
   bool written = Write(PrintWindowPicture(dialog), base + L".png");
   // Before any resize: a smaller window would cut off the buttons beyond it.
   if (dialog.HasButtons()) written = Write(dialog.RenderButtonSheet(), base + L".buttons.png") && written;
-  if (dialog.IsFramed() && options.width > 0) {
-    dialog.SetWindowPos(nullptr, 0, 0, options.width, options.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const std::wstring size = std::to_wstring(options.width) + L"x" + std::to_wstring(options.height);
-    written = Write(PrintWindowPicture(dialog), base + L"." + size + L".png") && written;
+  for (const SIZE& size : options.sizes) {
+    if (!dialog.IsFramed()) break;
+    dialog.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::wstring name = std::to_wstring(size.cx) + L"x" + std::to_wstring(size.cy);
+    written = Write(PrintWindowPicture(dialog), base + L"." + name + L".png") && written;
   }
   dialog.DestroyWindow();
   return written;
@@ -191,7 +192,7 @@ int wmain(int argc, wchar_t** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     std::fwprintf(stderr,
-                  L"usage: skinview [--size WIDTHxHEIGHT] [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER\n"
+                  L"usage: skinview [--size WIDTHxHEIGHT]... [--file NAME] [--scale FACTOR] SKIN-FOLDER OUT-FOLDER\n"
                   L"       skinview --live [--file NAME] [--snapshots FOLDER] [--exit-after N] [--timeout SECONDS] "
                   L"SKIN-FOLDER SECTION\n");
     return 2;
