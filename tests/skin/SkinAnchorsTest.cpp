@@ -74,13 +74,21 @@ TEST(SkinAnchors, ADraggedCornerMovesAndStretchesTheAnchoredControls) {
   ASSERT_EQ(dialog.m_progressBars.size(), 1u);
   const LPARAM corner = MAKELPARAM(219, 199);
   ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
-  dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, corner);
+  // A real press: a drag lasts while the button is down.
+  SetForegroundWindow(dialog);
+  SetCursorPos(219, 199);
+  PumpMessages();
+  INPUT button = {};
+  button.type = INPUT_MOUSE;
+  button.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &button, sizeof(INPUT));
+  PumpMessages();
   ASSERT_EQ(GetCapture(), dialog.m_hWnd);
 
   for (const POINT cursor : {POINT{249, 229}, POINT{289, 249}, POINT{299, 259}}) {
     const int dx = cursor.x + 1 - 220, dy = cursor.y + 1 - 200;
     const std::string step = "grown by " + std::to_string(dx) + " x " + std::to_string(dy);
-    SetCursorPos(cursor.x + 1, cursor.y + 1);
+    SetCursorPos(cursor.x, cursor.y);  // a pixel inside the corner, where it was taken
     dialog.erases = 0;
     dialog.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
     PumpMessages();
@@ -92,7 +100,8 @@ TEST(SkinAnchors, ADraggedCornerMovesAndStretchesTheAnchoredControls) {
     EXPECT_EQ(Describe(follow), Describe({90 + dx, 12, 110 + dx, 18})) << step << ": the button follows the right";
     EXPECT_EQ(Describe(bar), Describe({6, 70 + dy, 36, 80 + dy})) << step << ": the bar follows the bottom";
   }
-  dialog.PostMessage(WM_LBUTTONUP, 0, 0);
+  button.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &button, sizeof(INPUT));
   PumpMessages();
 
   // 200 x 160: the plate is 120 x 90, drawn from its 40 x 30 picture grown at
