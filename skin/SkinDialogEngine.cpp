@@ -61,9 +61,19 @@ void CSkinDialogEngine::Apply() {
   const CPictureDecodeScope decodeOnce;
   const CWindowCreationBatch oneHook;  // for the controls made below
   m_background.Invalidate();
+  // A shown dialog stays shown, its old picture on the screen, while it is
+  // rebuilt, and changes to the new one in one repaint: no blank between,
+  // and the active window stays the one it was.
   const bool wasVisible = m_dialog.IsWindowVisible() != FALSE;
   m_keyboard.NoteFocus();
-  if (wasVisible) m_dialog.ShowWindow(SW_HIDE);
+  // The focused control is told it loses the focus while it still exists
+  // (a combo box keeps its typed text then): a destroyed one is not, and
+  // once drawing is held back the dialog counts as hidden, so the platform
+  // no longer moves the focus out of the controls as they go.
+  const HWND focus = ::GetFocus();
+  const bool focusInside = wasVisible && focus != nullptr && ::IsChild(m_dialog.m_hWnd, focus) != FALSE;
+  if (focusInside) ::SetFocus(nullptr);
+  if (wasVisible) m_dialog.SendMessage(WM_SETREDRAW, FALSE);
   DeleteControls();
 
   const CSkinIniFile skin(CurrentSkinFile());
@@ -93,7 +103,11 @@ void CSkinDialogEngine::Apply() {
   }
   m_frame.ApplyResizingMask(skin, m_section, m_scale.Dpi());
   if (!lines.empty()) m_appliedSkinFile = CurrentSkinFile();
-  if (wasVisible) m_dialog.ShowWindow(SW_SHOW);
+  if (wasVisible) {
+    m_dialog.SendMessage(WM_SETREDRAW, TRUE);
+    m_dialog.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  if (focusInside && !m_keyboard.FocusIfActive()) m_dialog.SetFocus();
 }
 
 bool CSkinDialogEngine::ApplyMaskKey(const wchar_t* keyName) {

@@ -85,10 +85,16 @@ void CSkinDialogKeyboard::Apply(const CSkinIniFile& skin, const std::wstring& se
   m_cueWidth = scale.Scaled(kCueWidth);
   GiveControlsAccess();
   m_focusPending = IsOn();
-  if (m_focusPending && ::GetActiveWindow() == ::GetAncestor(m_dialog.m_hWnd, GA_ROOT) &&
-      ::IsWindowVisible(m_dialog.m_hWnd)) {
-    GiveFocus();
+  FocusIfActive();
+}
+
+bool CSkinDialogKeyboard::FocusIfActive() {
+  if (!m_focusPending || ::GetActiveWindow() != ::GetAncestor(m_dialog.m_hWnd, GA_ROOT) ||
+      !::IsWindowVisible(m_dialog.m_hWnd)) {
+    return false;
   }
+  GiveFocus();
+  return true;
 }
 
 void CSkinDialogKeyboard::GiveControlsAccess() const {

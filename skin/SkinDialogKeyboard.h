@@ -37,6 +37,9 @@ class CSkinDialogKeyboard : public CMessageMapPart {
   // After the controls were built: the section's keys, then access for each
   // control; the focus is given as soon as the dialog is active.
   void Apply(const CSkinIniFile& skin, const std::wstring& section, const CSkinScale& scale);
+  // The focus still to give after a build is given now if the dialog is
+  // shown and active (false: not given).
+  bool FocusIfActive();
   // Every control of the dialog in tab order (labels among them, though Tab
   // passes them by); borrowed.
   std::vector<CSkinControlInfo*> Order() const;

@@ -54,6 +54,12 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
   // What the test sees.
   std::vector<std::wstring> events;
   std::vector<BOOL> visibleWhileTranslating;
+  // What the screen shows at a point while the texts are translated, half
+  // way through applying a skin; none unless the point is set.
+  POINT screenProbe = {-1, -1};
+  std::vector<COLORREF> screenWhileTranslating;
+  // The show and activation messages the window received.
+  std::vector<UINT> showAndActivation;
   std::vector<LPARAM> captionPresses;
   int menusOpened = 0;
   bool swallowPositionChanges = false;
@@ -73,6 +79,7 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
   }
   void TranslateText(std::wstring& text, UINT) override {
     visibleWhileTranslating.push_back(IsWindowVisible());
+    if (screenProbe.x >= 0) screenWhileTranslating.push_back(ScreenPixel(screenProbe));
     text = L"[" + text + L"]";
   }
   void SetWindowMask(HBITMAP mask, POINT offset) override {
@@ -86,8 +93,18 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
   MESSAGE_HANDLER(WM_INITMENUPOPUP, OnInitMenuPopup)
   MESSAGE_HANDLER(WM_WINDOWPOSCHANGED, OnPositionChanged)
   MESSAGE_HANDLER(WM_GETMINMAXINFO, OnGetMinMaxInfo)
+  MESSAGE_HANDLER(WM_SHOWWINDOW, OnShowOrActivation)
+  MESSAGE_HANDLER(WM_ACTIVATE, OnShowOrActivation)
+  MESSAGE_HANDLER(WM_NCACTIVATE, OnShowOrActivation)
   CHAIN_MSG_MAP(CSkinDialog)
   END_MSG_MAP()
+
+  static COLORREF ScreenPixel(POINT screen) {
+    HDC dc = GetDC(nullptr);
+    const COLORREF colour = GetPixel(dc, screen.x, screen.y);
+    ReleaseDC(nullptr, dc);
+    return colour;
+  }
 
  private:
   // Caption presses are recorded, not handed to the platform's moving loop.
@@ -103,6 +120,11 @@ class TestDialog : public CSkinDialog, public SkinDialogPartNames {
   }
   LRESULT OnPositionChanged(UINT, WPARAM, LPARAM, BOOL& handled) {
     handled = swallowPositionChanges;
+    return 0;
+  }
+  LRESULT OnShowOrActivation(UINT message, WPARAM, LPARAM, BOOL& handled) {
+    showAndActivation.push_back(message);
+    handled = FALSE;
     return 0;
   }
   LRESULT OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL&) {
@@ -357,7 +379,7 @@ TEST(SkinDialogSkin, SwitchToAnUnusableSkinKeepsTheOldSkinWhole) {
   }
 }
 
-TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
+TEST(SkinDialogSkin, ApplySkinRebuildsTheTextItemsShownOrHidden) {
   struct Case {
     const char* name;
     bool visible;
@@ -369,8 +391,6 @@ TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
     ASSERT_TRUE(dialog.Open(skin.file, L"Plain")) << c.name;
     if (c.visible) dialog.ShowWindow(SW_SHOWNOACTIVATE);
     dialog.ApplySkin();
-    ASSERT_EQ(dialog.visibleWhileTranslating.size(), 1u) << c.name;
-    EXPECT_FALSE(dialog.visibleWhileTranslating[0]) << c.name;
     EXPECT_EQ(dialog.IsWindowVisible() != FALSE, c.visible) << c.name;
     ASSERT_EQ(dialog.m_textItems.size(), 1u) << c.name;
     const _STRING_INFO& item = *dialog.m_textItems[0];
@@ -379,6 +399,138 @@ TEST(SkinDialogSkin, ApplySkinHidesAVisibleWindowWhileRebuilding) {
     EXPECT_EQ(item.rect.right, 65) << c.name;
     EXPECT_EQ(item.colour, RGB(255, 0, 0)) << c.name;
     EXPECT_FALSE(item.font.IsNull()) << c.name;
+  }
+}
+
+namespace {
+
+// A shown framed dialog filled red by its skin, and a second skin that fills
+// it blue, both with one text item.
+struct ReapplyFixture {
+  static constexpr COLORREF kOld = RGB(200, 0, 0), kNew = RGB(0, 0, 200);
+  static constexpr POINT kProbe = {250, 200};  // on the screen, inside the dialog, off the text
+  SkinFixture oldSkin{
+      L"[Plain]\r\nWindowtype=0\r\nBKColor=200,0,0\r\n[Plain/STRINGSINFO]\r\n"
+      L"1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n"};
+  SkinFixture newSkin{
+      L"[Plain]\r\nWindowtype=0\r\nBKColor=0,0,200\r\n[Plain/STRINGSINFO]\r\n"
+      L"1=Hello, 5, 5, 60, 20, 0, 400, 0, 255, 0, 0\r\n"};
+  TestDialog dialog;
+
+  bool Show() {
+    if (!dialog.Open(oldSkin.file, L"Plain")) return false;
+    dialog.ApplySkin();
+    dialog.SetWindowPos(nullptr, 100, 100, 200, 150, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetForegroundWindow(dialog);
+    Settle();
+    return TestDialog::ScreenPixel(kProbe) == kOld;
+  }
+  // What was drawn reaches the screen.
+  static void Settle() {
+    PumpMessages();
+    Sleep(100);
+    PumpMessages();
+  }
+};
+
+}  // namespace
+
+// A skin applied again to a shown dialog leaves its old picture on the screen
+// while the dialog is rebuilt and shows the new one when it is done: the
+// screen, read half way through and between the messages that follow, never
+// shows anything else. The window is never hidden or shown on the way.
+TEST(SkinDialogSkin, ApplySkinChangesAShownWindowFromTheOldPictureToTheNewInOneStep) {
+  ReapplyFixture f;
+  ASSERT_TRUE(f.Show());
+  TestDialog& dialog = f.dialog;
+  dialog.showAndActivation.clear();
+  dialog.screenProbe = ReapplyFixture::kProbe;
+  dialog.SetSkinFile(f.newSkin.file, L"Plain");
+  dialog.ApplySkin();
+  ASSERT_EQ(dialog.screenWhileTranslating.size(), 1u);
+  EXPECT_EQ(dialog.screenWhileTranslating[0], ReapplyFixture::kOld) << "the old picture while rebuilding";
+  EXPECT_TRUE(dialog.IsWindowVisible());
+  // Between the messages that follow, each capture is the old picture or
+  // the new one, and the new one stays.
+  std::vector<COLORREF> seen = {TestDialog::ScreenPixel(ReapplyFixture::kProbe)};
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 200) {
+    MSG msg;
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    seen.push_back(TestDialog::ScreenPixel(ReapplyFixture::kProbe));
+  }
+  bool newShown = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const COLORREF c = seen[i];
+    EXPECT_TRUE(c == ReapplyFixture::kOld || c == ReapplyFixture::kNew) << "capture " << i << ": " << std::hex << c;
+    EXPECT_FALSE(newShown && c != ReapplyFixture::kNew) << "capture " << i << ": back from the new picture";
+    newShown = newShown || c == ReapplyFixture::kNew;
+  }
+  EXPECT_EQ(seen.back(), ReapplyFixture::kNew);
+  EXPECT_TRUE(dialog.showAndActivation.empty()) << "first: " << std::hex << dialog.showAndActivation[0];
+}
+
+namespace {
+
+// A top-level window that counts the Escape presses it receives.
+int g_escapesSeen = 0;
+LRESULT CALLBACK CountEscapes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && wParam == VK_ESCAPE) ++g_escapesSeen;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void PressEscape() {
+  std::vector<INPUT> keys(2);
+  for (INPUT& key : keys) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_ESCAPE;
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendAtOnce(keys);
+}
+
+}  // namespace
+
+// A skin applied again while another window of the program is active (an
+// About box the dialog opened, which disabled it, or a window of its own)
+// leaves that one active, and Escape still reaches it.
+TEST(SkinDialogSkin, ApplySkinLeavesTheActiveWindowAsItWas) {
+  WNDCLASSW type = {};
+  type.lpfnWndProc = CountEscapes;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.lpszClassName = L"Torva.Test.EscapeCounter";
+  RegisterClassW(&type);
+  const struct {
+    const char* name;
+    bool ownedAndModal;
+  } cases[] = {{"an About box", true}, {"a window of its own", false}};
+  for (const auto& c : cases) {
+    ReapplyFixture f;
+    ASSERT_TRUE(f.Show()) << c.name;
+    if (c.ownedAndModal) f.dialog.EnableWindow(FALSE);
+    HWND other = CreateWindowExW(0, type.lpszClassName, L"About", WS_POPUP | WS_VISIBLE, 500, 400, 120, 80,
+                                 c.ownedAndModal ? f.dialog.m_hWnd : nullptr, nullptr, type.hInstance, nullptr);
+    ASSERT_NE(other, nullptr) << c.name;
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    ReapplyFixture::Settle();
+    ASSERT_EQ(GetActiveWindow(), other) << c.name;
+    f.dialog.SetSkinFile(f.newSkin.file, L"Plain");
+    f.dialog.ApplySkin();
+    ReapplyFixture::Settle();
+    EXPECT_EQ(GetActiveWindow(), other) << c.name;
+    EXPECT_EQ(GetForegroundWindow(), other) << c.name;
+    g_escapesSeen = 0;
+    PressEscape();
+    ReapplyFixture::Settle();
+    EXPECT_EQ(g_escapesSeen, 1) << c.name;
+    DestroyWindow(other);
+    f.dialog.EnableWindow(TRUE);
   }
 }
 
