@@ -17,7 +17,7 @@ void PutLe(Bytes& b, size_t at, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-struct BmpSpec {
+struct BmpHeaderFields {
   std::int32_t width = 3, height = 2;
   int bitCount = 24;
   std::uint32_t compression = 0;
@@ -29,41 +29,42 @@ struct BmpSpec {
 // A bitmap file whose pixel (x, y) of the picture (y = 0 the top row) is
 // blue x*40+1, green y*50+2, red x+y+3; colour-table entries i are
 // (blue i, green 2i, red 3i) and 8-bit pixels index i = x + 2y.
-Bytes Bmp(const BmpSpec& spec) {
-  const std::uint32_t entries = spec.bitCount == 8 ? (spec.coloursUsed ? spec.coloursUsed : 256u) : 0u;
+Bytes Bmp(const BmpHeaderFields& fields) {
+  const std::uint32_t entries = fields.bitCount == 8 ? (fields.coloursUsed ? fields.coloursUsed : 256u) : 0u;
   // Impossible dimensions get no pixels.
-  const std::uint32_t columns = spec.width > 0 && spec.width <= 20000 ? static_cast<std::uint32_t>(spec.width) : 0;
-  const std::uint32_t stride = (columns * spec.bitCount + 31) / 32 * 4;
-  const std::int64_t height = spec.height;
+  const std::uint32_t columns =
+      fields.width > 0 && fields.width <= 20000 ? static_cast<std::uint32_t>(fields.width) : 0;
+  const std::uint32_t stride = (columns * fields.bitCount + 31) / 32 * 4;
+  const std::int64_t height = fields.height;
   const std::uint32_t rows = static_cast<std::uint32_t>(height == INT32_MIN ? 0 : height < 0 ? -height : height);
-  const std::uint32_t offset = 14 + spec.infoSize + 4 * entries;
+  const std::uint32_t offset = 14 + fields.infoSize + 4 * entries;
   Bytes b(offset + stride * rows, 0xEE);  // padding bytes are not zero
   b[0] = 'B';
   b[1] = 'M';
   PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
   PutLe(b, 10, offset, 4);
-  PutLe(b, 14, spec.infoSize, 4);
-  PutLe(b, 18, static_cast<std::uint32_t>(spec.width), 4);
-  PutLe(b, 22, static_cast<std::uint32_t>(spec.height), 4);
-  PutLe(b, 26, static_cast<std::uint32_t>(spec.planes), 2);
-  PutLe(b, 28, static_cast<std::uint32_t>(spec.bitCount), 2);
-  PutLe(b, 30, spec.compression, 4);
-  PutLe(b, 46, spec.coloursUsed, 4);
+  PutLe(b, 14, fields.infoSize, 4);
+  PutLe(b, 18, static_cast<std::uint32_t>(fields.width), 4);
+  PutLe(b, 22, static_cast<std::uint32_t>(fields.height), 4);
+  PutLe(b, 26, static_cast<std::uint32_t>(fields.planes), 2);
+  PutLe(b, 28, static_cast<std::uint32_t>(fields.bitCount), 2);
+  PutLe(b, 30, fields.compression, 4);
+  PutLe(b, 46, fields.coloursUsed, 4);
   for (std::uint32_t i = 0; i < entries; ++i) {
-    b[14 + spec.infoSize + 4 * i] = static_cast<std::uint8_t>(i);
-    b[14 + spec.infoSize + 4 * i + 1] = static_cast<std::uint8_t>(2 * i);
-    b[14 + spec.infoSize + 4 * i + 2] = static_cast<std::uint8_t>(3 * i);
-    b[14 + spec.infoSize + 4 * i + 3] = 0x77;  // the reserved byte is not a colour
+    b[14 + fields.infoSize + 4 * i] = static_cast<std::uint8_t>(i);
+    b[14 + fields.infoSize + 4 * i + 1] = static_cast<std::uint8_t>(2 * i);
+    b[14 + fields.infoSize + 4 * i + 2] = static_cast<std::uint8_t>(3 * i);
+    b[14 + fields.infoSize + 4 * i + 3] = 0x77;  // the reserved byte is not a colour
   }
   for (std::uint32_t y = 0; y < rows; ++y) {
-    const std::uint32_t fileRow = spec.height < 0 ? y : rows - 1 - y;
+    const std::uint32_t fileRow = fields.height < 0 ? y : rows - 1 - y;
     std::uint8_t* row = &b[offset + fileRow * stride];
     for (std::uint32_t x = 0; x < columns; ++x) {
-      if (spec.bitCount == 24) {
+      if (fields.bitCount == 24) {
         row[3 * x] = static_cast<std::uint8_t>(x * 40 + 1);
         row[3 * x + 1] = static_cast<std::uint8_t>(y * 50 + 2);
         row[3 * x + 2] = static_cast<std::uint8_t>(x + y + 3);
-      } else if (spec.bitCount == 8) {
+      } else if (fields.bitCount == 8) {
         row[x] = static_cast<std::uint8_t>(x + 2 * y);
       }
     }
@@ -84,7 +85,7 @@ std::uint32_t Expected8(std::uint32_t x, std::uint32_t y) {
 TEST(PlainBitmapFile, DecodesRowsTopFirstWithoutPaddingOrReservedBytes) {
   const struct {
     const char* what;
-    BmpSpec spec;
+    BmpHeaderFields fields;
   } cases[] = {
       {"24 bits, bottom-up, rows padded", {3, 2, 24}},
       {"24 bits, top-down", {3, -2, 24}},
@@ -93,17 +94,17 @@ TEST(PlainBitmapFile, DecodesRowsTopFirstWithoutPaddingOrReservedBytes) {
       {"8 bits, top-down, a table of 16", {5, -3, 8, 0, 16}},
   };
   for (const auto& c : cases) {
-    const Bytes file = Bmp(c.spec);
+    const Bytes file = Bmp(c.fields);
     PlainBitmapLayout layout;
     ASSERT_TRUE(ReadPlainBitmapLayout(file.data(), file.size(), &layout)) << c.what;
-    const std::uint32_t rows = static_cast<std::uint32_t>(c.spec.height < 0 ? -c.spec.height : c.spec.height);
-    EXPECT_EQ(layout.width, static_cast<std::uint32_t>(c.spec.width)) << c.what;
+    const std::uint32_t rows = static_cast<std::uint32_t>(c.fields.height < 0 ? -c.fields.height : c.fields.height);
+    EXPECT_EQ(layout.width, static_cast<std::uint32_t>(c.fields.width)) << c.what;
     EXPECT_EQ(layout.height, rows) << c.what;
     std::vector<std::uint32_t> pixels(layout.width * layout.height, 0xDEADBEEF);
     ASSERT_TRUE(DecodePlainBitmap(file.data(), layout, pixels.data())) << c.what;
     for (std::uint32_t y = 0; y < rows; ++y) {
       for (std::uint32_t x = 0; x < layout.width; ++x) {
-        const std::uint32_t expected = c.spec.bitCount == 24 ? Expected24(x, y) : Expected8(x, y);
+        const std::uint32_t expected = c.fields.bitCount == 24 ? Expected24(x, y) : Expected8(x, y);
         ASSERT_EQ(pixels[y * layout.width + x], expected) << c.what << ": pixel " << x << "," << y;
       }
     }
