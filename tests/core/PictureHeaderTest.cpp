@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "PictureHeader.h"
+#include "LittleEndianBytes.h"
 
 using core::InspectPicture;
 using core::PictureFormat;
 using core::PictureVerdict;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-void PutLe(Bytes& b, size_t at, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 // A complete bitmap file with a 40-byte info header.
 Bytes Bmp(std::int32_t width, std::int32_t height, int bitCount, std::uint32_t compression = 0,

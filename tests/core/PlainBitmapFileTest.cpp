@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "PlainBitmapFile.h"
+#include "LittleEndianBytes.h"
 
 using core::DecodePlainBitmap;
 using core::PlainBitmapLayout;
 using core::ReadPlainBitmapLayout;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-void PutLe(Bytes& b, size_t at, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 struct BmpHeaderFields {
   std::int32_t width = 3, height = 2;
