@@ -36,16 +36,14 @@ if await "$shots/0.png"; then
   elif same "$shots/0.png" "$shots/1.png"; then
     echo "FAIL the window did not change with OtherColor"; failed=1
   else
-    # Written beside the folder and moved in: the watcher must not see a
-    # half-written picture and count it as a check of its own.
-    convert "$skin/mute_strip.bmp" -negate "BMP3:$out/mute_strip.bmp" && mv "$out/mute_strip.bmp" "$skin/mute_strip.bmp"
+    convert "$skin/mute_strip.bmp" -negate "BMP3:$skin/mute_strip.bmp"
     if ! await "$shots/2.png"; then
       echo "FAIL no check after mute_strip.bmp changed"; failed=1
     elif same "$shots/1.png" "$shots/2.png"; then
       echo "FAIL the window did not change with the mute button's strip"; failed=1
     else
       # The image list's picture broken: a text file under its name.
-      echo "not a picture" >"$out/player_parts.bmp" && mv "$out/player_parts.bmp" "$skin/player_parts.bmp"
+      echo "not a picture" >"$skin/player_parts.bmp"
       if ! await "$shots/3.png"; then
         echo "FAIL no check after player_parts.bmp broke"; failed=1
       elif ! same "$shots/2.png" "$shots/3.png"; then
